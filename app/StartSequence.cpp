@@ -1,0 +1,13 @@
+#include "StartSequence.h"
+
+#include "Unit_Main.h"
+#include "Unit_splash.h"
+
+std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
+                                        TForm_Splash& splash)
+{
+    splash.Splash(global);
+    auto main = std::make_unique<TForm_Main>(global, prompts, arguments);
+    splash.hide();
+    return main;
+}

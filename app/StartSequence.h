@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class Prompts;
+class TForm_Main;
+class TForm_Splash;
+struct Global;
+
+// The program's start: a splash run (which samples Shift into AdminMode), then the main
+// window's creation while the splash is still up, then the splash goes.
+// Returns the main window, not yet shown.
+std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
+                                        TForm_Splash& splash);

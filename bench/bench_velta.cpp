@@ -1,0 +1,72 @@
+#include "ListBuilders.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+#include "VeltaFile.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Services shaped like real ones: a name, a stream URL and a picon URL of typical length.
+void fillRealistic(ServiceList& list, int n)
+{
+    list.beginBulk();
+    for (int i = 0; i < n; ++i)
+        list.appendService(Service{QStringLiteral("Channel %1 HD").arg(i),
+                                   QStringLiteral("http://stream.example.net:8080/live/user/pass/%1.ts").arg(i),
+                                   QStringLiteral("http://picons.example.net/logos/channel_%1.png").arg(i), i % 7 == 0});
+    list.endBulk();
+}
+
+void BM_Create_QBV_10000(benchmark::State& state)
+{
+    ServiceList list;
+    fillRealistic(list, 10000);
+    RecordingPrompts prompts;
+    QByteArray raw;
+    for (auto _ : state) {
+        VeltaFile::Create_QBV(list, true, prompts, raw);
+        benchmark::DoNotOptimize(raw.data());
+        prompts.clear();
+    }
+}
+BENCHMARK(BM_Create_QBV_10000)->Unit(benchmark::kMillisecond);
+
+void BM_FillAllFromUiptv_10000_IntoEmpty(benchmark::State& state)
+{
+    ServiceList src;
+    fillRealistic(src, 10000);
+    RecordingPrompts prompts;
+    QByteArray raw;
+    VeltaFile::Create_QBV(src, true, prompts, raw);
+    for (auto _ : state) {
+        ServiceList list;
+        VeltaFile::FillAllFromUiptv(raw, list, false, prompts);
+        benchmark::DoNotOptimize(list.RowCount());
+        prompts.clear();
+    }
+}
+BENCHMARK(BM_FillAllFromUiptv_10000_IntoEmpty)->Unit(benchmark::kMillisecond);
+
+void BM_FillAllFromUiptv_10000_MergeIntoSame(benchmark::State& state)
+{
+    ServiceList src;
+    fillRealistic(src, 10000);
+    RecordingPrompts prompts;
+    QByteArray raw;
+    VeltaFile::Create_QBV(src, true, prompts, raw);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ServiceList list;
+        fillRealistic(list, 10000);
+        state.ResumeTiming();
+        VeltaFile::FillAllFromUiptv(raw, list, true, prompts);
+        benchmark::DoNotOptimize(list.RowCount());
+        prompts.clear();
+    }
+}
+BENCHMARK(BM_FillAllFromUiptv_10000_MergeIntoSame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

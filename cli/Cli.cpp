@@ -1,0 +1,176 @@
+#include "Cli.h"
+
+#include "ListIO.h"
+#include "ServiceList.h"
+#include "StreamPrompts.h"
+#include "TextLines.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <optional>
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFormatError = 1;
+constexpr int ExitUsage = 2;
+
+const char* const kUsage = R"(Usage:
+  kivora-cli show [--count] [--format F] FILE...
+  kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
+  kivora-cli --help
+
+Reads the first FILE as Open does, then merges each further FILE into it as
+Sync does (services with the same name are updated, the others added).
+
+  show      prints the list as tab-separated lines on standard output:
+            name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
+            --count prints only the number of services.
+  convert   saves the list to OUT for a receiver.
+            --to velta|tm210|tm260   the receiver format; without it the
+                                     extension of OUT decides (.uiptv is
+                                     Velta, .cfg is TM210).
+            --admin                  raises the export limits (admin mode).
+
+  --format uiptv|m3u|cfg|txt   read every FILE in this format; without it
+                               each file's extension decides.
+
+Every message the window would show in a box is printed on standard error as
+"error: ", "warning: " or "info: " followed by its text.
+
+Exit status: 0 every read reached its end without a format error;
+1 a reader reported a format error (the output still holds what was read);
+2 a usage error, or a file that cannot be read or written (nothing is written).
+)";
+
+struct Options
+{
+    QString command;
+    QStringList inputs;
+    QString output;
+    std::optional<ListFormat> format;
+    std::optional<SaveFormat> to;
+    bool admin = false;
+    bool count = false;
+};
+
+// Parses the arguments; returns an error text, empty when they are fine.
+QString parse(const QStringList& args, Options& o)
+{
+    if (args.isEmpty())
+        return QStringLiteral("a command is required");
+    o.command = args.first();
+    if (o.command != u"show" && o.command != u"convert")
+        return QStringLiteral("unknown command \"%1\"").arg(o.command);
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& v) {
+            if (i + 1 >= args.size())
+                return false;
+            v = args[++i];
+            return true;
+        };
+        QString v;
+        if (a == u"--format") {
+            if (!value(v) || !(o.format = listFormatFromName(v)))
+                return QStringLiteral("--format takes uiptv, m3u, cfg or txt");
+        } else if (a == u"--to" && o.command == u"convert") {
+            if (!value(v) || !(o.to = saveFormatFromName(v)))
+                return QStringLiteral("--to takes velta, tm210 or tm260");
+        } else if (a == u"-o" && o.command == u"convert") {
+            if (!value(o.output))
+                return QStringLiteral("-o takes a file name");
+        } else if (a == u"--admin" && o.command == u"convert") {
+            o.admin = true;
+        } else if (a == u"--count" && o.command == u"show") {
+            o.count = true;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            return QStringLiteral("unknown option \"%1\"").arg(a);
+        } else {
+            o.inputs << a;
+        }
+    }
+    if (o.inputs.isEmpty())
+        return QStringLiteral("at least one FILE is required");
+    if (o.command == u"convert") {
+        if (o.output.isEmpty())
+            return QStringLiteral("convert needs -o OUT");
+        if (!o.to) {
+            if (o.output.endsWith(QLatin1String(".uiptv"), Qt::CaseInsensitive))
+                o.to = SaveFormat::Velta;
+            else if (o.output.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive))
+                o.to = SaveFormat::Tm210;
+            else
+                return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
+        }
+    }
+    for (const QString& in : o.inputs)
+        if (!o.format && !listFormatFromPath(in))
+            return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(in);
+    return {};
+}
+
+void printList(const ServiceList& list, QTextStream& out)
+{
+    for (const Service& s : list.services())
+        out << s.name << '\t' << s.url << '\t' << s.picon << '\t' << (s.adult ? '1' : '0') << '\n';
+}
+
+} // namespace
+
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        out << kUsage;
+        return ExitOk;
+    }
+    Options o;
+    if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
+        err << "kivora-cli: " << problem << "\n\n" << kUsage;
+        return ExitUsage;
+    }
+
+    StreamPrompts prompts(err);
+    ServiceList list;
+    QByteArray RawBuffer;
+    TextLines LineList;
+    ListContext ctx{list, prompts, RawBuffer, LineList, false, o.admin};
+    int status = ExitOk;
+    for (qsizetype i = 0; i < o.inputs.size(); ++i) {
+        const QString& path = o.inputs[i];
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "kivora-cli: cannot open \"" << path << "\": " << file.errorString() << '\n';
+            return ExitUsage;
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            err << "kivora-cli: cannot read \"" << path << "\": " << file.errorString() << '\n';
+            return ExitUsage;
+        }
+        file.close();
+        ctx.MergeMode = i > 0; // the first file is opened, the others synced
+        if (readList(o.format ? *o.format : *listFormatFromPath(path), bytes, ctx) != ReadOutcome::Completed)
+            status = ExitFormatError;
+    }
+
+    if (o.command == u"show") {
+        if (o.count)
+            out << list.RowCount() << '\n';
+        else
+            printList(list, out);
+        out.flush();
+        return status;
+    }
+
+    const QByteArray image = writeList(*o.to, ctx);
+    QSaveFile file(o.output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+        err << "kivora-cli: cannot write \"" << o.output << "\": " << file.errorString() << '\n';
+        return ExitUsage;
+    }
+    return status;
+}

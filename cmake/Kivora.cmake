@@ -1,0 +1,48 @@
+# Shared build helpers.
+
+set(KIVORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+# kivora_sanitized_copy(<new target> <existing static library>)
+# Builds the sources of a library a second time with ASan and UBSan, for the
+# tests of the code that parses outside input.
+function(kivora_sanitized_copy new_target base_target)
+  get_target_property(srcs ${base_target} SOURCES)
+  get_target_property(src_dir ${base_target} SOURCE_DIR)
+  get_target_property(libs ${base_target} LINK_LIBRARIES)
+  get_target_property(incs ${base_target} INTERFACE_INCLUDE_DIRECTORIES)
+  list(TRANSFORM srcs PREPEND "${src_dir}/" REGEX "^[^/]")
+  add_library(${new_target} STATIC ${srcs})
+  target_include_directories(${new_target} PUBLIC ${incs})
+  target_link_libraries(${new_target} PUBLIC ${libs})
+  if(KIVORA_SANITIZE)
+    target_compile_options(${new_target} PUBLIC ${KIVORA_SANITIZER_FLAGS})
+    target_link_options(${new_target} PUBLIC ${KIVORA_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
+# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB])  a Qt Test program, offscreen unless XVFB
+function(kivora_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
+  target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(kivora_qtest name)
+  cmake_parse_arguments(T "XVFB" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
+  target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                             KIVORA_SCRIPTS="${PROJECT_SOURCE_DIR}/scripts")
+  if(T_XVFB)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

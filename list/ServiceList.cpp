@@ -1,0 +1,232 @@
+#include "ServiceList.h"
+
+ServiceList::ServiceList(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ServiceList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int ServiceList::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ServiceList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RowCount())
+        return {};
+    const Service& s = at(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case ColNo:
+            return index.row() + 1;
+        case ColName:
+            return s.name;
+        case ColIptv:
+            return s.url;
+        case ColPicon:
+            return s.picon;
+        default:
+            return {};
+        }
+    }
+    if (role == Qt::CheckStateRole && index.column() == ColAdult)
+        return s.adult ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && (index.column() == ColNo || index.column() == ColAdult))
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant ServiceList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const captions[ColumnCount] = {"No.", "Name", "IPTV", "Picon", "Adult"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
+}
+
+Qt::ItemFlags ServiceList::flags(const QModelIndex& index) const
+{
+    // Cells are never edited in place: every change comes from a reader or a command.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QString ServiceList::cellText(int col, int row) const
+{
+    const Service& s = at(row);
+    switch (col) {
+    case ColName:
+        return s.name;
+    case ColIptv:
+        return s.url;
+    case ColPicon:
+        return s.picon;
+    default:
+        return {};
+    }
+}
+
+void ServiceList::setCellText(int col, int row, const QString& text)
+{
+    Service& s = m_rows[size_t(row)];
+    switch (col) {
+    case ColName:
+        s.name = text;
+        break;
+    case ColIptv:
+        s.url = text;
+        break;
+    case ColPicon:
+        s.picon = text;
+        break;
+    default:
+        return;
+    }
+    emitRowChanged(row, col, col);
+}
+
+void ServiceList::setCellBool(int row, bool value)
+{
+    m_rows[size_t(row)].adult = value;
+    emitRowChanged(row, ColAdult, ColAdult);
+}
+
+void ServiceList::updateService(int row, const QString& url, const QString& picon, bool adult)
+{
+    Service& s = m_rows[size_t(row)];
+    s.url = url;
+    s.picon = picon;
+    s.adult = adult;
+    emitRowChanged(row, ColIptv, ColAdult);
+}
+
+void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
+{
+    if (!m_bulk)
+        emit dataChanged(index(row, firstCol), index(row, lastCol));
+}
+
+void ServiceList::AddRow(int count)
+{
+    InsertRow(RowCount(), count);
+    m_lastAddedRow = RowCount() - 1;
+}
+
+void ServiceList::InsertRow(int pos, int count)
+{
+    if (count <= 0 || pos < 0 || pos > RowCount())
+        return;
+    beginInsertRows({}, pos, pos + count - 1);
+    m_rows.insert(m_rows.begin() + pos, size_t(count), Service{});
+    endInsertRows();
+    m_lastAddedRow = pos;
+    if (m_selected >= pos)
+        setSelectedRow(m_selected + count);
+    else
+        emit dataChanged(index(pos, ColNo), index(RowCount() - 1, ColNo)); // renumber
+}
+
+void ServiceList::DeleteRow(int idx)
+{
+    if (idx < 0 || idx >= RowCount())
+        return;
+    beginRemoveRows({}, idx, idx);
+    m_rows.erase(m_rows.begin() + idx);
+    endRemoveRows();
+    if (m_rows.empty())
+        m_selected = -1;
+    else if (m_selected > idx)
+        --m_selected;
+    else if (m_selected >= RowCount())
+        m_selected = RowCount() - 1;
+    if (idx < RowCount())
+        emit dataChanged(index(idx, ColNo), index(RowCount() - 1, ColNo));
+    emit selectedRowChanged(m_selected);
+}
+
+bool ServiceList::MoveRow(int fromPos, int toPos)
+{
+    if (fromPos < 0 || fromPos >= RowCount() || toPos < 0 || toPos >= RowCount())
+        return false;
+    if (fromPos == toPos)
+        return true;
+    // Qt's destination is the index before which the row lands, counted before removal.
+    const int dest = toPos > fromPos ? toPos + 1 : toPos;
+    beginMoveRows({}, fromPos, fromPos, {}, dest);
+    Service moved = std::move(m_rows[size_t(fromPos)]);
+    m_rows.erase(m_rows.begin() + fromPos);
+    m_rows.insert(m_rows.begin() + toPos, std::move(moved));
+    endMoveRows();
+    emit dataChanged(index(std::min(fromPos, toPos), ColNo), index(std::max(fromPos, toPos), ColNo));
+    return true;
+}
+
+void ServiceList::ClearRows()
+{
+    if (!m_bulk)
+        beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    if (!m_bulk)
+        endResetModel();
+    m_selected = -1;
+    emit selectedRowChanged(-1);
+}
+
+void ServiceList::setSelectedRow(int row)
+{
+    if (row < -1 || row >= RowCount() || m_rows.empty())
+        return;
+    m_selected = row;
+    emit selectedRowChanged(row);
+}
+
+void ServiceList::ScrollToRow(int idx)
+{
+    if (idx >= 0 && idx < RowCount())
+        emit scrollRequested(idx);
+}
+
+bool ServiceList::SearchNext(const QString& text)
+{
+    const qsizetype k = text.size();
+    for (int r = 0; r < RowCount(); ++r) {
+        const QString& name = m_rows[size_t(r)].name;
+        if (name.size() >= k && QStringView(name).left(k).compare(text, Qt::CaseInsensitive) == 0) {
+            setSelectedRow(r);
+            ScrollToRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ServiceList::beginBulk()
+{
+    if (m_bulk)
+        return;
+    beginResetModel();
+    m_bulk = true;
+}
+
+void ServiceList::endBulk()
+{
+    if (!m_bulk)
+        return;
+    m_bulk = false;
+    endResetModel();
+}
+
+void ServiceList::appendService(Service&& service)
+{
+    if (m_bulk) {
+        m_rows.push_back(std::move(service));
+        m_lastAddedRow = RowCount() - 1;
+        return;
+    }
+    beginInsertRows({}, RowCount(), RowCount());
+    m_rows.push_back(std::move(service));
+    endInsertRows();
+    m_lastAddedRow = RowCount() - 1;
+}

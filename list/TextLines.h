@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The process-wide list of text lines (LineList): a text file read for an import, or the
+// lines of a .cfg file being built. Remembers the encoding of the last file read into it.
+class TextLines
+{
+public:
+    enum class Encoding { Unset, Ansi, Utf8, Utf16LE, Utf16BE };
+
+    // Replaces the lines with the decoded text of a file and remembers its encoding.
+    void load(const QByteArray& bytes);
+    // The file's bytes: the mark of the remembered encoding, then every line and CR LF.
+    QByteArray save() const;
+    // Removes every line that is blank after trimming; other lines stay as they are.
+    void EraseEmptyLine();
+
+    QStringList lines;
+    Encoding encoding = Encoding::Unset;
+};

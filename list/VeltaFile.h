@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ImportFrame.h"
+
+#include <QByteArray>
+
+class ServiceList;
+class Prompts;
+
+// The Velta receiver's binary list: an 8-byte header and fixed 2120-byte records.
+namespace VeltaFile {
+
+constexpr int HeaderSize = 8;
+constexpr int RecordSize = 2120;
+constexpr int NameOffset = 0, NameWidth = 50;
+constexpr int PiconOffset = 50, PiconWidth = 1024;
+constexpr int UrlOffset = 1074, UrlWidth = 1024;
+constexpr int AdultOffset = 2100;
+constexpr int ExportLimitNormal = 2000;
+constexpr int ExportLimitAdmin = 10000;
+constexpr int UsbThreshold = 550;
+
+// Reads the image in RawBuffer into the list through the import frame.
+ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode, Prompts& prompts);
+
+// Builds the image of the list (at most ExportLimit services) in RawBuffer, shows the limit
+// boxes, and returns the ExportLimit in force.
+int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteArray& RawBuffer);
+
+} // namespace VeltaFile

@@ -1,0 +1,114 @@
+#include "ImportFrame.h"
+#include "ListBuilders.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the frame over the entries as a reader would.
+void import(ServiceList& list, bool merge, RecordingPrompts& prompts, std::initializer_list<Service> entries)
+{
+    ImportFrame frame(list, merge, prompts);
+    frame.start();
+    for (Service e : entries)
+        frame.take(std::move(e));
+    frame.report();
+    frame.selectFirst();
+}
+
+TEST(ImportFrame, WithoutMergingEveryEntryIsAppendedDuplicatesIncluded)
+{
+    ServiceList list;
+    fillList(list, {{"Old", "o", "", false}});
+    RecordingPrompts prompts;
+    import(list, false, prompts, {{"News", "u1", "p1", false}, {"News", "u2", "", true}});
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.at(0), (Service{"News", "u1", "p1", false}));
+    EXPECT_EQ(list.at(1), (Service{"News", "u2", "", true}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 0"});
+    EXPECT_EQ(list.SelectedRow(), 0);
+}
+
+TEST(ImportFrame, MergingUpdatesTheFirstExactNameOnly)
+{
+    ServiceList list;
+    fillList(list, {{"News", "old", "pic", true}, {"Sport", "s", "", false}, {"News", "second", "", false}});
+    RecordingPrompts prompts;
+    import(list, true, prompts, {{"news", "lower", "", false}, {"News", "new", "", false}, {" Sport", "x", "", false}});
+    ASSERT_EQ(list.RowCount(), 5);
+    // Name not rewritten; picon cleared even though empty; adult unticked.
+    EXPECT_EQ(list.at(0), (Service{"News", "new", "", false}));
+    EXPECT_EQ(list.at(2), (Service{"News", "second", "", false}));
+    EXPECT_EQ(list.at(3).name, "news");
+    EXPECT_EQ(list.at(4).name, " Sport");
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
+}
+
+TEST(ImportFrame, MergingAnEntryRepeatedInOneFileUpdatesTheRowItAdded)
+{
+    ServiceList list;
+    RecordingPrompts prompts;
+    import(list, true, prompts, {{"A", "1", "", false}, {"B", "2", "", false}, {"A", "3", "p", true}});
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.at(0), (Service{"A", "3", "p", true}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
+}
+
+TEST(ImportFrame, EmptyReadClearsOnlyWithoutMerging)
+{
+    for (bool merge : {false, true}) {
+        ServiceList list;
+        fillList(list, {{"A", "1", "", false}});
+        RecordingPrompts prompts;
+        import(list, merge, prompts, {});
+        EXPECT_EQ(list.RowCount(), merge ? 1 : 0);
+        EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 0\r\nService updated : 0"});
+        EXPECT_EQ(list.SelectedRow(), merge ? 0 : -1);
+    }
+}
+
+TEST(ImportFrame, SerExistReturnsFalseWithoutMergingAndLeavesTheListAlone)
+{
+    ServiceList list;
+    fillList(list, {{"A", "1", "", false}});
+    RecordingPrompts prompts;
+    ImportFrame frame(list, false, prompts);
+    EXPECT_FALSE(frame.SerExist("A", "x", "y", "1"));
+    EXPECT_EQ(list.at(0), (Service{"A", "1", "", false}));
+}
+
+TEST(ImportFrame, AdultIsTickedOnlyForExactlyOne)
+{
+    ServiceList list;
+    fillList(list, {{"A", "1", "", false}});
+    RecordingPrompts prompts;
+    ImportFrame frame(list, true, prompts);
+    frame.start();
+    EXPECT_TRUE(frame.SerExist("A", "x", "", "1"));
+    EXPECT_TRUE(list.at(0).adult);
+    EXPECT_TRUE(frame.SerExist("A", "x", "", "true"));
+    EXPECT_FALSE(list.at(0).adult);
+}
+
+TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
+{
+    ServiceList list;
+    fillNumbered(list, 5000);
+    RecordingPrompts prompts;
+    ImportFrame frame(list, true, prompts);
+    frame.start();
+    for (int i = 4999; i >= 0; i -= 2)
+        frame.take(Service{QStringLiteral("S%1").arg(i), "upd", "", false});
+    frame.take(Service{"S5000", "new", "", false});
+    frame.take(Service{"S5000", "again", "", false});
+    frame.report();
+    EXPECT_EQ(frame.added(), 1);
+    EXPECT_EQ(frame.updated(), 2501);
+    EXPECT_EQ(list.at(4999).url, "upd");
+    EXPECT_EQ(list.at(4998).url, "http://h/4998");
+    EXPECT_EQ(list.at(5000).url, "again");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "ListBuilders.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+#include "VeltaFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace VeltaFile;
+
+namespace {
+
+QByteArray image(const ServiceList& list, bool admin, RecordingPrompts& prompts)
+{
+    QByteArray raw;
+    Create_QBV(list, admin, prompts, raw);
+    return raw;
+}
+
+unsigned char byteAt(const QByteArray& raw, qsizetype pos)
+{
+    return static_cast<unsigned char>(raw.at(pos));
+}
+
+const QString report00 = "Service added   : 0\r\nService updated : 0";
+const QString usbText = "You must put the saved file on a USB device\r\nThe USB device must be inserted during normal process";
+
+TEST(VeltaWriter, LayoutByteByByte)
+{
+    ServiceList list;
+    fillList(list, {{QString::fromUtf8("Caf\u00e9"), "http://s/1", "http://p/1.png", true},
+                    {"B", "u", "", false},
+                    {"C", "", "", false}});
+    RecordingPrompts prompts;
+    const QByteArray raw = image(list, false, prompts);
+    ASSERT_EQ(raw.size(), 6368);
+    EXPECT_EQ(raw.left(4), "IPTV");
+    EXPECT_EQ(byteAt(raw, 4), 3);
+    EXPECT_EQ(byteAt(raw, 5), 0);
+    EXPECT_EQ(byteAt(raw, 6) | byteAt(raw, 7), 0);
+    const QByteArray name = raw.mid(8, 50);
+    EXPECT_EQ(name.left(4), QByteArray("\x43\x61\x66\xE9"));
+    EXPECT_EQ(name.mid(4), QByteArray(46, '\0'));
+    EXPECT_EQ(raw.mid(8 + 50, 14), "http://p/1.png"); // picon before stream URL
+    EXPECT_EQ(raw.mid(8 + 1074, 10), "http://s/1");
+    EXPECT_EQ(byteAt(raw, 8 + 2100), 1);
+    EXPECT_EQ(byteAt(raw, 8 + RecordSize + 2100), 0);
+    EXPECT_TRUE(prompts.boxes.isEmpty());
+}
+
+TEST(VeltaWriter, FieldsTakeTheLowByteAndAreCutToTheirWidth)
+{
+    ServiceList list;
+    fillList(list, {{QString(60, 'N') + QChar(0x20AC), QString(1100, 'u'), QString::fromUtf8("\u20ac"), false}});
+    RecordingPrompts prompts;
+    const QByteArray raw = image(list, false, prompts);
+    EXPECT_EQ(raw.mid(8, 50), QByteArray(50, 'N'));
+    EXPECT_EQ(byteAt(raw, 8 + 50), 0xAC);
+    EXPECT_EQ(raw.mid(8 + 1074, 1024), QByteArray(1024, 'u'));
+    EXPECT_EQ(byteAt(raw, 8 + 2098), 0); // the URL did not spill over
+}
+
+struct LimitCase
+{
+    int services;
+    bool admin;
+    int storedCount;
+    QStringList boxes;
+};
+
+class VeltaLimits : public ::testing::TestWithParam<LimitCase>
+{
+};
+
+TEST_P(VeltaLimits, CountAndBoxes)
+{
+    const LimitCase& c = GetParam();
+    ServiceList list;
+    fillNumbered(list, c.services);
+    RecordingPrompts prompts;
+    const QByteArray raw = image(list, c.admin, prompts);
+    EXPECT_EQ(raw.size(), HeaderSize + qsizetype(RecordSize) * c.storedCount);
+    EXPECT_EQ(byteAt(raw, 4) + 256 * byteAt(raw, 5), c.storedCount);
+    EXPECT_EQ(prompts.texts(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VeltaLimits,
+    ::testing::Values(LimitCase{550, false, 550, {}}, LimitCase{551, false, 551, {usbText}},
+                      LimitCase{2000, false, 2000, {usbText}},
+                      LimitCase{2001, false, 2000, {"Some services where not saved (Max 2000)", usbText}},
+                      LimitCase{10000, true, 10000, {usbText}},
+                      LimitCase{10001, true, 10000, {"Some services where not saved (Max 10000)", usbText}},
+                      LimitCase{0, false, 0, {}}));
+
+TEST(VeltaWriter, CountBytesForTheLimits)
+{
+    ServiceList list;
+    fillNumbered(list, 10000);
+    RecordingPrompts prompts;
+    QByteArray raw = image(list, false, prompts);
+    EXPECT_EQ(raw.mid(4, 2), QByteArray("\xD0\x07"));
+    raw = image(list, true, prompts);
+    EXPECT_EQ(raw.mid(4, 2), QByteArray("\x10\x27"));
+    EXPECT_EQ(raw.size(), 21200008);
+}
+
+TEST(VeltaReader, RoundTripKeepsServicesAndOrder)
+{
+    ServiceList list;
+    fillList(list, {{"One", "http://a", "http://pa", false}, {QString::fromUtf8("Caf\u00e9"), "u", "", true}});
+    RecordingPrompts prompts;
+    const QByteArray raw = image(list, false, prompts);
+    ServiceList back;
+    EXPECT_EQ(FillAllFromUiptv(raw, back, false, prompts), ReadOutcome::Completed);
+    EXPECT_EQ(back.services(), list.services());
+    EXPECT_EQ(back.SelectedRow(), 0);
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 0"});
+}
+
+TEST(VeltaReader, TrimsAndDecodesLatin1)
+{
+    QByteArray raw(HeaderSize + RecordSize, '\0');
+    raw.replace(0, 6, QByteArray("IPTV\x01\x00", 6));
+    raw.replace(8, 7, "  N\x01x\xAC ");
+    raw[8 + 2100] = 2; // only 1 means adult
+    ServiceList list;
+    RecordingPrompts prompts;
+    FillAllFromUiptv(raw, list, false, prompts);
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(list.at(0).name, QString("N") + QChar(1) + "x" + QChar(0xAC));
+    EXPECT_FALSE(list.at(0).adult);
+}
+
+TEST(VeltaReader, WrongMagicChangesNothing)
+{
+    for (const QByteArray& raw : {QByteArray("iptv\x00\x00\x00\x00", 8), QByteArray("IP"), QByteArray(),
+                                  QByteArray("IPTV\x01", 5)}) {
+        ServiceList list;
+        fillList(list, {{"Keep", "k", "", false}});
+        list.setSelectedRow(0);
+        RecordingPrompts prompts;
+        EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
+        EXPECT_EQ(prompts.texts(), (QStringList{"This is not a valid file ", report00}));
+        EXPECT_EQ(list.RowCount(), 1);
+        EXPECT_EQ(list.SelectedRow(), 0);
+    }
+}
+
+TEST(VeltaReader, TruncatedImageKeepsTheWholeRecordsAndSaysSo)
+{
+    ServiceList src;
+    fillNumbered(src, 3);
+    RecordingPrompts prompts;
+    QByteArray raw = image(src, false, prompts);
+    raw.chop(100); // the third record is cut short
+    ServiceList list;
+    EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
+    EXPECT_EQ(list.RowCount(), 2);
+    ASSERT_EQ(prompts.boxes.size(), 2);
+    EXPECT_EQ(prompts.boxes[0].kind, "error");
+    EXPECT_TRUE(prompts.boxes[0].text.contains("truncated"));
+    EXPECT_EQ(prompts.boxes[1].text, "Service added   : 2\r\nService updated : 0");
+}
+
+TEST(VeltaReader, CountZeroEmptiesOnlyWithoutMerging)
+{
+    const QByteArray raw("IPTV\0\0\0\0", 8);
+    for (bool merge : {false, true}) {
+        ServiceList list;
+        fillList(list, {{"Keep", "k", "", false}});
+        RecordingPrompts prompts;
+        EXPECT_EQ(FillAllFromUiptv(raw, list, merge, prompts), ReadOutcome::Completed);
+        EXPECT_EQ(list.RowCount(), merge ? 1 : 0);
+        EXPECT_EQ(prompts.texts(), QStringList{report00});
+    }
+}
+
+TEST(VeltaReader, SyncSetsTheAdultFlagFromTheRecord)
+{
+    ServiceList file;
+    fillList(file, {{"A", "new", "pic", true}, {"B", "b2", "", false}});
+    RecordingPrompts prompts;
+    const QByteArray raw = image(file, false, prompts);
+    ServiceList list;
+    fillList(list, {{"B", "b", "old", true}, {"A", "a", "", false}});
+    prompts.clear();
+    FillAllFromUiptv(raw, list, true, prompts);
+    EXPECT_EQ(list.at(0), (Service{"B", "b2", "", false}));
+    EXPECT_EQ(list.at(1), (Service{"A", "new", "pic", true}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 0\r\nService updated : 2"});
+}
+
+TEST(VeltaReader, BytesAfterTheLastRecordAreIgnored)
+{
+    ServiceList src;
+    fillNumbered(src, 1);
+    RecordingPrompts prompts;
+    const QByteArray raw = image(src, false, prompts) + QByteArray(5000, 'x');
+    ServiceList list;
+    EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::Completed);
+    EXPECT_EQ(list.RowCount(), 1);
+}
+
+} // namespace

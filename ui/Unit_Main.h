@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class HeaderPanel;
+class Prompts;
+class QAction;
+class QLabel;
+class QTableView;
+class QToolBar;
+class ServiceList;
+struct Global;
+
+// The main window: header strip, toolbar, service grid and status strip.
+class TForm_Main : public QWidget
+{
+    Q_OBJECT
+public:
+    // Creation runs FormCreate to its end, command-line file included.
+    TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    static QString baseTitle() { return QStringLiteral("Kivora 2.2 Pellune"); }
+
+    Global& global() { return m_global; }
+    Prompts& prompts() { return m_prompts; }
+    ServiceList& services() { return *m_services; }
+    QTableView* grid() const { return m_grid; }
+    QToolBar* toolbar() const { return m_toolbar; }
+    HeaderPanel* header() const { return m_header; }
+    QString title() const;
+    QString statusText() const;
+    void setStatusText(const QString& text);
+    // A toolbar button's action by its component name ("btnopen" ... "ToolButton6").
+    QAction* action(const QString& name) const;
+    // The command-line path as the parameters give it: joined by single blanks.
+    static QString commandLinePath(const QStringList& arguments);
+
+public slots:
+    void NxGl_ExitClick();
+
+private:
+    void FormCreate();
+    void VerifyParameters();
+    void buildToolbar();
+    void buildGrid();
+    void syncSelectionToGrid(int row);
+
+    Global& m_global;
+    Prompts& m_prompts;
+    QStringList m_arguments;
+    ServiceList* m_services;
+    HeaderPanel* m_header;
+    QToolBar* m_toolbar;
+    QTableView* m_grid;
+    QLabel* m_status;
+    std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
+    std::unique_ptr<class SingleInstance> m_instance;
+};

@@ -1,0 +1,105 @@
+#include "HeaderPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+// Presses on the strip pass through to the panel, which starts the system move.
+class Strip : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+HeaderPanel::HeaderPanel(Scheme scheme, int stripHeight, int captionPixelSize, QWidget* parent)
+    : QWidget(parent), m_scheme(scheme), m_stripHeight(stripHeight)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_strip = new Strip(this);
+    m_strip->setFixedHeight(stripHeight);
+    m_strip->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    auto* stripLayout = new QHBoxLayout(m_strip);
+    stripLayout->setContentsMargins(6, 0, 0, 0);
+    stripLayout->setSpacing(6);
+    m_icon = new QLabel(m_strip);
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_icon->hide();
+    m_caption = new QLabel(m_strip);
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(captionPixelSize);
+    font.setBold(true);
+    m_caption->setFont(font);
+    QPalette pal = m_caption->palette();
+    pal.setColor(QPalette::WindowText, scheme == Scheme::Black ? Qt::white : QColor(0x20, 0x20, 0x20));
+    m_caption->setPalette(pal);
+    stripLayout->addWidget(m_icon);
+    stripLayout->addWidget(m_caption, 1);
+    outer->addWidget(m_strip);
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_body->setSpacing(0);
+    outer->addLayout(m_body, 1);
+}
+
+void HeaderPanel::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+}
+
+QString HeaderPanel::caption() const
+{
+    return m_caption->text();
+}
+
+void HeaderPanel::setIcon(const QIcon& icon)
+{
+    m_icon->setPixmap(icon.pixmap(16, 16));
+    m_icon->show();
+}
+
+void HeaderPanel::addStripWidget(QWidget* widget)
+{
+    widget->setParent(m_strip);
+    static_cast<QHBoxLayout*>(m_strip->layout())->addWidget(widget);
+}
+
+void HeaderPanel::mousePressEvent(QMouseEvent* event)
+{
+    // Borderless windows move by their header, through the window system's own move loop.
+    if (QWindow* handle = window()->windowHandle())
+        handle->startSystemMove();
+    event->accept();
+}
+
+void HeaderPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect strip(0, 0, width(), m_stripHeight);
+    QLinearGradient g(strip.topLeft(), strip.bottomLeft());
+    if (m_scheme == Scheme::Black) {
+        g.setColorAt(0, QColor(0x30, 0x30, 0x30));
+        g.setColorAt(1, Qt::black);
+        p.fillRect(rect(), Qt::black);
+    } else {
+        g.setColorAt(0, QColor(0xF4, 0xF4, 0xF4));
+        g.setColorAt(1, QColor(0xC8, 0xC8, 0xC8));
+        p.fillRect(rect(), QColor(0xEC, 0xEC, 0xEC));
+    }
+    p.fillRect(strip, g);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+// A panel with a caption strip on top, for borderless windows: pressing a mouse button on
+// the strip (or any part of the panel that no child covers) moves the window, as dragging
+// a title bar does.
+class HeaderPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Scheme { Silver, Black };
+
+    HeaderPanel(Scheme scheme, int stripHeight, int captionPixelSize, QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+    void setIcon(const QIcon& icon);
+    // Where the panel's own controls go, below the strip.
+    QVBoxLayout* body() const { return m_body; }
+    // A widget placed at the right end of the strip (a close image, for example).
+    void addStripWidget(QWidget* widget);
+    int stripHeight() const { return m_stripHeight; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Scheme m_scheme;
+    int m_stripHeight;
+    QWidget* m_strip;
+    QLabel* m_icon;
+    QLabel* m_caption;
+    QVBoxLayout* m_body;
+};
