@@ -56,7 +56,7 @@ QIcon icon(int index, const QStyle* style)
     case 11:
         return style->standardIcon(QStyle::SP_MediaPlay);
     case 12:
-        return glyph(QStringLiteral("\u23FB"), red, 13, false);
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
     case 13:
         return glyph(QStringLiteral("\u2B07"), green, 14);
     case 14:
