@@ -32,13 +32,20 @@ void BM_Create_QBV_10000(benchmark::State& state)
 }
 BENCHMARK(BM_Create_QBV_10000)->Unit(benchmark::kMillisecond);
 
-void BM_FillAllFromUiptv_10000_IntoEmpty(benchmark::State& state)
+QByteArray realisticImage(int n)
 {
     ServiceList src;
-    fillRealistic(src, 10000);
+    fillRealistic(src, n);
     RecordingPrompts prompts;
     QByteArray raw;
     VeltaFile::Create_QBV(src, true, prompts, raw);
+    return raw;
+}
+
+void BM_FillAllFromUiptv_10000_IntoEmpty(benchmark::State& state)
+{
+    const QByteArray raw = realisticImage(10000);
+    RecordingPrompts prompts;
     for (auto _ : state) {
         ServiceList list;
         VeltaFile::FillAllFromUiptv(raw, list, false, prompts);
@@ -50,11 +57,8 @@ BENCHMARK(BM_FillAllFromUiptv_10000_IntoEmpty)->Unit(benchmark::kMillisecond);
 
 void BM_FillAllFromUiptv_10000_MergeIntoSame(benchmark::State& state)
 {
-    ServiceList src;
-    fillRealistic(src, 10000);
+    const QByteArray raw = realisticImage(10000);
     RecordingPrompts prompts;
-    QByteArray raw;
-    VeltaFile::Create_QBV(src, true, prompts, raw);
     for (auto _ : state) {
         state.PauseTiming();
         ServiceList list;

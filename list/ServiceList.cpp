@@ -16,23 +16,13 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= RowCount())
         return {};
-    const Service& s = at(index.row());
     if (role == Qt::DisplayRole) {
-        switch (index.column()) {
-        case ColNo:
+        if (index.column() == ColNo)
             return index.row() + 1;
-        case ColName:
-            return s.name;
-        case ColIptv:
-            return s.url;
-        case ColPicon:
-            return s.picon;
-        default:
-            return {};
-        }
+        return index.column() == ColAdult ? QVariant() : QVariant(cellText(index.column(), index.row()));
     }
     if (role == Qt::CheckStateRole && index.column() == ColAdult)
-        return s.adult ? Qt::Checked : Qt::Unchecked;
+        return at(index.row()).adult ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && (index.column() == ColNo || index.column() == ColAdult))
         return int(Qt::AlignCenter);
     return {};
