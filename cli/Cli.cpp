@@ -146,14 +146,13 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             err << "kivora-cli: cannot open \"" << path << "\": " << file.errorString() << '\n';
             return ExitUsage;
         }
-        const QByteArray bytes = file.readAll();
+        ctx.MergeMode = i > 0; // the first file is opened, the others synced
+        const ReadOutcome outcome = readList(o.format ? *o.format : *listFormatFromPath(path), file, ctx);
         if (file.error() != QFileDevice::NoError) {
             err << "kivora-cli: cannot read \"" << path << "\": " << file.errorString() << '\n';
             return ExitUsage;
         }
-        file.close();
-        ctx.MergeMode = i > 0; // the first file is opened, the others synced
-        if (readList(o.format ? *o.format : *listFormatFromPath(path), bytes, ctx) != ReadOutcome::Completed)
+        if (outcome != ReadOutcome::Completed)
             status = ExitFormatError;
     }
 

@@ -6,18 +6,22 @@
 
 // The process-wide list of text lines (LineList): a text file read for an import, or the
 // lines of a .cfg file being built. Remembers the encoding of the last file read into it.
+// The import commands stream a file's lines straight to the readers (LineStream) and keep
+// only its encoding here; load() materialises the lines where a caller wants them all.
 class TextLines
 {
 public:
+    // Ansi is Windows-1252, the ANSI code page on every platform.
     enum class Encoding { Unset, Ansi, Utf8, Utf16LE, Utf16BE };
 
     // Replaces the lines with the decoded text of a file and remembers its encoding.
     void load(const QByteArray& bytes);
     // The file's bytes: the mark of the remembered encoding, then every line and CR LF.
+    // Unset writes like Ansi, without a mark.
     QByteArray save() const;
     // Removes every line that is blank after trimming; other lines stay as they are.
     void EraseEmptyLine();
 
     QStringList lines;
-    Encoding encoding = Encoding::Unset;
+    Encoding encoding = Encoding::Unset; // kept when the lines are cleared
 };

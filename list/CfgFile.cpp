@@ -1,0 +1,74 @@
+#include "CfgFile.h"
+
+#include "LineImport.h"
+#include "Prompts.h"
+#include "ServiceList.h"
+#include "TextLines.h"
+#include "Trim.h"
+
+namespace CfgFile {
+namespace {
+
+std::optional<Service> parseLine(QStringView line)
+{
+    const qsizetype tag = line.indexOf(u"I:");
+    if (tag < 0) return std::nullopt;
+    const QStringView after = line.sliced(tag + 2);
+    const QStringView rest = trimmedView(after.first(std::min<qsizetype>(ReadWindow, after.size())));
+    const qsizetype blank = rest.indexOf(u' ');
+    if (blank < 0) return Service{rest.toString(), {}, {}, false};
+    return Service{
+        trimmedView(rest.sliced(blank + 1)).toString(), trimmedView(rest.first(blank)).toString(), {}, false};
+}
+
+// "I: URL NAME", the name with blanks as "_" and a to z in capitals (nothing else changes).
+QString lineFor(const Service& s)
+{
+    QString line;
+    line.reserve(4 + s.url.size() + s.name.size());
+    line += QLatin1String("I: ");
+    line += s.url;
+    line += u' ';
+    for (QChar c : s.name) {
+        const char16_t u = c.unicode();
+        line += u == u' ' ? u'_' : u >= u'a' && u <= u'z' ? QChar(u - u'a' + u'A') : c;
+    }
+    return line;
+}
+
+} // namespace
+
+ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
+{
+    return importEachLine(LineList, list, mergeMode, prompts, parseLine);
+}
+
+int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList)
+{
+    const int ExportLimit = adminMode ? ExportLimitAdmin : ExportLimitNormal;
+    LineList.lines.clear();
+    LineList.lines.reserve(std::min(list.RowCount(), ExportLimit));
+    int skipped = 0;
+    QString message;
+    for (const Service& s : list.services()) {
+        if (LineList.lines.size() == ExportLimit) {
+            message = QStringLiteral("Service(s)  saved: %1").arg(ExportLimit);
+            break;
+        }
+        if (s.url.size() >= UrlLimit) {
+            ++skipped;
+            continue;
+        }
+        LineList.lines.append(lineFor(s));
+    }
+    if (skipped > 0) message += QStringLiteral("\r\nService(s) not saved: %1").arg(skipped);
+    if (!message.isEmpty()) prompts.information(message);
+    return ExportLimit;
+}
+
+int Create_260(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList)
+{
+    return Create_210(list, adminMode, prompts, LineList);
+}
+
+} // namespace CfgFile

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ImportFrame.h"
+
+class LineStream;
+class ServiceList;
+class Prompts;
+class TextLines;
+
+// The TM210/TM260 receiver list: one line "I: URL NAME" per service, no picon, no adult flag.
+// Both models take the same file.
+namespace CfgFile {
+
+constexpr int ExportLimitNormal = 40;
+constexpr int ExportLimitAdmin = 5000;
+constexpr int UrlLimit = 64;   // a stream URL of this many code units or more is left out
+constexpr int ReadWindow = 80; // code units after "I:" the reader looks at
+
+// Reads the lines into the list through the import frame; a line without "I:" stops the read.
+ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+
+// Replaces LineList's lines with the file's lines (its encoding stays), shows the limit box
+// when services were left out, and returns the ExportLimit in force.
+int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
+// The TM260 file is the TM210 file.
+int Create_260(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
+
+} // namespace CfgFile

@@ -1,0 +1,183 @@
+#include "LineStream.h"
+
+#include "Trim.h"
+#include "Windows1252.h"
+
+#include <QIODevice>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype kChunk = 256 * 1024;
+
+// The first CR, LF or NUL in [p, end), or end; eight bytes at a time where none is found.
+const char* findBreak(const char* p, const char* end)
+{
+    constexpr uint64_t ones = 0x0101010101010101ULL;
+    constexpr uint64_t highs = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (hasZeroByte(w) || hasZeroByte(w ^ (ones * '\n')) || hasZeroByte(w ^ (ones * '\r'))) break;
+        p += 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r' && *p != '\0')
+        ++p;
+    return p;
+}
+
+} // namespace
+
+LineStream::LineStream(QByteArray bytes, Blank blank)
+    : m_buf(std::move(bytes)), m_end(m_buf.size()), m_atEnd(true), m_skipBlank(blank == Blank::Skip),
+      m_utf8(QStringConverter::Utf8,
+             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+{
+    readMark();
+}
+
+LineStream::LineStream(QIODevice& device, Blank blank)
+    : m_device(&device), m_skipBlank(blank == Blank::Skip),
+      m_utf8(QStringConverter::Utf8,
+             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+{
+    while (m_end < 3 && refill()) {
+    }
+    readMark();
+}
+
+void LineStream::readMark()
+{
+    const QByteArrayView head(m_buf.constData(), m_end);
+    qsizetype markSize = 0;
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        m_encoding = TextLines::Encoding::Utf8;
+        markSize = 3;
+    } else if (head.startsWith("\xFF\xFE")) {
+        m_encoding = TextLines::Encoding::Utf16LE;
+        markSize = 2;
+    } else if (head.startsWith("\xFE\xFF")) {
+        m_encoding = TextLines::Encoding::Utf16BE;
+        markSize = 2;
+    }
+    m_pos = m_scan = markSize;
+}
+
+// Keeps the bytes from m_pos on, moved to the front, and reads more behind them.
+bool LineStream::refill()
+{
+    if (m_atEnd) return false;
+    if (m_pos > 0) {
+        std::memmove(m_buf.data(), m_buf.constData() + m_pos, size_t(m_end - m_pos));
+        m_end -= m_pos;
+        m_scan -= m_pos;
+        m_pos = 0;
+    }
+    if (m_end == m_buf.size())
+        m_buf.resize(std::max(kChunk, 2 * m_buf.size())); // a line longer than the window
+    const qint64 got = m_device->read(m_buf.data() + m_end, m_buf.size() - m_end);
+    if (got <= 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += got;
+    return true;
+}
+
+bool LineStream::next(QStringView& line)
+{
+    qsizetype start = 0;
+    qsizetype stop = 0;
+    while (isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop)) {
+        line = decode(start, stop);
+        if (!m_skipBlank || !isBlank(line)) return true;
+    }
+    return false;
+}
+
+// The bytes of the next line in m_buf, for the single-byte encodings.
+bool LineStream::nextRange(qsizetype& start, qsizetype& stop)
+{
+    for (;;) {
+        const char* base = m_buf.constData();
+        m_scan = findBreak(base + m_scan, base + m_end) - base;
+        if (m_scan == m_end) {
+            if (refill()) continue;
+            if (m_pos == m_end) return false;
+            start = m_pos;
+            stop = m_pos = m_end;
+            return true;
+        }
+        const char c = base[m_scan];
+        if (c == '\0') {
+            m_end = m_scan;
+            m_atEnd = true;
+            continue;
+        }
+        if (c == '\r' && m_scan + 1 == m_end && refill())
+            continue; // an LF may follow in the bytes not read yet
+        start = m_pos;
+        stop = m_scan;
+        m_pos = m_scan + (c == '\r' && m_scan + 1 < m_end && m_buf[m_scan + 1] == '\n' ? 2 : 1);
+        m_scan = m_pos;
+        return true;
+    }
+}
+
+char16_t LineStream::unitAt(qsizetype pos) const
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(m_buf.constData()) + pos;
+    return m_encoding == TextLines::Encoding::Utf16LE ? char16_t(p[0] | p[1] << 8)
+                                                      : char16_t(p[0] << 8 | p[1]);
+}
+
+// The same in UTF-16, two bytes a unit; an odd last byte stays with the last line.
+bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop)
+{
+    for (;;) {
+        char16_t u = 0;
+        while (m_end - m_scan >= 2 && (u = unitAt(m_scan)) != u'\n' && u != u'\r' && u != 0)
+            m_scan += 2;
+        if (m_end - m_scan < 2) {
+            if (refill()) continue;
+            if (m_pos == m_end) return false;
+            start = m_pos;
+            stop = m_pos = m_scan = m_end;
+            return true;
+        }
+        if (u == 0) {
+            m_end = m_scan;
+            m_atEnd = true;
+            continue;
+        }
+        if (u == u'\r' && m_end - m_scan < 4 && refill()) continue;
+        start = m_pos;
+        stop = m_scan;
+        m_pos = m_scan + (u == u'\r' && m_end - m_scan >= 4 && unitAt(m_scan + 2) == u'\n' ? 4 : 2);
+        m_scan = m_pos;
+        return true;
+    }
+}
+
+QStringView LineStream::decode(qsizetype start, qsizetype stop)
+{
+    const qsizetype n = stop - start;
+    const qsizetype need = isUtf16() ? (n + 1) / 2 : m_utf8.requiredSpace(n);
+    if (m_line.size() < need) m_line.resize(need);
+    QChar* out = m_line.data();
+    const QByteArrayView raw(m_buf.constData() + start, n);
+    switch (m_encoding) {
+    case TextLines::Encoding::Utf8:
+        return QStringView(out, m_utf8.appendToBuffer(out, raw));
+    case TextLines::Encoding::Utf16LE:
+    case TextLines::Encoding::Utf16BE:
+        for (qsizetype i = 0; i + 1 < n; i += 2)
+            out[i / 2] = QChar(unitAt(start + i));
+        if (n % 2) out[n / 2] = QChar::ReplacementCharacter;
+        return QStringView(out, need);
+    default:
+        return QStringView(out, Windows1252::decode(raw, out));
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TextLines.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+
+class QIODevice;
+
+// The lines of a text file, decoded one at a time by the rules of LineList: the byte-order
+// mark (EF BB BF, FF FE, FE FF, tested in that order) chooses UTF-8 or UTF-16 LE/BE, any
+// other start the ANSI code page; a NUL ends the text; lines break at CR LF, a lone CR or a
+// lone LF, and a break at the very end adds no empty line. Invalid UTF-8 and an odd last
+// byte of UTF-16 decode to U+FFFD.
+// Only the current line is decoded, and from a device only a small window of the file is
+// held, so a huge file never sits in memory as bytes and as text at once.
+class LineStream
+{
+public:
+    enum class Blank { Keep, Skip }; // Skip: lines empty after trimming never come out
+
+    // The whole file, already in memory.
+    explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip);
+    // Reads the device (a file or a buffer, from its current position) as the lines are
+    // taken. A read error ends the text early: the caller asks the device afterwards.
+    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip);
+
+    TextLines::Encoding encoding() const { return m_encoding; }
+
+    // The next line without its break, or false after the last. The view stays valid until
+    // the next call.
+    bool next(QStringView& line);
+
+private:
+    void readMark();
+    bool refill();
+    bool nextRange(qsizetype& start, qsizetype& stop);
+    bool nextRangeUtf16(qsizetype& start, qsizetype& stop);
+    QStringView decode(qsizetype start, qsizetype stop);
+    char16_t unitAt(qsizetype pos) const;
+    bool isUtf16() const
+    {
+        return m_encoding == TextLines::Encoding::Utf16LE || m_encoding == TextLines::Encoding::Utf16BE;
+    }
+
+    QIODevice* m_device = nullptr;
+    QByteArray m_buf; // the window of the file: bytes [0, m_end) hold data
+    qsizetype m_end = 0;
+    qsizetype m_pos = 0;  // start of the next line
+    qsizetype m_scan = 0; // the break search goes on from here
+    bool m_atEnd = false; // no more bytes will come: end of device, read error or NUL
+    bool m_skipBlank;
+    TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
+    QStringDecoder m_utf8;
+    QString m_line;
+};

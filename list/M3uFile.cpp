@@ -1,0 +1,86 @@
+#include "M3uFile.h"
+
+#include "LineImport.h"
+#include "LineStream.h"
+#include "Trim.h"
+
+namespace M3uFile {
+namespace {
+
+constexpr QStringView kHeader = u"#EXTM3U";
+constexpr QStringView kInfo = u"#EXTINF:";
+constexpr QStringView kLogo = u"tvg-logo=\"";
+
+// After the first comma of the trimmed info line, trimmed; the whole line without a comma.
+QStringView nameOf(QStringView info)
+{
+    const qsizetype comma = info.indexOf(u',');
+    return comma < 0 ? info : trimmedView(info.sliced(comma + 1));
+}
+
+// The text between tvg-logo=" and the next double quote, untrimmed; empty without both.
+QStringView logoOf(QStringView info)
+{
+    const qsizetype tag = info.indexOf(kLogo);
+    if (tag < 0) return {};
+    const QStringView value = info.sliced(tag + kLogo.size());
+    const qsizetype quote = value.indexOf(u'"');
+    return quote < 0 ? QStringView() : value.first(quote);
+}
+
+// Step 4: the pairs of an info line and its URL line, up to the end or the first fault.
+ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
+{
+    QStringView line;
+    while (LineList.next(line)) {
+        const QStringView info = trimmedView(line);
+        if (!info.startsWith(kInfo)) {
+            frame.showError(formatErrorText());
+            return ReadOutcome::FormatError;
+        }
+        // The view dies with the next line: keep the info line's fields first.
+        Service entry{nameOf(info).toString(), {}, logoOf(info).toString(), false};
+        if (!LineList.next(line)) {
+            frame.showError(missingUrlLineText());
+            return ReadOutcome::Abandoned;
+        }
+        entry.url = trimmedView(line).toString();
+        frame.take(std::move(entry));
+    }
+    return ReadOutcome::Completed;
+}
+
+} // namespace
+
+QString emptyPlaylistText()
+{
+    return QStringLiteral("The M3u file holds no line at all: import abandoned");
+}
+
+QString missingUrlLineText()
+{
+    return QStringLiteral("The M3u file ends with an #EXTINF line without the URL line that must follow it: "
+                          "import abandoned, the services read before it are kept");
+}
+
+ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
+{
+    ImportFrame frame(list, mergeMode, prompts);
+    frame.start();
+    QStringView line;
+    if (!LineList.next(line)) {
+        frame.showError(emptyPlaylistText());
+        return ReadOutcome::Abandoned;
+    }
+    ReadOutcome outcome = ReadOutcome::FormatError;
+    if (trimmedView(line) == kHeader)
+        outcome = readPairs(LineList, frame);
+    else
+        frame.showError(QStringLiteral("This is not a valid M3u file "));
+    if (outcome == ReadOutcome::Abandoned) return outcome;
+    frame.report();
+    frame.selectFirst();
+    return outcome;
+}
+
+} // namespace M3uFile

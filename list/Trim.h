@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringView>
+
+// Trimming in this program removes every character from U+0000 to U+0020 at both ends:
+// blanks, tabs, CR, LF and the other control characters (QString::trimmed differs).
+inline QStringView trimmedView(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 0x20)
+        ++first;
+    while (last > first && text[last - 1].unicode() <= 0x20)
+        --last;
+    return text.sliced(first, last - first);
+}
+
+inline bool isBlank(QStringView text)
+{
+    return trimmedView(text).isEmpty();
+}

@@ -1,0 +1,182 @@
+#include "CfgFile.h"
+#include "TextInput.h"
+#include "TextLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace CfgFile;
+
+namespace {
+
+const QString stopped = "Error in format: import stopped";
+
+class CfgRead : public ::testing::TestWithParam<ReaderCase>
+{
+};
+
+TEST_P(CfgRead, ServicesBoxesAndSelection)
+{
+    checkReader(FillAllFromCFG, GetParam());
+}
+
+const QString u10 = "http://ten";          // 10 code units
+const QString name100 = QString(100, 'N'); // longer than the read window
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CfgRead,
+    ::testing::Values(ReaderCase{"text before I: is ignored, no blank needed after the colon",
+                                 {"I: http://a RAI_UNO", "#I:http://b NEWS", "xxI:  http://c    TWO WORDS  "},
+                                 false,
+                                 {kOld},
+                                 {{"RAI_UNO", "http://a", "", false},
+                                  {"NEWS", "http://b", "", false},
+                                  {"TWO WORDS", "http://c", "", false}},
+                                 boxes({{"information", report(3, 0)}}),
+                                 ReadOutcome::Completed,
+                                 0},
+                      ReaderCase{"no name: the URL becomes the name; nothing after I: gives empty fields",
+                                 {"I: http://alone", "I:", "I:   "},
+                                 false,
+                                 {},
+                                 {{"http://alone", "", "", false}, {"", "", "", false}, {"", "", "", false}},
+                                 boxes({{"information", report(3, 0)}}),
+                                 ReadOutcome::Completed,
+                                 0},
+                      ReaderCase{"only 80 code units after I: are read; the first blank splits",
+                                 {"I: " + u10 + " " + name100, "I: http://a b NAME"},
+                                 false,
+                                 {},
+                                 {{QString(68, 'N'), u10, "", false}, {"b NAME", "http://a", "", false}},
+                                 boxes({{"information", report(2, 0)}}),
+                                 ReadOutcome::Completed,
+                                 0},
+                      ReaderCase{"a line without I: as the third line",
+                                 {"I: u1 A", "I: u2 B", "i: u3 C", "I: u4 D"},
+                                 false,
+                                 {kOld},
+                                 {{"A", "u1", "", false}, {"B", "u2", "", false}},
+                                 boxes({{"error", stopped}, {"information", report(2, 0)}}),
+                                 ReadOutcome::FormatError,
+                                 0},
+                      ReaderCase{"Sync clears the picon and the adult flag of the service it updates",
+                                 {"I: http://new Old", "I: u N"},
+                                 true,
+                                 {kOld},
+                                 {{"Old", "http://new", "", false}, {"N", "u", "", false}},
+                                 boxes({{"information", report(1, 1)}}),
+                                 ReadOutcome::Completed,
+                                 0},
+                      ReaderCase{"no line: Open empties the list",
+                                 {},
+                                 false,
+                                 {kOld},
+                                 {},
+                                 boxes({{"information", report(0, 0)}}),
+                                 ReadOutcome::Completed,
+                                 -1}),
+    caseName);
+
+struct WriteResult
+{
+    int limit;
+    QStringList lines;
+    QStringList boxes;
+};
+
+WriteResult write(int (*create)(const ServiceList&, bool, Prompts&, TextLines&), const ServiceList& list,
+                  bool admin)
+{
+    RecordingPrompts prompts;
+    TextLines LineList;
+    LineList.lines = {"stale"};
+    LineList.encoding = TextLines::Encoding::Utf16BE;
+    const int limit = create(list, admin, prompts, LineList);
+    EXPECT_EQ(LineList.encoding, TextLines::Encoding::Utf16BE); // the writer keeps the encoding
+    return {limit, LineList.lines, prompts.texts()};
+}
+
+TEST(CfgWrite, LineForAService)
+{
+    ServiceList list;
+    fillList(list, {{"Rai Uno", "http://r/1", "http://p", true},
+                    {QString::fromUtf8("Tv Caf\u00e9 \u00e0z"), "u", "", false},
+                    {"", "", "", false}});
+    const WriteResult r = write(Create_210, list, false);
+    EXPECT_EQ(r.limit, 40);
+    EXPECT_EQ(r.lines,
+              (QStringList{"I: http://r/1 RAI_UNO", QString::fromUtf8("I: u TV_CAF\u00e9_\u00e0Z"), "I:  "}));
+    EXPECT_TRUE(r.boxes.isEmpty());
+}
+
+struct LimitCase
+{
+    const char* label;
+    int services;
+    std::vector<int> longUrlRows; // rows whose stream URL has 64 code units
+    bool admin;
+    int lines;
+    QStringList boxes;
+};
+
+TEST(CfgWrite, LimitsAndTheirBox)
+{
+    const LimitCase cases[] = {
+        {"exactly 40", 40, {}, false, 40, {}},
+        {"41 cut at 40", 41, {}, false, 40, {"Service(s)  saved: 40"}},
+        {"a 64-unit URL is left out", 3, {1}, false, 2, {"\r\nService(s) not saved: 1"}},
+        {"skipped rows do not use the limit", 41, {0}, false, 40, {"\r\nService(s) not saved: 1"}},
+        {"both", 43, {0, 5}, false, 40, {"Service(s)  saved: 40\r\nService(s) not saved: 2"}},
+        {"rows cut by the limit are not counted as skipped", 42, {41}, false, 40, {"Service(s)  saved: 40"}},
+        {"admin", 5001, {}, true, 5000, {"Service(s)  saved: 5000"}},
+    };
+    for (const LimitCase& c : cases) {
+        ServiceList list;
+        fillNumbered(list, c.services);
+        for (int row : c.longUrlRows)
+            list.setCellText(ServiceList::ColIptv, row, QString(64, 'u'));
+        const WriteResult r = write(Create_210, list, c.admin);
+        EXPECT_EQ(r.limit, c.admin ? 5000 : 40) << c.label;
+        EXPECT_EQ(r.lines.size(), c.lines) << c.label;
+        EXPECT_EQ(r.boxes, c.boxes) << c.label;
+    }
+}
+
+TEST(CfgWrite, UrlOf63UnitsGoesInAndOf64StaysOut)
+{
+    ServiceList list;
+    fillList(list, {{"A", QString(63, 'u'), "", false}, {"B", QString(64, 'u'), "", false}});
+    const WriteResult r = write(Create_210, list, false);
+    EXPECT_EQ(r.lines, QStringList{"I: " + QString(63, 'u') + " A"});
+    EXPECT_EQ(r.boxes, QStringList{"\r\nService(s) not saved: 1"});
+}
+
+TEST(CfgWrite, Tm260WritesTheTm210Lines)
+{
+    ServiceList list;
+    fillNumbered(list, 45);
+    list.setCellText(ServiceList::ColIptv, 3, QString(70, 'u'));
+    list.setCellText(ServiceList::ColName, 4, "a b");
+    for (bool admin : {false, true}) {
+        const WriteResult a = write(Create_210, list, admin);
+        const WriteResult b = write(Create_260, list, admin);
+        EXPECT_EQ(a.limit, b.limit);
+        EXPECT_EQ(a.lines, b.lines);
+        EXPECT_EQ(a.boxes, b.boxes);
+    }
+}
+
+TEST(CfgWrite, ReadingBackGivesTheWrittenForm)
+{
+    ServiceList list;
+    fillList(list, {{"Rai Uno", "http://r/1", "http://p", true}, {"", "http://empty", "", false}});
+    RecordingPrompts prompts;
+    TextLines LineList;
+    Create_210(list, false, prompts, LineList);
+    ServiceList back;
+    LineStream lines(LineList.save(), LineStream::Blank::Skip);
+    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts), ReadOutcome::Completed);
+    EXPECT_EQ(back.services(),
+              (std::vector<Service>{{"RAI_UNO", "http://r/1", "", false}, {"http://empty", "", "", false}}));
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "ListIO.h"
+#include "TextInput.h"
+#include "TextLines.h"
+#include "VeltaFile.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A run of the program's file commands: one list, one LineList, reads and saves in turn.
+class ListIOTest : public ::testing::Test
+{
+protected:
+    ReadOutcome read(ListFormat format, const QByteArray& bytes, bool merge = false)
+    {
+        ctx.MergeMode = merge;
+        return readList(format, bytes, ctx);
+    }
+
+    ServiceList list;
+    RecordingPrompts prompts;
+    QByteArray RawBuffer;
+    TextLines LineList;
+    ListContext ctx{list, prompts, RawBuffer, LineList, false, false};
+};
+
+QByteArray utf16le(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+const QString cafe = QString::fromUtf8("Caf\u00e9");
+
+TEST_F(ListIOTest, Utf16LeWithMarkIsReadAndTheCfgIsSavedInIt)
+{
+    EXPECT_EQ(read(ListFormat::Txt, "\xFF\xFE" + utf16le("http://a#" + cafe + "\r\n")),
+              ReadOutcome::Completed);
+    EXPECT_EQ(list.at(0).name, cafe);
+    EXPECT_EQ(LineList.encoding, TextLines::Encoding::Utf16LE);
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "\xFF\xFE" + utf16le("I: http://a CAF\u00e9\r\n"));
+}
+
+TEST_F(ListIOTest, TheSameBytesWithoutTheMarkEndAfterTheFirstCharacter)
+{
+    EXPECT_EQ(read(ListFormat::Txt, utf16le("http://a#N\r\n")), ReadOutcome::FormatError);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Error in format: import stopped", report(0, 0)}));
+    EXPECT_EQ(LineList.encoding, TextLines::Encoding::Ansi);
+}
+
+TEST_F(ListIOTest, Utf8MarkedM3uMakesAUtf8Cfg)
+{
+    read(ListFormat::M3u, utf8File({"#EXTM3U", "#EXTINF:-1," + cafe, "http://c"}));
+    EXPECT_EQ(writeList(SaveFormat::Tm260, ctx), "\xEF\xBB\xBFI: http://c CAF\xC3\xA9\r\n");
+}
+
+TEST_F(ListIOTest, UnmarkedTextOrNoTextReadMakesAnAnsiCfg)
+{
+    fillList(list, {{cafe, "u", "", false}});
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "I: u CAF\xE9\r\n");
+    read(ListFormat::M3u, "#EXTM3U\n#EXTINF:-1,x\nu\n");
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "I: u X\r\n");
+}
+
+TEST_F(ListIOTest, Windows1252CafeRoundTrip)
+{
+    const QByteArray file = "I: http://a TV_CAF\xC9\r\nI: http://b TV_CAF\xE9\r\n";
+    EXPECT_EQ(read(ListFormat::Cfg, file), ReadOutcome::Completed);
+    EXPECT_EQ(list.at(1).name, "TV_CAF" + QString(QChar(0xE9)));
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), file);
+}
+
+TEST_F(ListIOTest, AVeltaReadKeepsTheEncodingOfTheLastTextFile)
+{
+    read(ListFormat::Txt, utf8File({"u#" + cafe}));
+    ServiceList other;
+    fillList(other, {{"V", "v", "", false}});
+    QByteArray velta;
+    VeltaFile::Create_QBV(other, false, prompts, velta);
+    read(ListFormat::Uiptv, velta);
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "\xEF\xBB\xBFI: v V\r\n");
+}
+
+TEST_F(ListIOTest, TextFromADeviceReadsAsFromBytes)
+{
+    QByteArray bytes =
+        utf8File({"#EXTM3U", "", "#EXTINF:-1 tvg-logo=\"p\",A", "\t", "u\r", "#EXTINF:-1,B", "v"});
+    read(ListFormat::M3u, bytes);
+    const std::vector<Service> fromBytes = list.services();
+    TrickleDevice device(bytes, 3);
+    ctx.MergeMode = false;
+    EXPECT_EQ(readList(ListFormat::M3u, device, ctx), ReadOutcome::Completed);
+    EXPECT_EQ(list.services(), fromBytes);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(LineList.encoding, TextLines::Encoding::Utf8);
+}
+
+TEST_F(ListIOTest, VeltaFromADevice)
+{
+    ServiceList other;
+    fillList(other, {{"V", "v", "p", true}});
+    QByteArray velta;
+    VeltaFile::Create_QBV(other, false, prompts, velta);
+    QBuffer buffer(&velta);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(readList(ListFormat::Uiptv, buffer, ctx), ReadOutcome::Completed);
+    EXPECT_EQ(list.services(), other.services());
+}
+
+} // namespace

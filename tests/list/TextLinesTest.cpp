@@ -1,0 +1,194 @@
+#include "TextLines.h"
+#include "LineStream.h"
+#include "TextInput.h"
+#include "Windows1252.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Enc = TextLines::Encoding;
+
+QStringList allLines(LineStream& stream)
+{
+    QStringList out;
+    QStringView line;
+    while (stream.next(line))
+        out << line.toString();
+    return out;
+}
+
+QByteArray utf16(const QString& text, bool littleEndian)
+{
+    QByteArray out;
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        out +=
+            littleEndian ? QByteArray{&lo, 1} + QByteArray{&hi, 1} : QByteArray{&hi, 1} + QByteArray{&lo, 1};
+    }
+    return out;
+}
+
+struct LoadCase
+{
+    const char* label;
+    QByteArray bytes;
+    Enc encoding;
+    QStringList lines;
+};
+
+const QString eAcute = QString(QChar(0xE9));
+const QString fffd = QString(QChar::ReplacementCharacter);
+
+std::vector<LoadCase> loadCases()
+{
+    return {
+        {"empty file", "", Enc::Ansi, {}},
+        {"mark only", "\xEF\xBB\xBF", Enc::Utf8, {}},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9\r\nx",
+         Enc::Utf8,
+         {"Caf" + eAcute, "x"}},
+        {"UTF-16 LE mark", "\xFF\xFE" + utf16("Caf\u00e9\r\nx", true), Enc::Utf16LE, {"Caf" + eAcute, "x"}},
+        {"UTF-16 BE mark", "\xFE\xFF" + utf16("Caf\u00e9\rx\n", false), Enc::Utf16BE, {"Caf" + eAcute, "x"}},
+        {"no mark is Windows-1252",
+         "Caf\xE9 \x80\x9F\x81",
+         Enc::Ansi,
+         {"Caf" + eAcute + " " + QChar(0x20AC) + QChar(0x0178) + QChar(0x0081)}},
+        {"UTF-16 LE without its mark ends at the first NUL", utf16("u#N\r\n", true), Enc::Ansi, {"u"}},
+        {"CR LF, lone CR, lone LF", "a\r\nb\rc\nd", Enc::Ansi, {"a", "b", "c", "d"}},
+        {"LF CR is two breaks", "a\n\rb", Enc::Ansi, {"a", "", "b"}},
+        {"a final break adds no line", "a\r\n", Enc::Ansi, {"a"}},
+        {"empty lines stay in the list", "\n\na\n", Enc::Ansi, {"", "", "a"}},
+        {"NUL ends the text", QByteArray("a\nb\0c\nd", 7), Enc::Ansi, {"a", "b"}},
+        {"NUL in UTF-16",
+         "\xFF\xFE" + utf16(QString("a\nb") + QChar(0) + "c", true),
+         Enc::Utf16LE,
+         {"a", "b"}},
+        {"invalid UTF-8",
+         "\xEF\xBB\xBF"
+         "a\xC3\nb\xFF"
+         "c\xE2\x82",
+         Enc::Utf8,
+         {"a" + fffd, "b" + fffd + "c" + fffd + fffd}},
+        {"odd byte count in UTF-16",
+         "\xFF\xFE" + utf16("ab\nc", true) + "x",
+         Enc::Utf16LE,
+         {"ab", "c" + fffd}},
+        {"odd byte after a final break", "\xFE\xFF" + utf16("ab\n", false) + "x", Enc::Utf16BE, {"ab", fffd}},
+        {"a second mark is text",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         Enc::Utf8,
+         {QChar(0xFEFF) + QString("a")}},
+    };
+}
+
+TEST(TextLinesLoad, MarksBreaksAndNul)
+{
+    for (const LoadCase& c : loadCases()) {
+        TextLines t;
+        t.lines = {"old"};
+        t.load(c.bytes);
+        EXPECT_EQ(t.encoding, c.encoding) << c.label;
+        EXPECT_EQ(t.lines, c.lines) << c.label;
+    }
+}
+
+// The same cases through a device that splits reads anywhere: chunk boundaries change nothing.
+TEST(LineStreamDevice, ReadBoundariesChangeNothing)
+{
+    for (const LoadCase& c : loadCases())
+        for (qint64 step : {1, 2, 3, 5}) {
+            TrickleDevice device(c.bytes, step);
+            LineStream stream(device, LineStream::Blank::Keep);
+            EXPECT_EQ(stream.encoding(), c.encoding) << c.label << " step " << step;
+            EXPECT_EQ(allLines(stream), c.lines) << c.label << " step " << step;
+        }
+}
+
+TEST(LineStreamDevice, LinesLongerThanTheReadWindow)
+{
+    const QByteArray longLine(700 * 1024, 'x');
+    QByteArray bytes = "a\r\n" + longLine + "\r\n" + longLine + "\rb";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineStream stream(buffer, LineStream::Blank::Keep);
+    EXPECT_EQ(allLines(stream),
+              (QStringList{"a", QString::fromLatin1(longLine), QString::fromLatin1(longLine), "b"}));
+}
+
+TEST(LineStreamBlank, SkipDropsBlankLinesAndKeepsTheOthersAsTheyAre)
+{
+    LineStream stream(QByteArray("\xEF\xBB\xBF \t\r\n  a b  \n\x01\x1F\n\n\tc"), LineStream::Blank::Skip);
+    EXPECT_EQ(allLines(stream), (QStringList{"  a b  ", "\tc"}));
+}
+
+TEST(TextLinesErase, BlankLinesGoOthersStayUnchanged)
+{
+    TextLines t;
+    t.lines = {" \t ", "", "  word  ", "\x01", "x", " "};
+    t.EraseEmptyLine();
+    EXPECT_EQ(t.lines, (QStringList{"  word  ", "x"}));
+}
+
+struct SaveCase
+{
+    const char* label;
+    Enc encoding;
+    QStringList lines;
+    QByteArray bytes;
+};
+
+TEST(TextLinesSave, MarkThenEveryLineWithCrLf)
+{
+    const QString cafe = "Caf" + eAcute;
+    const SaveCase cases[] = {
+        {"never read: ANSI without mark", Enc::Unset, {cafe, ""}, "Caf\xE9\r\n\r\n"},
+        {"ANSI", Enc::Ansi, {QString(QChar(0x20AC)) + QChar(0x0081)}, "\x80\x81\r\n"},
+        {"ANSI cannot hold it: ?", Enc::Ansi, {QString::fromUtf8("\xD0\x9F\xF0\x9F\x98\x80z")}, "??z\r\n"},
+        {"UTF-8",
+         Enc::Utf8,
+         {cafe},
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9\r\n"},
+        {"UTF-16 LE", Enc::Utf16LE, {cafe}, "\xFF\xFE" + utf16(cafe + "\r\n", true)},
+        {"UTF-16 BE", Enc::Utf16BE, {cafe}, "\xFE\xFF" + utf16(cafe + "\r\n", false)},
+        {"no line", Enc::Utf8, {}, "\xEF\xBB\xBF"},
+    };
+    for (const SaveCase& c : cases) {
+        TextLines t;
+        t.encoding = c.encoding;
+        t.lines = c.lines;
+        EXPECT_EQ(t.save(), c.bytes) << c.label;
+    }
+}
+
+TEST(TextLinesSave, RoundTripInEveryEncoding)
+{
+    const QStringList lines{"I: http://a TV_CAF" + eAcute, QString::fromUtf8("\xD0\x9F\xD0\xB5\xD1\x80"), ""};
+    for (Enc e : {Enc::Utf8, Enc::Utf16LE, Enc::Utf16BE}) {
+        TextLines t;
+        t.encoding = e;
+        t.lines = lines;
+        TextLines back;
+        back.load(t.save());
+        EXPECT_EQ(back.encoding, e);
+        EXPECT_EQ(back.lines, lines);
+    }
+}
+
+TEST(Windows1252, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') all += char(b);
+    TextLines t;
+    t.load(all);
+    ASSERT_EQ(t.lines.size(), 1);
+    EXPECT_EQ(t.save(), all + "\r\n");
+}
+
+} // namespace
