@@ -163,9 +163,6 @@ constexpr Anchored kAnchored[] = {
 };
 static_assert(std::size(kAnchored) == kAnchoredShapesVariants);
 
-// Three shapes, each growing out of or shrinking into its cell's centre.
-static_assert(kShapesVariants == 3 * 2);
-
 // An integer hash spreading neighbouring cells far apart.
 quint32 scramble(quint32 h)
 {
@@ -210,7 +207,6 @@ std::vector<int> blockOrder(int order, int nx, int ny)
     }
     return rank;
 }
-static_assert(kBlocksVariants == 6);
 
 } // namespace
 
@@ -256,6 +252,7 @@ QImage checkerboard(const Effect& e, const QImage& from, const QImage& to, int p
 // closing in on it (odd).
 QImage shapes(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
+    static_assert(kShapesVariants == 3 * 2);
     const Shape shape = Shape(e.variant / 2);
     const bool inward = e.variant % 2;
     const QSize s = from.size();
@@ -269,6 +266,7 @@ QImage shapes(const Effect& e, const QImage& from, const QImage& to, int progres
     });
 }
 
+// A box growing from a corner or an edge's middle, or a circle or a diamond from a corner.
 QImage anchoredShapes(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
     const Anchored a = kAnchored[e.variant];
@@ -281,9 +279,9 @@ QImage anchoredShapes(const Effect& e, const QImage& from, const QImage& to, int
 }
 
 // `count` hands sweep round the centre from twelve o'clock, clockwise or counter-clockwise.
-static_assert(kClockVariants == 2);
 QImage clock(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
+    static_assert(kClockVariants == 2);
     const QSize s = from.size();
     const bool counter = e.variant == 1;
     return reveal(from, to, progress, [&](int x, int y) {
@@ -295,9 +293,9 @@ QImage clock(const Effect& e, const QImage& from, const QImage& to, int progress
 }
 
 // One hand sweeps a quarter turn round a corner (variant / 2), one way or the other.
-static_assert(kFanVariants == 4 * 2);
 QImage fan(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
+    static_assert(kFanVariants == 4 * 2);
     const int corner = e.variant / 2;
     const bool back = e.variant % 2;
     const QSize s = from.size();
@@ -310,9 +308,9 @@ QImage fan(const Effect& e, const QImage& from, const QImage& to, int progress)
 }
 
 // Squares (variant 0), whole rows (1) or whole columns (2) of `count` pixels appear at random.
-static_assert(kDissolveVariants == 3);
 QImage dissolve(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
+    static_assert(kDissolveVariants == 3);
     return reveal(from, to, progress, [&](int x, int y) {
         const quint32 bx = e.variant == 1 ? 0 : quint32(x / e.count);
         const quint32 by = e.variant == 2 ? 0 : quint32(y / e.count);
@@ -325,6 +323,7 @@ QImage blocks(const Effect& e, const QImage& from, const QImage& to, int progres
 {
     const QSize s = from.size();
     const int ny = rowsFor(e.count, s);
+    static_assert(kBlocksVariants == 6);
     const std::vector<int> rank = blockOrder(e.variant, e.count, ny);
     const float n = float(rank.size());
     return reveal(from, to, progress, [&](int x, int y) {
@@ -334,9 +333,9 @@ QImage blocks(const Effect& e, const QImage& from, const QImage& to, int progres
 }
 
 // A cross-fade (variant 0), or a fade through black (1) or white (2) at mid-run.
-static_assert(kFadeVariants == 3);
 QImage fade(const Effect& e, const QImage& from, const QImage& to, int progress)
 {
+    static_assert(kFadeVariants == 3);
     if (e.variant == 0)
         return perPixel(from, to, [&](QRgb a, QRgb b, int, int) { return mix(a, b, progress * 256 / 100); });
     const QRgb middle = e.variant == 1 ? 0xff000000u : 0xffffffffu;
