@@ -1,5 +1,6 @@
 #include "StartSequence.h"
 
+#include "InfoCommand.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
 
@@ -8,6 +9,7 @@ std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const 
 {
     splash.Splash(global);
     auto main = std::make_unique<TForm_Main>(global, prompts, arguments);
+    new InfoCommand(*main);
     splash.hide();
     return main;
 }

@@ -1,4 +1,6 @@
 #include "Global.h"
+#include "InfoCommand.h"
+#include "QuickSplash.h"
 #include "RecordingPrompts.h"
 #include "SingleInstance.h"
 #include "StartSequence.h"
@@ -6,6 +8,7 @@
 #include "Unit_Main.h"
 #include "Unit_splash.h"
 
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -15,6 +18,15 @@ class StartSequenceTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
+
+    // The start sequence with the splash's waiting taken out and Shift as given.
+    static std::unique_ptr<TForm_Main> quickStart(Global& g, RecordingPrompts& prompts, TForm_Splash& splash,
+                                                  bool shift = false)
+    {
+        makeQuick(splash);
+        splash.shiftDown = [shift] { return shift; };
+        return startKivora(g, prompts, {}, splash);
+    }
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
@@ -34,9 +46,8 @@ private slots:
         RecordingPrompts prompts;
         TForm_Splash splash;
         bool splashVisibleDuringCreation = false;
-        splash.shiftDown = [&] { return shift; };
         QTimer::singleShot(0, [&] { splashVisibleDuringCreation = splash.isVisible(); });
-        auto window = startKivora(g, prompts, {}, splash);
+        auto window = quickStart(g, prompts, splash, shift);
         QCOMPARE(g.AdminMode, shift);
         QCOMPARE(window->title(), title);
         QVERIFY(!splash.isVisible());
@@ -50,8 +61,7 @@ private slots:
         Global g;
         RecordingPrompts prompts;
         TForm_Splash splash;
-        splash.shiftDown = [] { return false; };
-        auto window = startKivora(g, prompts, {}, splash);
+        auto window = quickStart(g, prompts, splash);
         QCOMPARE(prompts.texts(), QStringList{"KIVORA is already running"});
         window->show();
         // The quit request posted by the window ends the message loop at once.
@@ -76,9 +86,24 @@ private slots:
         Global g;
         RecordingPrompts prompts;
         TForm_Splash splash;
-        splash.shiftDown = [] { return false; };
-        auto window = startKivora(g, prompts, {}, splash);
+        auto window = quickStart(g, prompts, splash);
         QVERIFY(prompts.boxes.isEmpty());
+    }
+
+    void theInfoButtonReplaysTheSplash()
+    {
+        Global g;
+        RecordingPrompts prompts;
+        TForm_Splash splash;
+        auto window = quickStart(g, prompts, splash);
+        auto* info = window->findChild<InfoCommand*>();
+        QVERIFY(info);
+        info->prepareSplash = [](TForm_Splash& replay) {
+            makeQuick(replay);
+            replay.shiftDown = [] { return true; };
+        };
+        window->action(QStringLiteral("btninfo"))->trigger();
+        QVERIFY(g.AdminMode);
     }
 };
 
