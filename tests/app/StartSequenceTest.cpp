@@ -45,13 +45,35 @@ private slots:
         Global g;
         RecordingPrompts prompts;
         TForm_Splash splash;
-        bool splashVisibleDuringCreation = false;
-        QTimer::singleShot(0, [&] { splashVisibleDuringCreation = splash.isVisible(); });
         auto window = quickStart(g, prompts, splash, shift);
         QCOMPARE(g.AdminMode, shift);
         QCOMPARE(window->title(), title);
         QVERIFY(!splash.isVisible());
         QVERIFY(!window->isVisible());
+    }
+
+    void boxesOfTheWindowCreationAppearWhileTheSplashIsUp()
+    {
+        // An error box raised by FormCreate (a missing command-line file) notes the splash.
+        struct SplashWatchingPrompts : RecordingPrompts
+        {
+            TForm_Splash* splash = nullptr;
+            bool splashVisible = false;
+            void error(const QString& text) override
+            {
+                splashVisible = splash->isVisible();
+                RecordingPrompts::error(text);
+            }
+        } prompts;
+        Global g;
+        TForm_Splash splash;
+        makeQuick(splash);
+        splash.shiftDown = [] { return false; };
+        prompts.splash = &splash;
+        auto window = startKivora(g, prompts, {env->config.filePath("missing.uiptv")}, splash);
+        QCOMPARE(prompts.kinds(), QStringList{"error"});
+        QVERIFY(prompts.splashVisible);
+        QVERIFY(!splash.isVisible());
     }
 
     void secondCopyShowsTheMessageAndEndsTheLoop()
