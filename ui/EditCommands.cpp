@@ -7,7 +7,8 @@
 #include "TextCase.h"
 #include "Unit_Main.h"
 
-EditCommands::EditCommands(TForm_Main& window, EditPanel& panel) : QObject(&window), m_window(window), m_panel(panel)
+EditCommands::EditCommands(TForm_Main& window, EditPanel& panel)
+    : QObject(&window), m_window(window), m_panel(panel)
 {
 }
 
@@ -64,8 +65,7 @@ void EditCommands::moveSelected(int step)
     ServiceList& list = m_window.services();
     const int row = list.SelectedRow();
     // Beyond either end the list refuses the move and nothing changes.
-    if (row < 0 || !list.MoveRow(row, row + step))
-        return;
+    if (row < 0 || !list.MoveRow(row, row + step)) return;
     list.setSelectedRow(row + step);
     list.ScrollToRow(row + step);
     m_window.global().ListModified = true;
@@ -96,7 +96,8 @@ void EditCommands::recaseSelected(QString (*transform)(const QString&))
 
 void EditCommands::btnsearchClick()
 {
-    const QString text = m_window.prompts().inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
+    const QString text =
+        m_window.prompts().inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
     if (!m_window.services().SearchNext(text))
         m_window.prompts().warning(QStringLiteral("Service not found"));
 }

@@ -54,7 +54,8 @@ EditPanel::EditPanel(TForm_Main& window)
     m_adult->setObjectName(QStringLiteral("NxCb_IPTV_ap"));
     form->addWidget(m_adult, form->rowCount(), 1);
 
-    QPushButton* save = panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1, style()), this);
+    QPushButton* save =
+        panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1, style()), this);
     QPushButton* cancel = panelButton("NxBu_IPTV_cancel", QStringLiteral("Cancel"),
                                       style()->standardIcon(QStyle::SP_DialogCancelButton), this);
     auto* buttons = new QHBoxLayout;
@@ -81,16 +82,14 @@ void EditPanel::beginEditing(int number, const Service& fields, bool loadAdult)
     m_name->load(fields.name);
     m_url->load(fields.url);
     m_picon->load(fields.picon);
-    if (loadAdult)
-        m_adult->setChecked(fields.adult);
+    if (loadAdult) m_adult->setChecked(fields.adult);
     m_name->setFocus();
 }
 
 bool EditPanel::verifych()
 {
     const auto fieldFilled = [this](LimitedLineEdit* field, const char* label) {
-        if (!field->text().isEmpty())
-            return true;
+        if (!field->text().isEmpty()) return true;
         m_window.prompts().error(QStringLiteral("Error in field #%1#").arg(QLatin1String(label)));
         field->setFocus();
         return false;
@@ -100,8 +99,7 @@ bool EditPanel::verifych()
 
 void EditPanel::NxBu_IPTV_saveClick()
 {
-    if (!verifych())
-        return;
+    if (!verifych()) return;
     ServiceList& list = m_window.services();
     const int row = list.SelectedRow();
     if (row >= 0) {

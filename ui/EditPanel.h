@@ -23,7 +23,6 @@ public:
     // Browsing -> Editing for the service numbered `number` (the No. column), with the
     // fields loaded from `fields`; the adult check box keeps its state unless loadAdult.
     void beginEditing(int number, const Service& fields, bool loadAdult);
-    bool isEditing() const { return isVisible(); }
 
     // Only emptiness is tested: a name of blanks passes, the picon URL is never tested.
     bool verifych();

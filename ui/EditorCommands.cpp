@@ -18,10 +18,10 @@ EditorCommands::EditorCommands(TForm_Main& window)
 {
     bindToolbar(window);
     new FileDrop(window, *window.toolbar(), *m_files);
-    connect(window.grid(), &QAbstractItemView::doubleClicked, m_edits, [this, &window](const QModelIndex& index) {
-        if (index.isValid() && window.toolbar()->isEnabled())
-            m_edits->Butt_modClick();
-    });
+    connect(window.grid(), &QAbstractItemView::doubleClicked, m_edits,
+            [this, &window](const QModelIndex& index) {
+                if (index.isValid() && window.toolbar()->isEnabled()) m_edits->Butt_modClick();
+            });
 }
 
 void EditorCommands::bindToolbar(TForm_Main& window)
@@ -58,13 +58,12 @@ void EditorCommands::bindToolbar(TForm_Main& window)
                 shown << key.toString(QKeySequence::NativeText);
                 keys << key;
                 // Enter means both the main key (Return) and the keypad's.
-                if (key == QKeySequence(Qt::Key_Enter))
-                    keys << QKeySequence(Qt::Key_Return);
+                if (key == QKeySequence(Qt::Key_Enter)) keys << QKeySequence(Qt::Key_Return);
             }
             action->setShortcuts(keys);
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(action->toolTip(), shown.join(QLatin1String(" or "))));
+            action->setToolTip(
+                QStringLiteral("%1 (%2)").arg(action->toolTip(), shown.join(QLatin1String(" or "))));
         }
-        if (b.run)
-            connect(action, &QAction::triggered, this, b.run);
+        if (b.run) connect(action, &QAction::triggered, this, b.run);
     }
 }

@@ -7,8 +7,8 @@ struct OpenDialog
 {
     // Pairs of entry and pattern, as one text: "Name|*.ext|Name|*.ext".
     QString Filter;
-    int FilterIndex = 1;  // 1-based, the entry selected when the dialog opens
-    QString FileName;     // the last chosen file, a full path; empty before the first choice
+    int FilterIndex = 1; // 1-based, the entry selected when the dialog opens
+    QString FileName;    // the last chosen file, a full path; empty before the first choice
 };
 
 // The save dialog's settings; each save command sets the first three before every use.

@@ -46,13 +46,13 @@ FileCommands::FileCommands(TForm_Main& window)
     : QObject(&window), m_window(window), m_widgetChooser(std::make_unique<WidgetFileChooser>(&window)),
       m_chooser(m_widgetChooser.get()), Popup_Save(new QMenu(&window))
 {
-    OpenDialog1.Filter = QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
-                                        "Text format|*.txt");
+    OpenDialog1.Filter =
+        QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
+                       "Text format|*.txt");
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
     for (const SaveItem& item : kSaveItems) {
         QAction* action = Popup_Save->addAction(QLatin1String(item.caption));
-        if (item.hasIcon)
-            action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, window.style()));
+        if (item.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, window.style()));
         connect(action, &QAction::triggered, this, item.click);
     }
 }
@@ -62,7 +62,8 @@ FileCommands::~FileCommands() = default;
 ListContext FileCommands::listContext()
 {
     Global& g = m_window.global();
-    return ListContext{m_window.services(), m_window.prompts(), g.RawBuffer, g.LineList, g.MergeMode, g.AdminMode};
+    return ListContext{m_window.services(), m_window.prompts(), g.RawBuffer,
+                       g.LineList,          g.MergeMode,        g.AdminMode};
 }
 
 void FileCommands::NxBu_openClick()
@@ -86,10 +87,10 @@ bool FileCommands::mayReplaceList()
 
 void FileCommands::OpenFile()
 {
-    if (!mayReplaceList())
-        return;
+    if (!mayReplaceList()) return;
     // The entry selected in the dialog decides the reader, whatever the file's extension.
-    if (m_chooser->execute(OpenDialog1) && !readListFile(OpenDialog1.FileName, ListFormat(OpenDialog1.FilterIndex)))
+    if (m_chooser->execute(OpenDialog1) &&
+        !readListFile(OpenDialog1.FileName, ListFormat(OpenDialog1.FilterIndex)))
         return;
     m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
@@ -104,8 +105,7 @@ void FileCommands::openDropped(const QString& path)
         return;
     }
     m_window.global().MergeMode = false;
-    if (!mayReplaceList())
-        return;
+    if (!mayReplaceList()) return;
     // As if chosen in the open dialog, which starts from it next time.
     OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
     OpenDialog1.FilterIndex = int(*format);
@@ -116,8 +116,7 @@ void FileCommands::openDropped(const QString& path)
 bool FileCommands::readListFile(const QString& path, ListFormat format)
 {
     const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_window.prompts());
-    if (!bytes)
-        return false;
+    if (!bytes) return false;
     ListContext ctx = listContext();
     // A read abandoned before its report (a missing line) ends the command there.
     return readList(format, *bytes, ctx) != ReadOutcome::Abandoned;
@@ -155,13 +154,10 @@ void FileCommands::saveAs(SaveFormat format)
     SaveDialog1.FileName = QLatin1String(item.fileName);
     SaveDialog1.DefaultExt = QLatin1String(item.defaultExt);
     SaveDialog1.Filter = QLatin1String(item.filter);
-    if (!m_chooser->execute(SaveDialog1))
-        return;
+    if (!m_chooser->execute(SaveDialog1)) return;
     ListContext ctx = listContext();
     const QByteArray bytes = writeList(format, ctx);
-    if (!FileAccess::writeAll(SaveDialog1.FileName, bytes, m_window.prompts()))
-        return;
+    if (!FileAccess::writeAll(SaveDialog1.FileName, bytes, m_window.prompts())) return;
     m_window.global().ListModified = false;
-    if (item.showsPath)
-        m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
+    if (item.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

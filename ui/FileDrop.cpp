@@ -12,8 +12,7 @@ namespace {
 // The one local file the drag carries, or an empty text.
 QString droppedFile(const QMimeData* mime)
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
-        return {};
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
     return mime->urls().constFirst().toLocalFile();
 }
 
@@ -41,11 +40,11 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = droppedFile(drop->mimeData());
-        if (!m_toolbar.isEnabled() || path.isEmpty())
-            return true;
+        if (!m_toolbar.isEnabled() || path.isEmpty()) return true;
         drop->acceptProposedAction();
         // Opened once the drop has ended, so the drag's source is not held by our boxes.
-        QMetaObject::invokeMethod(&m_files, [this, path] { m_files.openDropped(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_files, [this, path] { m_files.openDropped(path); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -10,8 +10,7 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (m_edit.m_loading)
-            return Acceptable;
+        if (m_edit.m_loading) return Acceptable;
         // An overlong loaded text may stay as long as it is, but never grow.
         const qsizetype room = std::max<qsizetype>(m_edit.m_limit, m_edit.m_lengthBefore);
         const qsizetype excess = input.size() - room;
@@ -31,7 +30,8 @@ private:
 LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent) : QLineEdit(parent), m_limit(limit)
 {
     setValidator(new Limiter(*this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_lengthBefore = text.size(); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_lengthBefore = text.size(); });
 }
 
 void LimitedLineEdit::load(const QString& text)

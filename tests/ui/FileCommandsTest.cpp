@@ -2,6 +2,7 @@
 #include "FileAccess.h"
 #include "ListBuilders.h"
 #include "ListIO.h"
+#include "NextWidget.h"
 #include "TextLines.h"
 #include "WindowHarness.h"
 
@@ -10,22 +11,24 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
-                                           "Text format|*.txt");
+const QString kOpenFilter =
+    QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
+                   "Text format|*.txt");
 const QString kQuestion = QStringLiteral("Current services will be loose, proceed anyway ? ");
 
 // The file every open test reads: S1 also stands in the list the tests start from.
 QByteArray threeServices()
 {
     ServiceList list;
-    fillList(list, {{"S1", "http://new/1", "http://p/1", true}, {"N1", "http://n/1", {}, false}, {"N2", "", {}, false}});
+    fillList(
+        list,
+        {{"S1", "http://new/1", "http://p/1", true}, {"N1", "http://n/1", {}, false}, {"N2", "", {}, false}});
     return WindowHarness::veltaImage(list);
 }
 
@@ -44,19 +47,17 @@ bool textFormatsAvailable()
     return writes && list.RowCount() == 1 && list.at(0).name == u"Two";
 }
 
-// Runs `act` on the next popup menu to appear (the save menu runs its own event loop),
-// for as long as the returned watch lives.
-std::unique_ptr<QTimer> onNextPopup(std::function<void(QMenu*)> act)
+// The save menu's item for the format.
+void save(WindowHarness& h, SaveFormat format)
 {
-    auto poll = std::make_unique<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, poll.get(), [timer = poll.get(), act] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            timer->stop();
-            act(menu);
-        }
-    });
-    poll->start(10);
-    return poll;
+    switch (format) {
+    case SaveFormat::Velta:
+        return h.fileCommands().pop_veltaClick();
+    case SaveFormat::Tm210:
+        return h.fileCommands().pop_210Click();
+    case SaveFormat::Tm260:
+        return h.fileCommands().pop_260Click();
+    }
 }
 
 QDropEvent dropOf(const QList<QUrl>& urls, QMimeData& mime, QEvent::Type type)
@@ -86,16 +87,16 @@ private slots:
         const QStringList merged{"S0", "S1", "N1", "N2"};
         const QString opened = QStringLiteral("Service added   : 3\r\nService updated : 0");
         const QString synced = QStringLiteral("Service added   : 2\r\nService updated : 1");
-        QTest::newRow("open, first dialog cancelled") << false << false << false << false << "" << before
-                                                      << QStringList{};
-        QTest::newRow("sync, first dialog cancelled") << true << false << false << false << "" << before
-                                                      << QStringList{};
-        QTest::newRow("open, modified, No") << false << true << false << true << "No File Open" << before
-                                            << QStringList{kQuestion};
-        QTest::newRow("sync, modified, No") << true << true << false << true << "No File Open" << before
-                                            << QStringList{kQuestion};
-        QTest::newRow("open, modified, Yes") << false << true << true << true << "file" << replaced
-                                             << QStringList{kQuestion, opened};
+        QTest::newRow("open, first dialog cancelled")
+            << false << false << false << false << "" << before << QStringList{};
+        QTest::newRow("sync, first dialog cancelled")
+            << true << false << false << false << "" << before << QStringList{};
+        QTest::newRow("open, modified, No")
+            << false << true << false << true << "No File Open" << before << QStringList{kQuestion};
+        QTest::newRow("sync, modified, No")
+            << true << true << false << true << "No File Open" << before << QStringList{kQuestion};
+        QTest::newRow("open, modified, Yes")
+            << false << true << true << true << "file" << replaced << QStringList{kQuestion, opened};
         QTest::newRow("open") << false << false << false << true << "file" << replaced << QStringList{opened};
         QTest::newRow("sync") << true << false << false << true << "file" << merged << QStringList{synced};
     }
@@ -125,10 +126,7 @@ private slots:
         QCOMPARE(h.global.MergeMode, sync);
         QCOMPARE(h.global.ListModified, modified);
         QCOMPARE(h.window->statusText(), status == u"file" ? QDir::toNativeSeparators(file) : status);
-        QStringList got;
-        for (const Service& s : h.list().services())
-            got << s.name;
-        QCOMPARE(got, names);
+        QCOMPARE(h.names(), names);
         QCOMPARE(h.prompts.texts(), boxes);
         QCOMPARE(h.chooser.shown.size(), modified && !answer ? 0 : 1);
         if (sync && pick && !modified)
@@ -219,7 +217,7 @@ private slots:
     {
         WindowHarness h;
         bool menuShown = false;
-        const auto watch = onNextPopup([&](QMenu* menu) {
+        const auto watch = onNext<QMenu>([&](QMenu* menu) {
             menuShown = true;
             menu->close();
         });
@@ -236,7 +234,8 @@ private slots:
         QTest::addColumn<int>("item"); // -1: the menu is closed without a choice
         QTest::addColumn<QList<Shown>>("shown");
         QTest::newRow("Velta") << 0
-                               << QList<Shown>{{"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"}};
+                               << QList<Shown>{
+                                      {"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"}};
         QTest::newRow("TM210") << 1 << QList<Shown>{{"save", "Quobe TM210 Kivora|*.cfg", 0, "", "cfg"}};
         QTest::newRow("TM260") << 2 << QList<Shown>{{"save", "Quobe TM260 Kivora|*.cfg", 0, "", "cfg"}};
         QTest::newRow("closed") << -1 << QList<Shown>{};
@@ -254,7 +253,7 @@ private slots:
         QPoint at;
         QStringList captions;
         QList<bool> icons;
-        const auto watch = onNextPopup([&](QMenu* menu) {
+        const auto watch = onNext<QMenu>([&](QMenu* menu) {
             at = menu->pos();
             for (QAction* a : menu->actions()) {
                 captions << a->text();
@@ -263,7 +262,8 @@ private slots:
             if (item < 0)
                 QTest::keyClick(menu, Qt::Key_Escape);
             else
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[item]).center());
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(menu->actions()[item]).center());
         });
         h.fileCommands().NxBu_SaveClick();
         QCOMPARE(at, h.window->frameGeometry().topLeft() + QPoint(60, 60));
@@ -307,17 +307,16 @@ private slots:
         h.global.MergeMode = true;
         const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
         h.chooser.pick(file);
-        const std::function<void()> saves[] = {[&] { h.fileCommands().pop_veltaClick(); },
-                                               [&] { h.fileCommands().pop_210Click(); },
-                                               [&] { h.fileCommands().pop_260Click(); }};
-        saves[format]();
+        save(h, SaveFormat(format));
         QVERIFY(!h.global.ListModified);
         QVERIFY(h.global.MergeMode);
-        QCOMPARE(h.window->statusText(), showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
+        QCOMPARE(h.window->statusText(),
+                 showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
         if (SaveFormat(format) == SaveFormat::Velta)
             QCOMPARE(WindowHarness::readFile(file), WindowHarness::veltaImage(h.list()));
         else if (textFormatsAvailable())
-            QCOMPARE(WindowHarness::readFile(file), QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
+            QCOMPARE(WindowHarness::readFile(file),
+                     QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
     }
 
     void cancelledSaveChangesNothing_data() { saveWritesTheFileAndClearsTheFlag_data(); }
@@ -328,10 +327,7 @@ private slots:
         fillNumbered(h.list(), 3);
         h.global.ListModified = true;
         h.chooser.cancel();
-        const std::function<void()> saves[] = {[&] { h.fileCommands().pop_veltaClick(); },
-                                               [&] { h.fileCommands().pop_210Click(); },
-                                               [&] { h.fileCommands().pop_260Click(); }};
-        saves[format]();
+        save(h, SaveFormat(format));
         QVERIFY(h.global.ListModified);
         QVERIFY(h.global.RawBuffer.isEmpty());
         QVERIFY(h.prompts.boxes.isEmpty());
@@ -353,7 +349,8 @@ private slots:
         fillNumbered(h.list(), 3);
         h.global.ListModified = true;
         const QByteArray earlier = WindowHarness::veltaImage(ServiceList());
-        const QString file = createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
+        const QString file =
+            createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
         h.chooser.pick(file);
 
         // A file size limit below the new image makes the write itself fail, as a full disk would.
@@ -362,8 +359,7 @@ private slots:
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = saved;
         small.rlim_cur = 4096;
-        if (!createFails)
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        if (!createFails) QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         h.fileCommands().pop_veltaClick();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
@@ -373,9 +369,9 @@ private slots:
                  qPrintable(h.prompts.texts()[0]));
         QVERIFY(h.global.ListModified);
         QCOMPARE(h.window->statusText(), QStringLiteral("No File Open"));
-        if (!createFails)
-            QCOMPARE(WindowHarness::readFile(file), earlier);
-        QCOMPARE(QDir(h.files.path()).entryList(QDir::Files), createFails ? QStringList{} : QStringList{"list.uiptv"});
+        if (!createFails) QCOMPARE(WindowHarness::readFile(file), earlier);
+        QCOMPARE(QDir(h.files.path()).entryList(QDir::Files),
+                 createFails ? QStringList{} : QStringList{"list.uiptv"});
     }
 
     void droppedFileOpensWithTheEntryOfItsExtension()
@@ -407,12 +403,15 @@ private slots:
         QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("entered");
         QTest::addColumn<QStringList>("boxes");
-        const QString other = QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .cfg and .txt files can be opened.");
-        QTest::newRow("other extension") << QStringList{"notes.doc"} << false << false << true
-                                         << QStringList{other};
-        QTest::newRow("two files") << QStringList{"a.uiptv", "b.uiptv"} << false << false << false << QStringList{};
+        const QString other =
+            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .cfg and .txt files can be opened.");
+        QTest::newRow("other extension")
+            << QStringList{"notes.doc"} << false << false << true << QStringList{other};
+        QTest::newRow("two files") << QStringList{"a.uiptv", "b.uiptv"} << false << false << false
+                                   << QStringList{};
         QTest::newRow("while editing") << QStringList{"a.uiptv"} << true << false << false << QStringList{};
-        QTest::newRow("modified, No") << QStringList{"a.uiptv"} << false << true << true << QStringList{kQuestion};
+        QTest::newRow("modified, No")
+            << QStringList{"a.uiptv"} << false << true << true << QStringList{kQuestion};
     }
     void dropsThatAreRefused()
     {
@@ -425,8 +424,7 @@ private slots:
         fillNumbered(h.list(), 2);
         h.list().setSelectedRow(0);
         h.global.ListModified = modified;
-        if (editing)
-            h.window->commands().edits().Butt_modClick();
+        if (editing) h.window->commands().edits().Butt_modClick();
         QList<QUrl> urls;
         for (const QString& n : names)
             urls << QUrl::fromLocalFile(h.writeFile(n, threeServices()));
@@ -447,8 +445,7 @@ private slots:
     // The text readers' command paths, end to end once the list library reads text lists.
     void textEntryReadsAnyExtension()
     {
-        if (!textFormatsAvailable())
-            QSKIP("the list library does not read text lists yet");
+        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
         WindowHarness h;
         h.chooser.pick(h.writeFile("list.m3u", " \t \r\n  http://h/1 # One \r\n\r\n"), 4);
         h.fileCommands().NxBu_openClick();
@@ -458,14 +455,15 @@ private slots:
 
     void cfgSaveUsesTheEncodingOfTheLastTextFileOpened()
     {
-        if (!textFormatsAvailable())
-            QSKIP("the list library does not read text lists yet");
+        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
         WindowHarness h;
-        h.chooser.pick(h.writeFile("list.m3u", "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nhttp://h/1\r\n"), 2);
+        h.chooser.pick(
+            h.writeFile("list.m3u", "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nhttp://h/1\r\n"), 2);
         h.fileCommands().NxBu_openClick();
         h.chooser.pick(h.path("tm.cfg"));
         h.fileCommands().pop_210Click();
-        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")), QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
+        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
+                 QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
     }
 };
 

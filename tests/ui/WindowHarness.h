@@ -35,6 +35,14 @@ struct WindowHarness
     ServiceList& list() { return window->services(); }
     FileCommands& fileCommands() { return window->commands().files(); }
 
+    QStringList names()
+    {
+        QStringList n;
+        for (const Service& s : list().services())
+            n << s.name;
+        return n;
+    }
+
     QString path(const QString& name) const { return files.filePath(name); }
 
     QString writeFile(const QString& name, const QByteArray& bytes) const
