@@ -37,8 +37,9 @@ EditPanel::EditPanel(TForm_Main& window)
 
     // Created in tab order: name, stream URL, picon URL, adult flag, Save, Cancel.
     auto* form = new QGridLayout;
-    form->setContentsMargins(16, 12, 16, 12);
+    form->setContentsMargins(16, 20, 16, 0);
     form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
     const auto addField = [&](const char* name, const char* label, int limit) {
         auto* edit = new LimitedLineEdit(limit, this);
         edit->setObjectName(QLatin1String(name));
@@ -64,8 +65,10 @@ EditPanel::EditPanel(TForm_Main& window)
     buttons->addSpacing(16);
     buttons->addWidget(cancel);
     buttons->addStretch(1);
-    form->addLayout(buttons, form->rowCount(), 0, 1, 2);
-    body()->addLayout(form, 1);
+    body()->addLayout(form);
+    body()->addStretch(1);
+    body()->addLayout(buttons);
+    body()->addSpacing(20);
 
     connect(save, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_saveClick);
     connect(cancel, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_cancelClick);
