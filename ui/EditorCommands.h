@@ -17,7 +17,6 @@ public:
 
     FileCommands& files() { return *m_files; }
     EditCommands& edits() { return *m_edits; }
-    EditPanel& panel() { return *m_panel; }
 
 private:
     void bindToolbar(TForm_Main& window);

@@ -22,9 +22,6 @@ public:
     // Tests pick files from a script; the chooser must outlive its use.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
 
-    const OpenDialog& openDialog() const { return OpenDialog1; }
-    QMenu* saveMenu() const { return Popup_Save; }
-
     // A file dropped on the window: opened as Open does, with the entry of its extension.
     void openDropped(const QString& path);
 

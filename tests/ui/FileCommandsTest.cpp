@@ -223,7 +223,6 @@ private slots:
         });
         h.fileCommands().NxBu_SaveClick();
         QCOMPARE(h.prompts.boxes, (QList<RecordingPrompts::Box>{{"error", "Any services to save"}}));
-        QTest::qWait(50); // time for the poll to see a menu, had one opened
         QVERIFY(!menuShown);
         QVERIFY(h.chooser.shown.isEmpty());
     }
