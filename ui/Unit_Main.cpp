@@ -1,5 +1,7 @@
 #include "Unit_Main.h"
 
+#include "EditorCommands.h"
+#include "FileAccess.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListIO.h"
@@ -11,7 +13,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,6 +81,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     pal.setColor(QPalette::WindowText, pal.color(QPalette::Link)); // the hot-light colour
     m_status->setPalette(pal);
     m_header->body()->addWidget(m_status);
+    m_commands = new EditorCommands(*this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect work = screen->availableGeometry();
@@ -223,18 +225,11 @@ void TForm_Main::VerifyParameters()
                                     path.lastIndexOf(QLatin1Char(':'))});
     if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv"))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_prompts.error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_prompts);
+    if (!bytes)
         return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_prompts.error(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-        return;
-    }
     ListContext ctx{*m_services, m_prompts, m_global.RawBuffer, m_global.LineList, false, m_global.AdminMode};
-    readList(ListFormat::Uiptv, bytes, ctx);
+    readList(ListFormat::Uiptv, *bytes, ctx);
 }
 
 void TForm_Main::NxGl_ExitClick()

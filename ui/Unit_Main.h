@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+class EditorCommands;
 class HeaderPanel;
 class Prompts;
 class QAction;
@@ -37,6 +38,8 @@ public:
     QAction* action(const QString& name) const;
     // The command-line path as the parameters give it: joined by single blanks.
     static QString commandLinePath(const QStringList& arguments);
+    // The file and editing commands with their edit panel.
+    EditorCommands& commands() const { return *m_commands; }
 
 public slots:
     void NxGl_ExitClick();
@@ -56,6 +59,7 @@ private:
     QToolBar* m_toolbar;
     QTableView* m_grid;
     QLabel* m_status;
+    EditorCommands* m_commands;
     std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
     std::unique_ptr<class SingleInstance> m_instance;
 };

@@ -1,0 +1,470 @@
+#include "EditCommands.h"
+#include "FileAccess.h"
+#include "ListBuilders.h"
+#include "ListIO.h"
+#include "NextWidget.h"
+#include "TextLines.h"
+#include "WindowHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
+                   "Text format|*.txt");
+const QString kQuestion = QStringLiteral("Current services will be loose, proceed anyway ? ");
+
+// The file every open test reads: S1 also stands in the list the tests start from.
+QByteArray threeServices()
+{
+    ServiceList list;
+    fillList(
+        list,
+        {{"S1", "http://new/1", "http://p/1", true}, {"N1", "http://n/1", {}, false}, {"N2", "", {}, false}});
+    return WindowHarness::veltaImage(list);
+}
+
+// Until the text readers and the .cfg writers are in the list library, their command
+// paths cannot be shown end to end.
+bool textFormatsAvailable()
+{
+    ServiceList list;
+    fillList(list, {{"One", "http://h/1", {}, false}});
+    RecordingPrompts prompts;
+    QByteArray raw;
+    TextLines lines;
+    ListContext ctx{list, prompts, raw, lines, false, false};
+    const bool writes = !writeList(SaveFormat::Tm210, ctx).isEmpty();
+    readList(ListFormat::Txt, "http://h/2#Two\r\n", ctx);
+    return writes && list.RowCount() == 1 && list.at(0).name == u"Two";
+}
+
+// The save menu's item for the format.
+void save(WindowHarness& h, SaveFormat format)
+{
+    switch (format) {
+    case SaveFormat::Velta:
+        return h.fileCommands().pop_veltaClick();
+    case SaveFormat::Tm210:
+        return h.fileCommands().pop_210Click();
+    case SaveFormat::Tm260:
+        return h.fileCommands().pop_260Click();
+    }
+}
+
+QDropEvent dropOf(const QList<QUrl>& urls, QMimeData& mime, QEvent::Type type)
+{
+    mime.setUrls(urls);
+    return QDropEvent(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier, type);
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openAndSyncFlagsAndStatus_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("status"); // "file": the file picked
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList before{"S0", "S1"};
+        const QStringList replaced{"S1", "N1", "N2"};
+        const QStringList merged{"S0", "S1", "N1", "N2"};
+        const QString opened = QStringLiteral("Service added   : 3\r\nService updated : 0");
+        const QString synced = QStringLiteral("Service added   : 2\r\nService updated : 1");
+        QTest::newRow("open, first dialog cancelled")
+            << false << false << false << false << "" << before << QStringList{};
+        QTest::newRow("sync, first dialog cancelled")
+            << true << false << false << false << "" << before << QStringList{};
+        QTest::newRow("open, modified, No")
+            << false << true << false << true << "No File Open" << before << QStringList{kQuestion};
+        QTest::newRow("sync, modified, No")
+            << true << true << false << true << "No File Open" << before << QStringList{kQuestion};
+        QTest::newRow("open, modified, Yes")
+            << false << true << true << true << "file" << replaced << QStringList{kQuestion, opened};
+        QTest::newRow("open") << false << false << false << true << "file" << replaced << QStringList{opened};
+        QTest::newRow("sync") << true << false << false << true << "file" << merged << QStringList{synced};
+    }
+    void openAndSyncFlagsAndStatus()
+    {
+        QFETCH(bool, sync);
+        QFETCH(bool, modified);
+        QFETCH(bool, answer);
+        QFETCH(bool, pick);
+        QFETCH(QString, status);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, boxes);
+        WindowHarness h;
+        fillNumbered(h.list(), 2);
+        h.global.ListModified = modified;
+        h.global.MergeMode = !sync;
+        h.prompts.confirmAnswers = {answer};
+        const QString file = h.writeFile("list.uiptv", threeServices());
+        if (pick)
+            h.chooser.pick(file, 1);
+        else
+            h.chooser.cancel();
+
+        sync ? h.fileCommands().btnsyncClick() : h.fileCommands().NxBu_openClick();
+
+        // Set before the question: a refused Sync still leaves the next read merging.
+        QCOMPARE(h.global.MergeMode, sync);
+        QCOMPARE(h.global.ListModified, modified);
+        QCOMPARE(h.window->statusText(), status == u"file" ? QDir::toNativeSeparators(file) : status);
+        QCOMPARE(h.names(), names);
+        QCOMPARE(h.prompts.texts(), boxes);
+        QCOMPARE(h.chooser.shown.size(), modified && !answer ? 0 : 1);
+        if (sync && pick && !modified)
+            QCOMPARE(h.list().at(1), (Service{"S1", "http://new/1", "http://p/1", true}));
+    }
+
+    void cancelShowsTheLastConfirmedFileAgain()
+    {
+        WindowHarness h;
+        const QString first = h.writeFile("first.uiptv", threeServices());
+        h.chooser.pick(first, 1);
+        h.fileCommands().NxBu_openClick();
+        h.chooser.pick(h.path("saved.uiptv"));
+        h.fileCommands().pop_veltaClick();
+        QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(h.path("saved.uiptv")));
+        h.chooser.cancel();
+        h.fileCommands().btnsyncClick();
+        QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(first));
+    }
+
+    void openDialogRemembersItsEntryAndFile()
+    {
+        WindowHarness h;
+        const QString file = h.writeFile("list.txt", "http://h/1#One\r\n");
+        h.chooser.pick(file, 4);
+        h.chooser.cancel();
+        h.chooser.cancel();
+        h.fileCommands().NxBu_openClick();
+        h.fileCommands().NxBu_openClick();
+        h.fileCommands().btnsyncClick();
+        using Shown = ScriptedFileChooser::Shown;
+        QCOMPARE(h.chooser.shown, (QList<Shown>{{"open", kOpenFilter, 1, "", ""},
+                                                {"open", kOpenFilter, 4, file, ""},
+                                                {"open", kOpenFilter, 4, file, ""}}));
+    }
+
+    void theChosenEntryDecidesTheReaderWhateverTheExtension()
+    {
+        WindowHarness h;
+        h.chooser.pick(h.writeFile("velta.m3u", threeServices()), 1);
+        h.fileCommands().NxBu_openClick();
+        QCOMPARE(h.list().RowCount(), 3);
+        QCOMPARE(h.global.RawBuffer, threeServices());
+    }
+
+    void aFileThatCannotBeReadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, Velta entry") << "missing.uiptv" << 1 << "No such file";
+        QTest::newRow("missing, text entry") << "missing.m3u" << 2 << "No such file";
+        QTest::newRow("a folder") << "folder" << 1 << "";
+        QTest::newRow("larger than any list") << "huge.uiptv" << 1 << "larger than 1024 MiB";
+    }
+    void aFileThatCannotBeReadChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, entry);
+        QFETCH(QString, reason);
+        WindowHarness h;
+        QDir(h.files.path()).mkdir("folder");
+        QFile huge(h.path("huge.uiptv"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(FileAccess::MaxReadSize + 1)); // sparse
+        h.chooser.pick(h.writeFile("earlier.uiptv", threeServices()), 1);
+        h.fileCommands().NxBu_openClick();
+        h.prompts.clear();
+        h.global.ListModified = true;
+        h.global.LineList.lines = QStringList{"kept"};
+        const QByteArray raw = h.global.RawBuffer;
+        const QString status = h.window->statusText();
+
+        h.prompts.confirmAnswers = {true};
+        h.chooser.pick(h.path(name), entry);
+        h.fileCommands().NxBu_openClick();
+
+        QCOMPARE(h.prompts.kinds(), (QStringList{"confirm", "error"}));
+        QVERIFY2(h.prompts.texts()[1].contains(name) && h.prompts.texts()[1].contains(reason),
+                 qPrintable(h.prompts.texts()[1]));
+        QCOMPARE(h.list().RowCount(), 3);
+        QCOMPARE(h.window->statusText(), status);
+        QVERIFY(h.global.ListModified);
+        QCOMPARE(h.global.RawBuffer, raw);
+        QCOMPARE(h.global.LineList.lines, QStringList{"kept"});
+    }
+
+    void saveOnAnEmptyListSaysSo()
+    {
+        WindowHarness h;
+        bool menuShown = false;
+        const auto watch = onNext<QMenu>([&](QMenu* menu) {
+            menuShown = true;
+            menu->close();
+        });
+        h.fileCommands().NxBu_SaveClick();
+        QCOMPARE(h.prompts.boxes, (QList<RecordingPrompts::Box>{{"error", "Any services to save"}}));
+        QVERIFY(!menuShown);
+        QVERIFY(h.chooser.shown.isEmpty());
+    }
+
+    void saveMenuOpensBesideTheCornerAndRunsTheChosenSave_data()
+    {
+        using Shown = ScriptedFileChooser::Shown;
+        QTest::addColumn<int>("item"); // -1: the menu is closed without a choice
+        QTest::addColumn<QList<Shown>>("shown");
+        QTest::newRow("Velta") << 0
+                               << QList<Shown>{
+                                      {"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"}};
+        QTest::newRow("TM210") << 1 << QList<Shown>{{"save", "Quobe TM210 Kivora|*.cfg", 0, "", "cfg"}};
+        QTest::newRow("TM260") << 2 << QList<Shown>{{"save", "Quobe TM260 Kivora|*.cfg", 0, "", "cfg"}};
+        QTest::newRow("closed") << -1 << QList<Shown>{};
+    }
+    void saveMenuOpensBesideTheCornerAndRunsTheChosenSave()
+    {
+        using Shown = ScriptedFileChooser::Shown;
+        QFETCH(int, item);
+        QFETCH(QList<Shown>, shown);
+        WindowHarness h;
+        fillNumbered(h.list(), 1);
+        h.window->move(100, 80);
+        h.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        QPoint at;
+        QStringList captions;
+        QList<bool> icons;
+        const auto watch = onNext<QMenu>([&](QMenu* menu) {
+            at = menu->pos();
+            for (QAction* a : menu->actions()) {
+                captions << a->text();
+                icons << !a->icon().isNull();
+            }
+            if (item < 0)
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(menu->actions()[item]).center());
+        });
+        h.fileCommands().NxBu_SaveClick();
+        QCOMPARE(at, h.window->frameGeometry().topLeft() + QPoint(60, 60));
+        QCOMPARE(captions, (QStringList{".Uiptv (Quobe Velta)", ".cfg (Quobe TM210)", ".cfg (Quobe TM260)"}));
+        QCOMPARE(icons, (QList<bool>{true, true, false}));
+        QCOMPARE(h.chooser.shown, shown);
+        QVERIFY(h.prompts.boxes.isEmpty());
+    }
+
+    void everySaveSetsAllThreeDialogSettings()
+    {
+        using Shown = ScriptedFileChooser::Shown;
+        WindowHarness h;
+        fillNumbered(h.list(), 1);
+        h.fileCommands().pop_veltaClick();
+        h.fileCommands().pop_210Click();
+        h.fileCommands().pop_260Click();
+        h.fileCommands().pop_veltaClick();
+        const Shown velta{"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"};
+        QCOMPARE(h.chooser.shown, (QList<Shown>{velta,
+                                                {"save", "Quobe TM210 Kivora|*.cfg", 0, "", "cfg"},
+                                                {"save", "Quobe TM260 Kivora|*.cfg", 0, "", "cfg"},
+                                                velta}));
+    }
+
+    void saveWritesTheFileAndClearsTheFlag_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("showsPath");
+        QTest::newRow("Velta") << int(SaveFormat::Velta) << true;
+        QTest::newRow("TM210") << int(SaveFormat::Tm210) << false;
+        QTest::newRow("TM260") << int(SaveFormat::Tm260) << false;
+    }
+    void saveWritesTheFileAndClearsTheFlag()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, showsPath);
+        WindowHarness h;
+        fillNumbered(h.list(), 3);
+        h.global.ListModified = true;
+        h.global.MergeMode = true;
+        const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
+        h.chooser.pick(file);
+        save(h, SaveFormat(format));
+        QVERIFY(!h.global.ListModified);
+        QVERIFY(h.global.MergeMode);
+        QCOMPARE(h.window->statusText(),
+                 showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
+        if (SaveFormat(format) == SaveFormat::Velta)
+            QCOMPARE(WindowHarness::readFile(file), WindowHarness::veltaImage(h.list()));
+        else if (textFormatsAvailable())
+            QCOMPARE(WindowHarness::readFile(file),
+                     QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
+    }
+
+    void cancelledSaveChangesNothing_data() { saveWritesTheFileAndClearsTheFlag_data(); }
+    void cancelledSaveChangesNothing()
+    {
+        QFETCH(int, format);
+        WindowHarness h;
+        fillNumbered(h.list(), 3);
+        h.global.ListModified = true;
+        h.chooser.cancel();
+        save(h, SaveFormat(format));
+        QVERIFY(h.global.ListModified);
+        QVERIFY(h.global.RawBuffer.isEmpty());
+        QVERIFY(h.prompts.boxes.isEmpty());
+        QVERIFY(QDir(h.files.path()).isEmpty());
+    }
+
+    void failedSaveKeepsTheEarlierFileAndTheFlag_data()
+    {
+        QTest::addColumn<bool>("createFails");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cannot create") << true << "Cannot create file";
+        QTest::newRow("cannot write") << false << "Cannot write file";
+    }
+    void failedSaveKeepsTheEarlierFileAndTheFlag()
+    {
+        QFETCH(bool, createFails);
+        QFETCH(QString, message);
+        WindowHarness h;
+        fillNumbered(h.list(), 3);
+        h.global.ListModified = true;
+        const QByteArray earlier = WindowHarness::veltaImage(ServiceList());
+        const QString file =
+            createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
+        h.chooser.pick(file);
+
+        // A file size limit below the new image makes the write itself fail, as a full disk would.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        if (!createFails) QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        h.fileCommands().pop_veltaClick();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(h.prompts.kinds(), QStringList{"error"});
+        QVERIFY2(h.prompts.texts()[0].startsWith(message) && h.prompts.texts()[0].contains("list.uiptv"),
+                 qPrintable(h.prompts.texts()[0]));
+        QVERIFY(h.global.ListModified);
+        QCOMPARE(h.window->statusText(), QStringLiteral("No File Open"));
+        if (!createFails) QCOMPARE(WindowHarness::readFile(file), earlier);
+        QCOMPARE(QDir(h.files.path()).entryList(QDir::Files),
+                 createFails ? QStringList{} : QStringList{"list.uiptv"});
+    }
+
+    void droppedFileOpensWithTheEntryOfItsExtension()
+    {
+        WindowHarness h;
+        fillNumbered(h.list(), 2);
+        h.global.MergeMode = true;
+        const QString file = h.writeFile("dropped.UIPTV", threeServices());
+        QMimeData mime;
+        QDropEvent enter = dropOf({QUrl::fromLocalFile(file)}, mime, QEvent::DragEnter);
+        QApplication::sendEvent(h.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop = dropOf({QUrl::fromLocalFile(file)}, mime, QEvent::Drop);
+        QApplication::sendEvent(h.window.get(), &drop);
+        QTRY_COMPARE(h.list().RowCount(), 3);
+        QVERIFY(!h.global.MergeMode);
+        QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(file));
+        // The open dialog starts from the dropped file and its entry.
+        h.chooser.pick(h.writeFile("next.txt", {}), 4);
+        h.fileCommands().NxBu_openClick();
+        QCOMPARE(h.chooser.shown[0].fileName, file);
+        QCOMPARE(h.chooser.shown[0].filterIndex, 1);
+    }
+
+    void dropsThatAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<QStringList>("boxes");
+        const QString other =
+            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .cfg and .txt files can be opened.");
+        QTest::newRow("other extension")
+            << QStringList{"notes.doc"} << false << false << true << QStringList{other};
+        QTest::newRow("two files") << QStringList{"a.uiptv", "b.uiptv"} << false << false << false
+                                   << QStringList{};
+        QTest::newRow("while editing") << QStringList{"a.uiptv"} << true << false << false << QStringList{};
+        QTest::newRow("modified, No")
+            << QStringList{"a.uiptv"} << false << true << true << QStringList{kQuestion};
+    }
+    void dropsThatAreRefused()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, editing);
+        QFETCH(bool, modified);
+        QFETCH(bool, entered);
+        QFETCH(QStringList, boxes);
+        WindowHarness h;
+        fillNumbered(h.list(), 2);
+        h.list().setSelectedRow(0);
+        h.global.ListModified = modified;
+        if (editing) h.window->commands().edits().Butt_modClick();
+        QList<QUrl> urls;
+        for (const QString& n : names)
+            urls << QUrl::fromLocalFile(h.writeFile(n, threeServices()));
+        if (boxes.size() == 1 && boxes[0].contains("%1"))
+            boxes[0] = boxes[0].arg(QDir::toNativeSeparators(h.path(names[0])));
+        QMimeData mime;
+        QDropEvent enter = dropOf(urls, mime, QEvent::DragEnter);
+        QApplication::sendEvent(h.window.get(), &enter);
+        QCOMPARE(enter.isAccepted(), entered);
+        QDropEvent drop = dropOf(urls, mime, QEvent::Drop);
+        QApplication::sendEvent(h.window.get(), &drop);
+        QCoreApplication::processEvents(); // the queued open, if any
+        QCOMPARE(h.prompts.texts(), boxes);
+        QCOMPARE(h.list().RowCount(), 2);
+        QCOMPARE(h.window->statusText(), QStringLiteral("No File Open"));
+    }
+
+    // The text readers' command paths, end to end once the list library reads text lists.
+    void textEntryReadsAnyExtension()
+    {
+        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
+        WindowHarness h;
+        h.chooser.pick(h.writeFile("list.m3u", " \t \r\n  http://h/1 # One \r\n\r\n"), 4);
+        h.fileCommands().NxBu_openClick();
+        QCOMPARE(h.prompts.texts(), QStringList{"Service added   : 1\r\nService updated : 0"});
+        QCOMPARE(h.list().at(0).name, QStringLiteral("One"));
+    }
+
+    void cfgSaveUsesTheEncodingOfTheLastTextFileOpened()
+    {
+        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
+        WindowHarness h;
+        h.chooser.pick(
+            h.writeFile("list.m3u", "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nhttp://h/1\r\n"), 2);
+        h.fileCommands().NxBu_openClick();
+        h.chooser.pick(h.path("tm.cfg"));
+        h.fileCommands().pop_210Click();
+        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
+                 QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "EditorCommands.h"
+#include "FileCommands.h"
+#include "Global.h"
+#include "RecordingPrompts.h"
+#include "ScriptedFileChooser.h"
+#include "ServiceList.h"
+#include "TestEnvironment.h"
+#include "Unit_Main.h"
+#include "VeltaFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A main window with its own state, scripted boxes and scripted file choice, and a folder
+// for the files a test reads and writes.
+struct WindowHarness
+{
+    TestEnvironment env;
+    QTemporaryDir files;
+    Global global;
+    RecordingPrompts prompts;
+    ScriptedFileChooser chooser;
+    std::unique_ptr<TForm_Main> window;
+
+    WindowHarness()
+    {
+        window = std::make_unique<TForm_Main>(global, prompts, QStringList{});
+        window->commands().files().setFileChooser(chooser);
+    }
+
+    ServiceList& list() { return window->services(); }
+    FileCommands& fileCommands() { return window->commands().files(); }
+
+    QStringList names()
+    {
+        QStringList n;
+        for (const Service& s : list().services())
+            n << s.name;
+        return n;
+    }
+
+    QString path(const QString& name) const { return files.filePath(name); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the test file %s", qPrintable(f.fileName()));
+        return f.fileName();
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The Velta image of a list, as the writer builds it.
+    static QByteArray veltaImage(const ServiceList& list)
+    {
+        RecordingPrompts quiet;
+        QByteArray raw;
+        VeltaFile::Create_QBV(list, false, quiet, raw);
+        return raw;
+    }
+};

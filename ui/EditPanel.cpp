@@ -1,0 +1,139 @@
+#include "EditPanel.h"
+
+#include "Global.h"
+#include "LimitedLineEdit.h"
+#include "Prompts.h"
+#include "ServiceList.h"
+#include "ToolbarIcons.h"
+#include "Unit_Main.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+
+QPushButton* panelButton(const char* name, const QString& caption, const QIcon& glyph, QWidget* parent)
+{
+    auto* button = new QPushButton(glyph, caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(140, 41);
+    return button;
+}
+
+} // namespace
+
+EditPanel::EditPanel(TForm_Main& window)
+    : HeaderPanel(HeaderPanel::Scheme::Silver, 22, 11, &window), m_window(window)
+{
+    setObjectName(QStringLiteral("NxHp_edit"));
+    setCaption(QStringLiteral("IPTV Service"));
+    setGeometry(10, 142, 693, 267);
+    setAutoFillBackground(true);
+
+    // Created in tab order: name, stream URL, picon URL, adult flag, Save, Cancel.
+    auto* form = new QGridLayout;
+    form->setContentsMargins(16, 20, 16, 0);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(10);
+    const auto addField = [&](const char* name, const char* label, int limit) {
+        auto* edit = new LimitedLineEdit(limit, this);
+        edit->setObjectName(QLatin1String(name));
+        const int row = form->rowCount();
+        form->addWidget(new QLabel(QLatin1String(label), this), row, 0);
+        form->addWidget(edit, row, 1);
+        return edit;
+    };
+    m_name = addField("NxEd_IPTV_name", "IPTV service name", NameLimit);
+    m_url = addField("NxEd_IPTV_churl", "IPTV service URL", UrlLimit);
+    m_picon = addField("NxEd_IPTV_picurl", "IPTV picon URL", UrlLimit);
+    m_adult = new QCheckBox(QStringLiteral("IPTV adult flag"), this);
+    m_adult->setObjectName(QStringLiteral("NxCb_IPTV_ap"));
+    form->addWidget(m_adult, form->rowCount(), 1);
+
+    QPushButton* save =
+        panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1, style()), this);
+    QPushButton* cancel = panelButton("NxBu_IPTV_cancel", QStringLiteral("Cancel"),
+                                      style()->standardIcon(QStyle::SP_DialogCancelButton), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addSpacing(16);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    body()->addLayout(form);
+    body()->addStretch(1);
+    body()->addLayout(buttons);
+    body()->addSpacing(20);
+
+    connect(save, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_saveClick);
+    connect(cancel, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_cancelClick);
+    hide();
+}
+
+void EditPanel::beginEditing(int number, const Service& fields, bool loadAdult)
+{
+    setCaption(QStringLiteral("IPTV Service %1").arg(number));
+    m_window.toolbar()->setEnabled(false);
+    show();
+    raise();
+    m_window.grid()->setEnabled(false);
+    m_name->load(fields.name);
+    m_url->load(fields.url);
+    m_picon->load(fields.picon);
+    if (loadAdult) m_adult->setChecked(fields.adult);
+    m_name->setFocus();
+}
+
+bool EditPanel::verifych()
+{
+    const auto fieldFilled = [this](LimitedLineEdit* field, const char* label) {
+        if (!field->text().isEmpty()) return true;
+        m_window.prompts().error(QStringLiteral("Error in field #%1#").arg(QLatin1String(label)));
+        field->setFocus();
+        return false;
+    };
+    return fieldFilled(m_name, "IPTV service name") && fieldFilled(m_url, "IPTV service URL");
+}
+
+void EditPanel::NxBu_IPTV_saveClick()
+{
+    if (!verifych()) return;
+    ServiceList& list = m_window.services();
+    const int row = list.SelectedRow();
+    if (row >= 0) {
+        // The receivers' lists do not take apostrophes in names.
+        list.setCellText(ServiceList::ColName, row, QString(m_name->text()).replace(u'\'', u' '));
+        list.setCellText(ServiceList::ColIptv, row, m_url->text());
+        list.setCellText(ServiceList::ColPicon, row, m_picon->text());
+        list.setCellBool(row, m_adult->isChecked());
+        m_window.global().ListModified = true;
+    }
+    endEditing();
+    list.setSelectedRow(row);
+    list.ScrollToRow(row);
+}
+
+void EditPanel::NxBu_IPTV_cancelClick()
+{
+    ServiceList& list = m_window.services();
+    const int row = list.SelectedRow();
+    // An empty name marks the row Add inserted: it goes without a question.
+    if (row >= 0 && list.cellText(ServiceList::ColName, row).isEmpty())
+        list.DeleteRow(row);
+    else if (!m_window.prompts().confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
+        return;
+    endEditing();
+}
+
+void EditPanel::endEditing()
+{
+    m_window.grid()->setEnabled(true);
+    m_window.grid()->setFocus();
+    m_window.toolbar()->setEnabled(true);
+    hide();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "HeaderPanel.h"
+
+class LimitedLineEdit;
+class QCheckBox;
+class QPushButton;
+class TForm_Main;
+struct Service;
+
+// The edit panel NxHp_edit over the grid, through which one service is added or edited.
+// While it is shown the window is Editing: the toolbar and the grid are disabled, so the
+// panel's Save and Cancel are the only ways back to Browsing.
+class EditPanel : public HeaderPanel
+{
+    Q_OBJECT
+public:
+    static constexpr int NameLimit = 40;
+    static constexpr int UrlLimit = 1021;
+
+    explicit EditPanel(TForm_Main& window);
+
+    // Browsing -> Editing for the service numbered `number` (the No. column), with the
+    // fields loaded from `fields`; the adult check box keeps its state unless loadAdult.
+    void beginEditing(int number, const Service& fields, bool loadAdult);
+
+    // Only emptiness is tested: a name of blanks passes, the picon URL is never tested.
+    bool verifych();
+
+public slots:
+    void NxBu_IPTV_saveClick();
+    void NxBu_IPTV_cancelClick();
+
+private:
+    void endEditing();
+
+    TForm_Main& m_window;
+    LimitedLineEdit* m_name;
+    LimitedLineEdit* m_url;
+    LimitedLineEdit* m_picon;
+    QCheckBox* m_adult;
+};

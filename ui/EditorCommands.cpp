@@ -1,0 +1,69 @@
+#include "EditorCommands.h"
+
+#include "EditCommands.h"
+#include "EditPanel.h"
+#include "FileCommands.h"
+#include "FileDrop.h"
+#include "Unit_Main.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QTableView>
+#include <QToolBar>
+#include <functional>
+
+EditorCommands::EditorCommands(TForm_Main& window)
+    : QObject(&window), m_files(new FileCommands(window)), m_panel(new EditPanel(window)),
+      m_edits(new EditCommands(window, *m_panel))
+{
+    bindToolbar(window);
+    new FileDrop(window, *window.toolbar(), *m_files);
+    connect(window.grid(), &QAbstractItemView::doubleClicked, m_edits,
+            [this, &window](const QModelIndex& index) {
+                if (index.isValid() && window.toolbar()->isEnabled()) m_edits->Butt_modClick();
+            });
+}
+
+void EditorCommands::bindToolbar(TForm_Main& window)
+{
+    struct Binding
+    {
+        const char* action;
+        QList<QKeySequence> keys;
+        std::function<void()> run; // empty where the window runs the button itself
+    };
+    FileCommands* f = m_files;
+    EditCommands* e = m_edits;
+    const Binding bindings[] = {
+        {"btnopen", {Qt::CTRL | Qt::Key_O}, [f] { f->NxBu_openClick(); }},
+        {"btnsync", {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, [f] { f->btnsyncClick(); }},
+        {"btnsave", {Qt::CTRL | Qt::Key_S}, [f] { f->NxBu_SaveClick(); }},
+        {"btnadd", {Qt::Key_Insert}, [e] { e->Butt_insClick(); }},
+        {"btnedit", {Qt::Key_Enter, Qt::Key_F2}, [e] { e->Butt_modClick(); }},
+        {"btndel", {Qt::Key_Delete}, [e] { e->Butt_cancClick(); }},
+        {"btnup", {Qt::CTRL | Qt::Key_Up}, [e] { e->NxBu_upClick(); }},
+        {"btndown", {Qt::CTRL | Qt::Key_Down}, [e] { e->NxBu_downClick(); }},
+        {"btncapitalize", {}, [e] { e->btncapitalizeClick(); }},
+        {"btnuppercase", {}, [e] { e->btnuppercaseClick(); }},
+        {"btnlowercase", {}, [e] { e->btnlowercaseClick(); }},
+        {"btnsearch", {Qt::CTRL | Qt::Key_F}, [e] { e->btnsearchClick(); }},
+        {"ToolButton6", {Qt::CTRL | Qt::Key_Q}, {}},
+    };
+    for (const Binding& b : bindings) {
+        QAction* action = window.action(QLatin1String(b.action));
+        if (!b.keys.isEmpty()) {
+            QStringList shown;
+            QList<QKeySequence> keys;
+            for (const QKeySequence& key : b.keys) {
+                shown << key.toString(QKeySequence::NativeText);
+                keys << key;
+                // Enter means both the main key (Return) and the keypad's.
+                if (key == QKeySequence(Qt::Key_Enter)) keys << QKeySequence(Qt::Key_Return);
+            }
+            action->setShortcuts(keys);
+            action->setToolTip(
+                QStringLiteral("%1 (%2)").arg(action->toolTip(), shown.join(QLatin1String(" or "))));
+        }
+        if (b.run) connect(action, &QAction::triggered, this, b.run);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FileChooser.h"
+#include "ListFormat.h"
+
+#include <QObject>
+#include <memory>
+
+class QMenu;
+class TForm_Main;
+struct ListContext;
+
+// Open, Sync and Save: the user's choice of a file, the file on disk, and the list's
+// readers and writers between them.
+class FileCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileCommands(TForm_Main& window);
+    ~FileCommands() override;
+
+    // Tests pick files from a script; the chooser must outlive its use.
+    void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
+
+    // A file dropped on the window: opened as Open does, with the entry of its extension.
+    void openDropped(const QString& path);
+
+public slots:
+    void NxBu_openClick();
+    void btnsyncClick();
+    void NxBu_SaveClick();
+    void pop_veltaClick();
+    void pop_210Click();
+    void pop_260Click();
+
+private:
+    void OpenFile();
+    bool mayReplaceList();
+    // False when the file could not be read or the reader gave up before its report.
+    bool readListFile(const QString& path, ListFormat format);
+    void saveAs(SaveFormat format);
+    ListContext listContext();
+
+    TForm_Main& m_window;
+    std::unique_ptr<FileChooser> m_widgetChooser;
+    FileChooser* m_chooser;
+    OpenDialog OpenDialog1;
+    SaveDialog SaveDialog1;
+    QMenu* Popup_Save;
+};
