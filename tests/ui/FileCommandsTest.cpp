@@ -32,21 +32,6 @@ QByteArray threeServices()
     return WindowHarness::veltaImage(list);
 }
 
-// Until the text readers and the .cfg writers are in the list library, their command
-// paths cannot be shown end to end.
-bool textFormatsAvailable()
-{
-    ServiceList list;
-    fillList(list, {{"One", "http://h/1", {}, false}});
-    RecordingPrompts prompts;
-    QByteArray raw;
-    TextLines lines;
-    ListContext ctx{list, prompts, raw, lines, false, false};
-    const bool writes = !writeList(SaveFormat::Tm210, ctx).isEmpty();
-    readList(ListFormat::Txt, "http://h/2#Two\r\n", ctx);
-    return writes && list.RowCount() == 1 && list.at(0).name == u"Two";
-}
-
 // The save menu's item for the format.
 void save(WindowHarness& h, SaveFormat format)
 {
@@ -313,7 +298,7 @@ private slots:
                  showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
         if (SaveFormat(format) == SaveFormat::Velta)
             QCOMPARE(WindowHarness::readFile(file), WindowHarness::veltaImage(h.list()));
-        else if (textFormatsAvailable())
+        else
             QCOMPARE(WindowHarness::readFile(file),
                      QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
     }
@@ -444,7 +429,6 @@ private slots:
     // The text readers' command paths, end to end once the list library reads text lists.
     void textEntryReadsAnyExtension()
     {
-        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
         WindowHarness h;
         h.chooser.pick(h.writeFile("list.m3u", " \t \r\n  http://h/1 # One \r\n\r\n"), 4);
         h.fileCommands().NxBu_openClick();
@@ -454,7 +438,6 @@ private slots:
 
     void cfgSaveUsesTheEncodingOfTheLastTextFileOpened()
     {
-        if (!textFormatsAvailable()) QSKIP("the list library does not read text lists yet");
         WindowHarness h;
         h.chooser.pick(
             h.writeFile("list.m3u", "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1,Caf\xC3\xA9\r\nhttp://h/1\r\n"), 2);
