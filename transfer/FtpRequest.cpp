@@ -9,8 +9,7 @@ namespace {
 bool hasControlCharacter(const QString& text)
 {
     for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return true;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
     return false;
 }
 
@@ -25,12 +24,10 @@ bool isPlainHost(const QString& host)
 
 int FtpRequest::portNumber() const
 {
-    if (port.isEmpty() || port.size() > 5)
-        return 0;
+    if (port.isEmpty() || port.size() > 5) return 0;
     int value = 0;
     for (QChar c : port) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
         value = value * 10 + (c.unicode() - '0');
     }
     return value <= 65535 ? value : 0;
@@ -44,10 +41,12 @@ QString FtpRequest::problem() const
         return QStringLiteral("The FTP host \"%1\" is not a host name or an address: correct it in Options.")
             .arg(host);
     if (portNumber() == 0)
-        return QStringLiteral("The FTP port \"%1\" is not a whole number from 1 to 65535: correct it in Options.")
+        return QStringLiteral(
+                   "The FTP port \"%1\" is not a whole number from 1 to 65535: correct it in Options.")
             .arg(port);
     if (hasControlCharacter(user) || hasControlCharacter(password))
-        return QStringLiteral("The FTP user name or password holds a line break or another control character: "
-                              "correct it in Options.");
+        return QStringLiteral(
+            "The FTP user name or password holds a line break or another control character: "
+            "correct it in Options.");
     return {};
 }

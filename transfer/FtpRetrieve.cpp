@@ -49,12 +49,10 @@ int failureCode(CURL* curl, CURLcode result)
 {
     long reply = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
-    if (reply >= 400)
-        return int(reply);
+    if (reply >= 400) return int(reply);
     long osError = 0;
     curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osError);
-    if (osError != 0)
-        return int(osError);
+    if (osError != 0) return int(osError);
     return result == CURLE_COULDNT_RESOLVE_HOST ? EHOSTUNREACH : ECONNABORTED;
 }
 
@@ -83,12 +81,10 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
 
     // The temporary file sits beside the local copy, so the final rename cannot cross disks.
     QSaveFile file(request.localFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return {FtpOutcome::Kind::ClientFailed};
+    if (!file.open(QIODevice::WriteOnly)) return {FtpOutcome::Kind::ClientFailed};
     const Url url = listUrl(request);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!url || !curl)
-        return {FtpOutcome::Kind::ClientFailed};
+    if (!url || !curl) return {FtpOutcome::Kind::ClientFailed};
 
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
@@ -108,8 +104,7 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
     // Plain RFC 959 data connections: PASV, or PORT on a port the system chooses.
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPRT, 0L);
-    if (!request.passive)
-        curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+    if (!request.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -117,14 +112,10 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancel);
 
     const CURLcode result = curl_easy_perform(h);
-    if (cancel.isCancelled())
-        return {FtpOutcome::Kind::Cancelled};
-    if (sink.tooLarge)
-        return {FtpOutcome::Kind::TooLarge};
-    if (sink.writeFailed)
-        return {FtpOutcome::Kind::ClientFailed};
-    if (result != CURLE_OK)
-        return {FtpOutcome::Kind::Refused, failureCode(h, result)};
+    if (cancel.isCancelled()) return {FtpOutcome::Kind::Cancelled};
+    if (sink.tooLarge) return {FtpOutcome::Kind::TooLarge};
+    if (sink.writeFailed) return {FtpOutcome::Kind::ClientFailed};
+    if (result != CURLE_OK) return {FtpOutcome::Kind::Refused, failureCode(h, result)};
     if (!cancel.commit(file))
         return {cancel.isCancelled() ? FtpOutcome::Kind::Cancelled : FtpOutcome::Kind::ClientFailed};
     return {FtpOutcome::Kind::Retrieved};

@@ -25,7 +25,8 @@ void FtpTransfer::start(const FtpRequest& request)
     cancel();
     auto token = std::make_shared<FtpCancel>();
     auto outcome = std::make_shared<FtpOutcome>();
-    QThread* thread = QThread::create([request, token, outcome] { *outcome = retrieveFile(request, *token); });
+    QThread* thread =
+        QThread::create([request, token, outcome] { *outcome = retrieveFile(request, *token); });
     // QThread::finished is emitted on the worker; the context object makes the call queued.
     connect(thread, &QThread::finished, this,
             [this, thread, token, outcome] { workerEnded(thread, token, *outcome); });
@@ -36,17 +37,16 @@ void FtpTransfer::start(const FtpRequest& request)
 
 void FtpTransfer::cancel()
 {
-    if (m_current)
-        m_current->cancel();
+    if (m_current) m_current->cancel();
     m_current.reset();
 }
 
-void FtpTransfer::workerEnded(QThread* thread, const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome)
+void FtpTransfer::workerEnded(QThread* thread, const std::shared_ptr<FtpCancel>& cancel,
+                              const FtpOutcome& outcome)
 {
     std::erase_if(m_workers, [thread](const Worker& w) { return w.thread == thread; });
     thread->deleteLater();
-    if (cancel != m_current)
-        return;
+    if (cancel != m_current) return;
     m_current.reset();
     emit finished(outcome);
 }

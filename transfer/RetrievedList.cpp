@@ -7,11 +7,9 @@
 bool openRetrievedList(const QString& path, ListContext& ctx)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    if (file.error() != QFileDevice::NoError) return false;
     readList(ListFormat::Uiptv, bytes, ctx);
     return true;
 }

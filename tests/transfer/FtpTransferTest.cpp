@@ -1,6 +1,6 @@
+#include "FtpTransfer.h"
 #include "FtpRequest.h"
 #include "FtpServer.h"
-#include "FtpTransfer.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -23,7 +23,7 @@ class FtpTransferTest : public QObject
     FtpRequest requestFor(const FtpServer& server, bool passive = true) const
     {
         return FtpRequest{QStringLiteral("127.0.0.1"), server.portText(), QStringLiteral("kivora"),
-                          QStringLiteral("secret"), passive, localFile()};
+                          QStringLiteral("secret"),    passive,           localFile()};
     }
 
     static QByteArray readAll(const QString& path)
@@ -45,8 +45,7 @@ class FtpTransferTest : public QObject
         FtpTransfer transfer;
         QSignalSpy done(&transfer, &FtpTransfer::finished);
         transfer.start(request);
-        if (!done.wait(30000))
-            return {FtpOutcome::Kind::Cancelled, -1};
+        if (!done.wait(30000)) return {FtpOutcome::Kind::Cancelled, -1};
         return done.first().first().value<FtpOutcome>();
     }
 
@@ -65,20 +64,61 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("problem"); // how the message starts, empty for none
-        QTest::newRow("address") << "192.168.1.10" << "21" << "pw" << "";
-        QTest::newRow("name, top port") << "receiver.local" << "65535" << "" << "";
-        QTest::newRow("empty host") << "" << "21" << "pw" << "The FTP host is empty";
-        QTest::newRow("host with a path") << "h/etc" << "21" << "pw" << "The FTP host \"h/etc\"";
-        QTest::newRow("host with a user") << "u@h" << "21" << "pw" << "The FTP host \"u@h\"";
-        QTest::newRow("host with a port") << "h:2121" << "21" << "pw" << "The FTP host \"h:2121\"";
-        QTest::newRow("host with a blank") << "a b" << "21" << "pw" << "The FTP host \"a b\"";
-        QTest::newRow("empty port") << "h" << "" << "pw" << "The FTP port \"\"";
-        QTest::newRow("port 0") << "h" << "0" << "pw" << "The FTP port \"0\"";
-        QTest::newRow("port too big") << "h" << "65536" << "pw" << "The FTP port \"65536\"";
-        QTest::newRow("port with a sign") << "h" << "+21" << "pw" << "The FTP port \"+21\"";
-        QTest::newRow("port with blanks") << "h" << " 21" << "pw" << "The FTP port \" 21\"";
-        QTest::newRow("port as a word") << "h" << "ftp" << "pw" << "The FTP port \"ftp\"";
-        QTest::newRow("password with a line break") << "h" << "21" << "pw\r\nDELE QB.uiptv"
+        QTest::newRow("address") << "192.168.1.10"
+                                 << "21"
+                                 << "pw"
+                                 << "";
+        QTest::newRow("name, top port") << "receiver.local"
+                                        << "65535"
+                                        << ""
+                                        << "";
+        QTest::newRow("empty host") << ""
+                                    << "21"
+                                    << "pw"
+                                    << "The FTP host is empty";
+        QTest::newRow("host with a path") << "h/etc"
+                                          << "21"
+                                          << "pw"
+                                          << "The FTP host \"h/etc\"";
+        QTest::newRow("host with a user") << "u@h"
+                                          << "21"
+                                          << "pw"
+                                          << "The FTP host \"u@h\"";
+        QTest::newRow("host with a port") << "h:2121"
+                                          << "21"
+                                          << "pw"
+                                          << "The FTP host \"h:2121\"";
+        QTest::newRow("host with a blank") << "a b"
+                                           << "21"
+                                           << "pw"
+                                           << "The FTP host \"a b\"";
+        QTest::newRow("empty port") << "h"
+                                    << ""
+                                    << "pw"
+                                    << "The FTP port \"\"";
+        QTest::newRow("port 0") << "h"
+                                << "0"
+                                << "pw"
+                                << "The FTP port \"0\"";
+        QTest::newRow("port too big") << "h"
+                                      << "65536"
+                                      << "pw"
+                                      << "The FTP port \"65536\"";
+        QTest::newRow("port with a sign") << "h"
+                                          << "+21"
+                                          << "pw"
+                                          << "The FTP port \"+21\"";
+        QTest::newRow("port with blanks") << "h"
+                                          << " 21"
+                                          << "pw"
+                                          << "The FTP port \" 21\"";
+        QTest::newRow("port as a word") << "h"
+                                        << "ftp"
+                                        << "pw"
+                                        << "The FTP port \"ftp\"";
+        QTest::newRow("password with a line break") << "h"
+                                                    << "21"
+                                                    << "pw\r\nDELE QB.uiptv"
                                                     << "The FTP user name or password";
     }
     void requestProblems()
@@ -138,8 +178,10 @@ private slots:
         using K = FtpOutcome::Kind;
         QTest::newRow("refused login") << "wrong" << true << -1 << true << plenty << K::Refused << 530;
         QTest::newRow("missing file") << "secret" << false << -1 << true << plenty << K::Refused << 550;
-        QTest::newRow("connection refused") << "secret" << true << -1 << false << plenty << K::Refused << ECONNREFUSED;
-        QTest::newRow("broken off") << "secret" << true << 1000 << true << plenty << K::Refused << ECONNABORTED;
+        QTest::newRow("connection refused")
+            << "secret" << true << -1 << false << plenty << K::Refused << ECONNREFUSED;
+        QTest::newRow("broken off") << "secret" << true << 1000 << true << plenty << K::Refused
+                                    << ECONNABORTED;
         QTest::newRow("too large") << "secret" << true << -1 << true << qint64(4096) << K::TooLarge << 0;
     }
     void failuresKeepTheEarlierCopy()
@@ -155,14 +197,12 @@ private slots:
         options.truncate = truncate;
         FtpServer server(options);
         QVERIFY(server.start());
-        if (fileThere)
-            server.putList(listBytes());
+        if (fileThere) server.putList(listBytes());
         writeFile(localFile(), "earlier copy");
         FtpRequest request = requestFor(server);
         request.password = password;
         request.maxBytes = maxBytes;
-        if (!serverUp)
-            request.port = FtpServer::closedPort();
+        if (!serverUp) request.port = FtpServer::closedPort();
 
         const FtpOutcome outcome = retrieve(request);
         QCOMPARE(outcome.kind, kind);
@@ -200,8 +240,15 @@ private slots:
         QCOMPARE(server.commands().count("USER kivora"), 2);
     }
 
-    void aCancelledRetrieveEndsWithoutReportAndTheNextRunsClean()
+    void aCancelledRetrieveNeverReportsAndTheNextRunsClean_data()
     {
+        QTest::addColumn<bool>("cancelFirst");
+        QTest::newRow("cancel, then start") << true;
+        QTest::newRow("start over a running one") << false;
+    }
+    void aCancelledRetrieveNeverReportsAndTheNextRunsClean()
+    {
+        QFETCH(bool, cancelFirst);
         FtpServer::Options silentOptions;
         silentOptions.silent = true;
         FtpServer silent(silentOptions);
@@ -215,36 +262,17 @@ private slots:
         QSignalSpy done(&transfer, &FtpTransfer::finished);
         transfer.start(requestFor(silent));
         QTRY_COMPARE_WITH_TIMEOUT(silent.accepted(), 1, 20000);
-        transfer.cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(!transfer.isBusy(), 20000);
-        QCOMPARE(done.count(), 0);
-        QCOMPARE(readAll(localFile()), QByteArray("earlier copy"));
-
-        transfer.start(requestFor(server));
-        QVERIFY(done.wait(30000));
-        QCOMPARE(done.size(), 1);
-        QCOMPARE(done.first().first().value<FtpOutcome>().kind, FtpOutcome::Kind::Retrieved);
-        QCOMPARE(readAll(localFile()), listBytes());
-    }
-
-    void startingAgainCancelsTheRunningRetrieve()
-    {
-        FtpServer::Options silentOptions;
-        silentOptions.silent = true;
-        FtpServer silent(silentOptions);
-        QVERIFY(silent.start());
-        FtpServer server;
-        QVERIFY(server.start());
-        server.putList(listBytes());
-
-        FtpTransfer transfer;
-        QSignalSpy done(&transfer, &FtpTransfer::finished);
-        transfer.start(requestFor(silent));
-        QTRY_COMPARE_WITH_TIMEOUT(silent.accepted(), 1, 20000);
+        if (cancelFirst) {
+            transfer.cancel();
+            QTRY_VERIFY_WITH_TIMEOUT(!transfer.isBusy(), 20000);
+            QCOMPARE(done.count(), 0);
+            QCOMPARE(readAll(localFile()), QByteArray("earlier copy"));
+        }
         transfer.start(requestFor(server));
         QTRY_VERIFY_WITH_TIMEOUT(!transfer.isBusy(), 30000);
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.first().first().value<FtpOutcome>().kind, FtpOutcome::Kind::Retrieved);
+        QCOMPARE(readAll(localFile()), listBytes());
     }
 };
 
