@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "ToolbarIcons.h"
+#include "TransferCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     }
 
     FormCreate();
+    new TransferCommands(*this);
 }
 
 TForm_Main::~TForm_Main() = default;
