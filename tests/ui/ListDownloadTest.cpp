@@ -353,6 +353,19 @@ private slots:
         QCOMPARE(w->services().RowCount(), 3);
         QVERIFY(!QFileInfo::exists(g->AppDir));
     }
+
+    void noFolderForTheCopyIsAnFtpError()
+    {
+        g->AppDir = appDir->filePath("not there") + "/";
+        // A regular file stands where the data folder would be made.
+        writeFile(dataHome->filePath("blocked"), "x");
+        qputenv("XDG_DATA_HOME", dataHome->filePath("blocked").toUtf8());
+        fillList(w->services(), {kSport});
+        clickDownload();
+        QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", "FTP Error !"}}));
+        QCOMPARE(names(w->services()), QStringList{"Sport"});
+        QVERIFY(server->commands().isEmpty());
+    }
 };
 
 QTEST_MAIN(ListDownloadTest)
