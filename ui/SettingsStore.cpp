@@ -22,8 +22,7 @@ std::unique_ptr<QSettings> open()
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
+        if (file.open(QIODevice::WriteOnly)) file.close();
     }
     return store;
 #endif
@@ -36,6 +35,20 @@ void readFtpSettings(QSettings& store, Global& global)
     global.FtpUser = store.value(QLatin1String(kFtpUser)).toString();
     global.FtpPassword = store.value(QLatin1String(kFtpPwd)).toString();
     global.FtpPassive = store.value(QLatin1String(kFtpPassive)).toString();
+}
+
+bool writeValue(QSettings& store, const char* name, const QString& value)
+{
+    store.setValue(QLatin1String(name), value);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+bool removeValue(QSettings& store, const char* name)
+{
+    store.remove(QLatin1String(name));
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 } // namespace SettingsStore

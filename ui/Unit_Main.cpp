@@ -10,6 +10,7 @@
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "ToolbarIcons.h"
+#include "TransferCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     }
 
     FormCreate();
+    new TransferCommands(*this);
 }
 
 TForm_Main::~TForm_Main() = default;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FtpOutcome.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class FtpCancel;
+class QThread;
+struct FtpRequest;
+
+// Runs one retrieve at a time on a worker thread and reports its end by a queued signal
+// on the thread that owns this object. A cancelled retrieve never reports.
+class FtpTransfer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FtpTransfer(QObject* parent = nullptr);
+    // Cancels what still runs and waits for the workers to end (about a second at most).
+    ~FtpTransfer() override;
+
+    // Starts a retrieve; one still running is cancelled first.
+    void start(const FtpRequest& request);
+    void cancel();
+    // Some worker, the current one or a cancelled one winding down, still runs.
+    bool isBusy() const { return !m_workers.empty(); }
+
+signals:
+    void finished(const FtpOutcome& outcome);
+
+private:
+    struct Worker
+    {
+        QThread* thread;
+        std::shared_ptr<FtpCancel> cancel;
+    };
+    void workerEnded(QThread* thread, const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome);
+
+    std::vector<Worker> m_workers;
+    std::shared_ptr<FtpCancel> m_current;
+};

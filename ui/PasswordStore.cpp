@@ -1,0 +1,46 @@
+#include "PasswordStore.h"
+
+#include "Global.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+const QString kService = QStringLiteral("Kivora");
+
+} // namespace
+
+void PasswordStore::read(QObject* context, std::function<void(Lookup, const QString&)> done)
+{
+    // Jobs delete themselves when they finish, so a window that closes first leaves no
+    // callback pointing into it.
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setAutoDelete(true);
+    job->setKey(QLatin1String(kFtpPwd));
+    const int writesBefore = m_writes;
+    QObject::connect(job, &QKeychain::Job::finished, context, [this, job, writesBefore, done] {
+        if (m_writes != writesBefore) return;
+        if (job->error() == QKeychain::NoError)
+            done(Lookup::Found, job->textData());
+        else
+            done(job->error() == QKeychain::EntryNotFound ? Lookup::Missing : Lookup::Unreachable, QString());
+    });
+    job->start();
+}
+
+void PasswordStore::write(const QString& password, QObject* context, std::function<void(bool)> done)
+{
+    ++m_writes;
+    auto* job = new QKeychain::WritePasswordJob(kService);
+    job->setAutoDelete(true);
+    job->setKey(QLatin1String(kFtpPwd));
+    job->setTextData(password);
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [job, done] { done(job->error() == QKeychain::NoError); });
+    job->start();
+}
+
+bool PasswordStore::takeUnrememberedWarning()
+{
+    return !std::exchange(m_warned, true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QStyle>
+
+class HeaderPanel;
+class PasswordStore;
+class Prompts;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Global;
+
+// The options dialog: the five FTP settings of the receiver. It destroys itself when it
+// closes.
+class TForm_option : public QDialog
+{
+    Q_OBJECT
+public:
+    TForm_option(Global& global, Prompts& prompts, PasswordStore& passwords, QWidget* parent);
+
+    HeaderPanel* NxHp_Main;
+    QPushButton* NxBu_IPTV_save;
+    QPushButton* NxBu_IPTV_cancel;
+    QLabel* NxLabel10;
+    QLineEdit* NxEd_FTP_Host;
+    QLabel* NxLabel1;
+    QLineEdit* NxEd_FTP_port;
+    QLineEdit* NxEd_FTP_user;
+    QLabel* NxLabel2;
+    QLineEdit* NxEd_FTP_pwd;
+    QLabel* NxLabel3;
+    QCheckBox* NxCb_passsive;
+
+    void FormShow();
+    void NxBu_IPTV_saveClick();
+    void NxBu_IPTV_cancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* addEdit(const char* name, int left, int top, int width);
+    QLabel* addLabel(const char* name, const char* text, int left, int top, QLineEdit* buddy);
+    QPushButton* addButton(const char* name, const char* text, int left, QStyle::StandardPixmap icon);
+    void passwordSaved(bool stored);
+
+    Global& m_global;
+    Prompts& m_prompts;
+    PasswordStore& m_passwords;
+};
