@@ -1,5 +1,6 @@
 #include "Unit_Main.h"
 
+#include "CheckCommand.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListIO.h"
@@ -72,6 +73,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
+    m_check = new CheckCommand(m_global, m_prompts, *m_services, m_grid);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+class CheckCommand;
 class HeaderPanel;
 class Prompts;
 class QAction;
@@ -58,4 +59,5 @@ private:
     QLabel* m_status;
     std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
     std::unique_ptr<class SingleInstance> m_instance;
+    CheckCommand* m_check; // "Check streams"; a save calls m_check->clearResults()
 };
