@@ -1,12 +1,14 @@
 #include "CheckJob.h"
 
 namespace {
-constexpr std::chrono::milliseconds kPostInterval{100};
+constexpr int kCollectIntervalMs = 100;
 }
 
 CheckJob::CheckJob(std::vector<ProbeTarget> targets, const CheckSettings& settings, QObject* parent)
     : QObject(parent), m_targets(std::move(targets)), m_checker(settings)
 {
+    m_collectTimer.setInterval(kCollectIntervalMs);
+    connect(&m_collectTimer, &QTimer::timeout, this, &CheckJob::collect);
 }
 
 CheckJob::~CheckJob()
@@ -18,12 +20,19 @@ CheckJob::~CheckJob()
 void CheckJob::start()
 {
     if (m_thread.joinable()) return;
-    m_lastPost = std::chrono::steady_clock::now();
+    m_collectTimer.start();
     m_thread = std::thread([this] {
-        const bool completed =
-            m_checker.run(m_targets, [this](int target, const ProbeResult& result) { take(target, result); });
-        const std::lock_guard lock(m_mutex);
-        post(completed);
+        const bool completed = m_checker.run(m_targets, [this](int target, const ProbeResult& result) {
+            const std::lock_guard lock(m_mutex);
+            m_batch.emplace_back(target, result);
+            ++m_done;
+        });
+        {
+            const std::lock_guard lock(m_mutex);
+            m_completed = completed;
+        }
+        // Runs on the owner's thread; dropped unrun if the job is gone by then.
+        QMetaObject::invokeMethod(this, &CheckJob::end, Qt::QueuedConnection);
     });
 }
 
@@ -32,26 +41,30 @@ void CheckJob::cancel()
     m_checker.cancel();
 }
 
-void CheckJob::take(int target, const ProbeResult& result)
-{
-    const std::lock_guard lock(m_mutex);
-    m_batch.emplace_back(target, result);
-    ++m_done;
-    if (std::chrono::steady_clock::now() - m_lastPost >= kPostInterval) post(std::nullopt);
-}
-
-void CheckJob::post(std::optional<bool> completed)
+void CheckJob::collect()
 {
     Batch batch;
-    batch.swap(m_batch);
-    m_lastPost = std::chrono::steady_clock::now();
-    // Runs on the owner's thread; dropped unrun if the job is gone by then.
-    QMetaObject::invokeMethod(
-        this,
-        [this, batch = std::move(batch), done = m_done, completed] {
-            if (!batch.empty()) emit resultsReady(batch);
-            emit progress(done, total());
-            if (completed) emit finished(*completed);
-        },
-        Qt::QueuedConnection);
+    int done = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        batch.swap(m_batch);
+        done = m_done;
+    }
+    if (!batch.empty()) emit resultsReady(batch);
+    if (done != m_reportedDone) {
+        m_reportedDone = done;
+        emit progress(done, total());
+    }
+}
+
+void CheckJob::end()
+{
+    m_collectTimer.stop();
+    collect();
+    bool completed = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        completed = m_completed;
+    }
+    emit finished(completed);
 }

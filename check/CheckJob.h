@@ -5,15 +5,14 @@
 #include "ProbeTarget.h"
 
 #include <QObject>
-#include <chrono>
+#include <QTimer>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
-// A check on a thread of its own. It reports to the thread that owns the job in batches a few
-// times a second, so even a large list costs that thread a few short signals and never a wait.
+// A check on a thread of its own. The thread that owns the job collects what the check found a
+// few times a second, so even a large list costs it a few short signals and never a wait.
 class CheckJob : public QObject
 {
     Q_OBJECT
@@ -37,15 +36,16 @@ signals:
     void finished(bool completed);
 
 private:
-    // On the check's thread.
-    void take(int target, const ProbeResult& result);
-    void post(std::optional<bool> completed);
+    void collect();
+    void end();
 
     std::vector<ProbeTarget> m_targets;
     LinkChecker m_checker;
     std::thread m_thread;
-    std::mutex m_mutex; // guards the three below
+    QTimer m_collectTimer;
+    int m_reportedDone = -1;
+    std::mutex m_mutex; // guards the three below, shared with the check's thread
     Batch m_batch;
     int m_done = 0;
-    std::chrono::steady_clock::time_point m_lastPost;
+    bool m_completed = false;
 };

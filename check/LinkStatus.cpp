@@ -2,33 +2,12 @@
 
 QString linkStatusName(LinkStatus status)
 {
-    switch (status) {
-    case LinkStatus::Alive:
-        return QStringLiteral("alive");
-    case LinkStatus::Dead:
-        return QStringLiteral("dead");
-    case LinkStatus::Blocked:
-        return QStringLiteral("blocked");
-    case LinkStatus::Unchecked:
-        break;
-    }
-    return QStringLiteral("unchecked");
+    static const char* const names[] = {"alive", "dead", "blocked", "unchecked"};
+    return QLatin1String(names[int(status)]);
 }
 
 void StatusCounts::add(LinkStatus status)
 {
-    switch (status) {
-    case LinkStatus::Alive:
-        ++alive;
-        break;
-    case LinkStatus::Dead:
-        ++dead;
-        break;
-    case LinkStatus::Blocked:
-        ++blocked;
-        break;
-    case LinkStatus::Unchecked:
-        ++unchecked;
-        break;
-    }
+    int* const counts[] = {&alive, &dead, &blocked, &unchecked};
+    ++*counts[int(status)];
 }

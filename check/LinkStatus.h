@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What a probe learnt about one URL.
+// What a probe learnt about one URL. LinkStatus.cpp indexes arrays by it: keep the order.
 enum class LinkStatus {
     Alive,     // answered 2xx with a body (a picture, for a picon)
     Dead,      // no such name, refused, not found, gone, no answer in time, empty body ...
