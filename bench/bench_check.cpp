@@ -18,9 +18,16 @@ constexpr int kPiconHosts = 2;
 
 LoopbackHttpServer* server = nullptr;
 
+struct ListShape
+{
+    bool picons = false;     // each service with a picon of its own, on two picon hosts
+    bool silentHost = false; // one provider in 20 takes connections and never answers
+};
+
 // A list spread over 16 stream hosts, as a list gathered from several providers is: per 20
-// services, 16 live streams, one 404, one 403, one redirected twice, one on a closed port.
-std::vector<Service> makeList(bool withPicons)
+// services, 16 live streams (15 with a silent host), one 404, one 403, one redirected twice,
+// one on a closed port.
+std::vector<Service> makeList(ListShape shape)
 {
     const quint16 closed = server->closedPort();
     std::vector<Service> services;
@@ -29,6 +36,11 @@ std::vector<Service> makeList(bool withPicons)
         const int host = i % kStreamHosts;
         QString url;
         switch (i % 20) {
+        case 15:
+            url = shape.silentHost
+                      ? QStringLiteral("http://127.0.0.1:%1/live/%2").arg(server->silentPort()).arg(i)
+                      : server->url(QStringLiteral("/live/%1").arg(i), host);
+            break;
         case 16:
             url = server->url(QStringLiteral("/status/404?%1").arg(i), host);
             break;
@@ -45,8 +57,8 @@ std::vector<Service> makeList(bool withPicons)
             url = server->url(QStringLiteral("/live/%1").arg(i), host);
         }
         const QString picon =
-            withPicons ? server->url(QStringLiteral("/picon/png?%1").arg(i), kStreamHosts + i % kPiconHosts)
-                       : QString();
+            shape.picons ? server->url(QStringLiteral("/picon/png?%1").arg(i), kStreamHosts + i % kPiconHosts)
+                         : QString();
         services.push_back(Service{QStringLiteral("Channel %1").arg(i), url, picon, false});
     }
     return services;
@@ -55,11 +67,11 @@ std::vector<Service> makeList(bool withPicons)
 // The whole check as the window runs it: on the check's own thread, with this thread taking the
 // results into the side table as they come, and a 10-ms tick standing for the window's repaints.
 // The longest gap between two ticks is how long the window could not have repainted.
-void runCheck(benchmark::State& state, bool withPicons)
+void runCheck(benchmark::State& state, ListShape shape)
 {
     ServiceList list;
     list.beginBulk();
-    for (Service& s : makeList(withPicons))
+    for (Service& s : makeList(shape))
         list.appendService(std::move(s));
     list.endBulk();
     qint64 longestGapMs = 0;
@@ -87,6 +99,7 @@ void runCheck(benchmark::State& state, bool withPicons)
         state.counters["alive"] = streams.alive;
         state.counters["dead"] = streams.dead;
         state.counters["blocked"] = streams.blocked;
+        state.counters["unchecked"] = streams.unchecked;
     }
     state.counters["links"] = links;
     state.counters["longest_ui_gap_ms"] = double(longestGapMs);
@@ -94,15 +107,21 @@ void runCheck(benchmark::State& state, bool withPicons)
 
 void BM_Check_10000Streams(benchmark::State& state)
 {
-    runCheck(state, false);
+    runCheck(state, {});
 }
 BENCHMARK(BM_Check_10000Streams)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_Check_10000StreamsAndPicons(benchmark::State& state)
 {
-    runCheck(state, true);
+    runCheck(state, {.picons = true});
 }
 BENCHMARK(BM_Check_10000StreamsAndPicons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Check_10000Streams_OneSilentHost(benchmark::State& state)
+{
+    runCheck(state, {.silentHost = true});
+}
+BENCHMARK(BM_Check_10000Streams_OneSilentHost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

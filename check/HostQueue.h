@@ -28,6 +28,8 @@ public:
     std::vector<int> takeWaiting(int host);
 
     bool hasWaiting() const { return m_waiting > 0; }
+    // Hosts are numbered from 0 in the order they were first added.
+    int hostCount() const { return int(m_hosts.size()); }
 
 private:
     struct Host

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kUnansweredLimit = 4;
+
 struct Transfer
 {
     CURL* easy = nullptr;
@@ -17,6 +19,7 @@ struct Transfer
     ProbeKind kind = ProbeKind::Stream;
     QByteArray head;
     qint64 bodyBytes = 0;
+    bool running = false;
     bool connected = false;
     bool stoppedEarly = false;
     char error[CURL_ERROR_SIZE] = {};
@@ -98,6 +101,127 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     return o;
 }
 
+// One run of the checker: the probes waiting, the transfers running, what each host did so far.
+class Round
+{
+public:
+    Round(CURLM* multi, const CheckSettings& settings, const std::vector<ProbeTarget>& targets,
+          const LinkChecker::ResultHandler& onResult)
+        : m_multi(multi), m_settings(settings), m_targets(targets), m_onResult(onResult),
+          m_queue(settings.perHost), m_urls(targets.size()), m_pool(size_t(settings.jobs))
+    {
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const QUrl url(targets[i].url);
+            if (const std::optional<ProbeResult> verdict = verdictWithoutProbe(url)) {
+                onResult(int(i), *verdict);
+                continue;
+            }
+            m_urls[i] = url.toEncoded();
+            m_queue.add(hostKey(url), int(i));
+        }
+        m_unansweredInARow.assign(size_t(m_queue.hostCount()), 0);
+        for (Transfer& t : m_pool)
+            m_idle.push_back(&t);
+    }
+
+    ~Round()
+    {
+        for (Transfer& t : m_pool) {
+            if (!t.easy) continue;
+            curl_multi_remove_handle(m_multi, t.easy); // a no-op for the handles already removed
+            curl_easy_cleanup(t.easy);
+        }
+    }
+
+    // Starts what the bounds allow; false when nothing runs any more.
+    bool startWaiting()
+    {
+        while (!m_idle.empty()) {
+            const std::optional<HostQueue::Pick> pick = m_queue.next();
+            if (!pick) break;
+            Transfer& t = *m_idle.back();
+            m_idle.pop_back();
+            if (!t.easy) t.easy = curl_easy_init();
+            t.target = pick->item;
+            t.host = pick->host;
+            t.kind = m_targets[size_t(pick->item)].kind;
+            prepare(t, m_urls[size_t(pick->item)], m_settings);
+            curl_multi_add_handle(m_multi, t.easy);
+            t.running = true;
+        }
+        return m_idle.size() < m_pool.size();
+    }
+
+    // Decides the transfers that ended; false when none had.
+    bool takeFinished()
+    {
+        bool any = false;
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            const CURLcode code = msg->data.result;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            release(*t); // msg is gone from here on
+            const TransferOutcome outcome = outcomeOf(*t, code);
+            const ProbeResult result = verdictOfTransfer(t->kind, outcome);
+            m_onResult(t->target, result);
+            int& streak = m_unansweredInARow[size_t(t->host)];
+            streak = leftUnanswered(outcome) ? streak + 1 : 0;
+            if (failsForWholeHost(outcome))
+                settleHost(t->host, result);
+            else if (streak >= kUnansweredLimit)
+                settleHost(t->host, hostNotAnswering());
+            any = true;
+        }
+        return any;
+    }
+
+    bool isDone() const { return m_idle.size() == m_pool.size() && !m_queue.hasWaiting(); }
+
+private:
+    void release(Transfer& t)
+    {
+        curl_multi_remove_handle(m_multi, t.easy);
+        t.running = false;
+        m_queue.finished(t.host);
+        m_idle.push_back(&t);
+    }
+
+    // What one probe learnt holds for every URL of the host still waiting or running.
+    void settleHost(int host, const ProbeResult& result)
+    {
+        for (int item : m_queue.takeWaiting(host))
+            m_onResult(item, result);
+        for (Transfer& t : m_pool) {
+            if (t.running && t.host == host) {
+                release(t);
+                m_onResult(t.target, result);
+            }
+        }
+    }
+
+    // A host that takes connections and answers nothing would hold each of its probes a whole
+    // time-out, four at a time: once a round of them went unanswered, the rest of its URLs are
+    // left unchecked rather than called dead.
+    static ProbeResult hostNotAnswering()
+    {
+        return {
+            LinkStatus::Unchecked,
+            QStringLiteral("not checked: the host left %1 probes in a row unanswered").arg(kUnansweredLimit)};
+    }
+
+    CURLM* m_multi;
+    const CheckSettings& m_settings;
+    const std::vector<ProbeTarget>& m_targets;
+    const LinkChecker::ResultHandler& m_onResult;
+    HostQueue m_queue;
+    std::vector<QByteArray> m_urls;      // encoded, by target
+    std::vector<int> m_unansweredInARow; // by host
+    std::vector<Transfer> m_pool;
+    std::vector<Transfer*> m_idle;
+};
+
 } // namespace
 
 LinkChecker::LinkChecker(const CheckSettings& settings) : m_settings(settings)
@@ -121,67 +245,11 @@ void LinkChecker::cancel()
 
 bool LinkChecker::run(const std::vector<ProbeTarget>& targets, const ResultHandler& onResult)
 {
-    HostQueue queue(m_settings.perHost);
-    std::vector<QByteArray> urls(targets.size());
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const QUrl url(targets[i].url);
-        if (const std::optional<ProbeResult> verdict = verdictWithoutProbe(url)) {
-            onResult(int(i), *verdict);
-            continue;
-        }
-        urls[i] = url.toEncoded();
-        queue.add(hostKey(url), int(i));
-    }
-
-    std::vector<Transfer> pool(size_t(m_settings.jobs));
-    std::vector<Transfer*> idle;
-    for (Transfer& t : pool)
-        idle.push_back(&t);
-    int active = 0;
-    while (!m_cancelled) {
-        while (!idle.empty()) {
-            const std::optional<HostQueue::Pick> pick = queue.next();
-            if (!pick) break;
-            Transfer& t = *idle.back();
-            idle.pop_back();
-            if (!t.easy) t.easy = curl_easy_init();
-            t.target = pick->item;
-            t.host = pick->host;
-            t.kind = targets[size_t(pick->item)].kind;
-            prepare(t, urls[size_t(pick->item)], m_settings);
-            curl_multi_add_handle(m_multi, t.easy);
-            ++active;
-        }
-        if (active == 0) break;
-
+    Round round(m_multi, m_settings, targets, onResult);
+    while (!m_cancelled && round.startWaiting()) {
         int stillRunning = 0;
         curl_multi_perform(m_multi, &stillRunning);
-        bool ended = false;
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            const CURLcode code = msg->data.result;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            curl_multi_remove_handle(m_multi, t->easy); // msg is gone from here on
-            const TransferOutcome outcome = outcomeOf(*t, code);
-            const ProbeResult result = verdictOfTransfer(t->kind, outcome);
-            onResult(t->target, result);
-            if (failsForWholeHost(outcome))
-                for (int item : queue.takeWaiting(t->host))
-                    onResult(item, result);
-            queue.finished(t->host);
-            idle.push_back(t);
-            --active;
-            ended = true;
-        }
-        if (!ended && !m_cancelled) curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        if (!round.takeFinished() && !m_cancelled) curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
     }
-
-    for (Transfer& t : pool) {
-        if (!t.easy) continue;
-        curl_multi_remove_handle(m_multi, t.easy); // a no-op for the handles already removed
-        curl_easy_cleanup(t.easy);
-    }
-    return active == 0 && !queue.hasWaiting();
+    return round.isDone();
 }

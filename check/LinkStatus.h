@@ -7,7 +7,7 @@ enum class LinkStatus {
     Alive,     // answered 2xx with a body (a picture, for a picon)
     Dead,      // no such name, refused, not found, gone, no answer in time, empty body ...
     Blocked,   // the server is there but refuses us (401, 403, 407, 429, 451)
-    Unchecked, // a scheme the checker cannot probe, or no URL at all
+    Unchecked, // no URL, a scheme the checker cannot probe, a certificate it cannot trust
 };
 
 struct ProbeResult

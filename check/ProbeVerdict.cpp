@@ -33,6 +33,12 @@ ProbeResult verdictOfFailure(const TransferOutcome& o)
         return dead(QStringLiteral("empty reply"));
     case CURLE_URL_MALFORMAT:
         return dead(QStringLiteral("malformed URL"));
+    // The server may be fine: a check is no place to trust it anyway, nor to blame it for a
+    // certificate store missing here.
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return {LinkStatus::Unchecked, QStringLiteral("certificate not trusted: %1").arg(o.error)};
+    case CURLE_SSL_CACERT_BADFILE:
+        return {LinkStatus::Unchecked, QStringLiteral("cannot verify certificates: %1").arg(o.error)};
     case CURLE_UNSUPPORTED_PROTOCOL:
         // Only a redirect gets here: the URL itself was screened before.
         return {LinkStatus::Unchecked, QStringLiteral("redirected to a URL that is not checked")};
@@ -81,6 +87,11 @@ bool failsForWholeHost(const TransferOutcome& o)
     if (o.redirects > 0) return false; // it failed somewhere else
     return o.curlCode == CURLE_COULDNT_RESOLVE_HOST || o.curlCode == CURLE_COULDNT_CONNECT ||
            (o.curlCode == CURLE_OPERATION_TIMEDOUT && !o.connected);
+}
+
+bool leftUnanswered(const TransferOutcome& o)
+{
+    return o.curlCode == CURLE_OPERATION_TIMEDOUT && o.connected && o.redirects == 0 && o.httpStatus == 0;
 }
 
 bool isPicture(const QByteArray& head)

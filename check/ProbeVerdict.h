@@ -33,6 +33,9 @@ ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& outcome);
 // so every other URL on the same host and port would fail the same way.
 bool failsForWholeHost(const TransferOutcome& outcome);
 
+// The host took the connection and sent nothing back in time.
+bool leftUnanswered(const TransferOutcome& outcome);
+
 // The body begins with a PNG, JPEG, GIF or BMP signature.
 bool isPicture(const QByteArray& head);
 inline constexpr int kPictureSignatureBytes = 8;

@@ -2,6 +2,9 @@
 #include "LoopbackHttpServer.h"
 #include "ProbeTarget.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
 #include <map>
@@ -159,6 +162,53 @@ TEST(LinkChecker, AServerThatNeverAnswersTimesOut)
     EXPECT_EQ(run.results.at(1), dead("time-out: no answer"));
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(LinkChecker, AServerWhoseCertificateIsNotTrustedIsLeftUnchecked)
+{
+    // A throw-away self-signed certificate for 127.0.0.1.
+    QTemporaryDir dir;
+    const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                              "-days", "2", "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    LoopbackHttpServer server;
+    const quint16 port = server.listenTls(contents(cert), contents(key));
+
+    const CheckRun run = check({stream(QStringLiteral("https://127.0.0.1:%1/live/1").arg(port))});
+    const ProbeResult& r = run.results.at(0);
+    EXPECT_EQ(r.status, LinkStatus::Unchecked) << linkStatusName(r.status).toStdString();
+    EXPECT_TRUE(r.reason.startsWith("certificate not trusted: ")) << r.reason.toStdString();
+}
+
+TEST(LinkChecker, AHostThatLeavesFourProbesInARowUnansweredHasTheRestLeftUnchecked)
+{
+    LoopbackHttpServer server;
+    CheckSettings quick;
+    quick.timeoutMs = 1000;
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < 20; ++i)
+        targets.push_back(
+            stream(QStringLiteral("http://127.0.0.1:%1/live/%2").arg(server.silentPort()).arg(i)));
+    const CheckRun run = check(targets, quick);
+    EXPECT_TRUE(run.completed);
+    ASSERT_EQ(run.results.size(), targets.size());
+    std::map<QString, int> reasons;
+    for (const auto& [target, result] : run.results)
+        ++reasons[linkStatusName(result.status) + ": " + result.reason];
+    EXPECT_EQ(reasons, (std::map<QString, int>{
+                           {"dead: time-out: no answer", 4},
+                           {"unchecked: not checked: the host left 4 probes in a row unanswered", 16},
+                       }));
+}
+
 TEST(LinkChecker, ServicesSharingAUrlShareOneProbe)
 {
     LoopbackHttpServer server;
@@ -189,8 +239,8 @@ class LinkCheckerBounds : public ::testing::TestWithParam<Bounds>
 };
 
 // The gate holds every answer until one more probe than the bounds allow waits at once. A checker
-// within its bounds never opens it: its probes time out, having waited there together as many
-// as the bounds allow. One beyond them would open the gate and get its answers.
+// within its bounds never opens it: its probes go unanswered, having waited there together as
+// many as the bounds allow. One beyond them would open the gate and get its answers.
 TEST_P(LinkCheckerBounds, ProbesRunAtOnceUpToTheBoundsAndNeverBeyond)
 {
     const Bounds b = GetParam();
@@ -204,7 +254,7 @@ TEST_P(LinkCheckerBounds, ProbesRunAtOnceUpToTheBoundsAndNeverBeyond)
     const CheckRun run = check(targets, settings);
     EXPECT_TRUE(run.completed);
     for (const auto& [target, result] : run.results)
-        EXPECT_EQ(result, dead("time-out: no answer")) << target;
+        EXPECT_NE(result.status, LinkStatus::Alive) << target; // the gate never opened
     EXPECT_EQ(server.mostAtGate(), b.mostAtOnce);
 }
 

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -111,13 +113,25 @@ public:
         return m_counts.value(path.toUtf8());
     }
 
-private:
-    quint16 listen(bool silentOne)
+    quint16 listenTls(const QByteArray& certificatePem, const QByteArray& keyPem)
     {
-        auto* server = new QTcpServer(this);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(certificatePem));
+        tls.setPrivateKey(QSslKey(keyPem, QSsl::Ec));
+        auto* server = new QSslServer(this);
+        server->setSslConfiguration(tls);
+        return listenOn(server, false);
+    }
+
+private:
+    quint16 listen(bool silentOne) { return listenOn(new QTcpServer(this), silentOne); }
+
+    quint16 listenOn(QTcpServer* server, bool silentOne)
+    {
         server->setMaxPendingConnections(kMaxConnections);
         server->listen(QHostAddress::LocalHost, 0);
-        connect(server, &QTcpServer::newConnection, this,
+        // A TLS server offers a connection once its handshake is done.
+        connect(server, &QTcpServer::pendingConnectionAvailable, this,
                 [this, server, silentOne] { accept(server, silentOne); });
         return server->serverPort();
     }
@@ -262,6 +276,14 @@ int LoopbackHttpServer::requestsFor(const QString& path) const
 int LoopbackHttpServer::mostAtGate() const
 {
     return m_core->mostAtGate;
+}
+
+quint16 LoopbackHttpServer::listenTls(const QByteArray& certificatePem, const QByteArray& keyPem)
+{
+    quint16 port = 0;
+    QMetaObject::invokeMethod(
+        m_core, [&] { port = m_core->listenTls(certificatePem, keyPem); }, Qt::BlockingQueuedConnection);
+    return port;
 }
 
 quint16 LoopbackHttpServer::closedPort() const

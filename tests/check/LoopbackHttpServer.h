@@ -33,6 +33,9 @@ public:
     // The most requests that ever waited at the gate at once.
     int mostAtGate() const;
 
+    // Serves the same paths over TLS as well, with the certificate and key given (PEM); the port.
+    quint16 listenTls(const QByteArray& certificatePem, const QByteArray& keyPem);
+
     // A port of 127.0.0.1 that nothing listens on.
     quint16 closedPort() const;
 
