@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kServices = 10000;
 constexpr int kStreamHosts = 16;
-constexpr int kPiconHosts = 2;
+// Every probe stops early and so takes a new connection; back-to-back runs against two picon
+// ports would leave too many closed connections waiting to connect from.
+constexpr int kPiconHosts = 4;
 
 LoopbackHttpServer* server = nullptr;
 
 struct ListShape
 {
-    bool picons = false;     // each service with a picon of its own, on two picon hosts
+    bool picons = false;     // each service with a picon of its own, on four picon hosts
     bool silentHost = false; // one provider in 20 takes connections and never answers
 };
 

@@ -35,7 +35,7 @@ void CheckCommand::start()
     if (m_job) return;
     m_results.clear();
     m_grid->viewport()->update();
-    m_job = new CheckJob(distinctTargets(m_list.services()), m_settings, this);
+    m_job = new CheckJob(distinctTargets(m_list.services()), CheckSettings{}, this);
     connect(m_job, &CheckJob::resultsReady, this, &CheckCommand::takeResults);
     connect(m_job, &CheckJob::progress, this, &CheckCommand::showProgress);
     connect(m_job, &CheckJob::finished, this, &CheckCommand::end);

@@ -2,7 +2,6 @@
 
 #include "CheckJob.h"
 #include "CheckResults.h"
-#include "CheckSettings.h"
 
 #include <QObject>
 
@@ -30,7 +29,6 @@ public:
     CheckDelegate* delegate() const { return m_delegate; }
     QProgressDialog* progressDialog() const { return m_dialog; }
     bool isRunning() const { return m_job != nullptr; }
-    void setSettings(const CheckSettings& settings) { m_settings = settings; }
 
 public slots:
     void start();
@@ -54,7 +52,6 @@ private:
     Prompts& m_prompts;
     ServiceList& m_list;
     QTableView* m_grid;
-    CheckSettings m_settings;
     CheckResults m_results;
     CheckDelegate* m_delegate;
     QAction* m_action;
