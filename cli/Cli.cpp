@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CliCheck.h"
 #include "ListIO.h"
 #include "ServiceList.h"
 #include "StreamPrompts.h"
@@ -19,6 +20,8 @@ constexpr int ExitUsage = 2;
 const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] FILE...
   kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
+  kivora-cli check [--format F] [--jobs N] [--timeout S] FILE...
+                   [--drop-dead -o OUT [--to FORMAT]]
   kivora-cli --help
 
 Reads the first FILE as Open does, then merges each further FILE into it as
@@ -32,6 +35,18 @@ Sync does (services with the same name are updated, the others added).
                                      extension of OUT decides (.uiptv is
                                      Velta, .cfg is TM210).
             --admin                  raises the export limits (admin mode).
+  check     probes every stream and picon URL of the list over http and
+            https (a GET that stops after the first bytes; other schemes
+            are left unchecked; a URL shared by several services is probed
+            once) and prints one tab-separated line per service: row number
+            (from 1), stream status, picon status, reason, name. A status is
+            alive, dead, blocked or unchecked; a service without a picon URL
+            has picon status none. A summary line goes to standard error.
+            --jobs N        probes at once, at most 4 per host (default 32)
+            --timeout S     seconds allowed for each URL (default 8)
+            --drop-dead     saves the list without the services whose
+                            stream is dead to OUT, as convert does (-o,
+                            --to and --admin as for convert).
 
   --format uiptv|m3u|cfg|txt   read every FILE in this format; without it
                                each file's extension decides.
@@ -42,6 +57,7 @@ Every message the window would show in a box is printed on standard error as
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error (the output still holds what was read);
 2 a usage error, or a file that cannot be read or written (nothing is written).
+Dead, blocked or unchecked links do not change the exit status.
 )";
 
 struct Options
@@ -53,6 +69,7 @@ struct Options
     std::optional<SaveFormat> to;
     bool admin = false;
     bool count = false;
+    CheckOptions check;
 };
 
 // Parses the arguments; returns an error text, empty when they are fine.
@@ -61,7 +78,7 @@ QString parse(const QStringList& args, Options& o)
     if (args.isEmpty())
         return QStringLiteral("a command is required");
     o.command = args.first();
-    if (o.command != u"show" && o.command != u"convert")
+    if (o.command != u"show" && o.command != u"convert" && o.command != u"check")
         return QStringLiteral("unknown command \"%1\"").arg(o.command);
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -75,16 +92,19 @@ QString parse(const QStringList& args, Options& o)
         if (a == u"--format") {
             if (!value(v) || !(o.format = listFormatFromName(v)))
                 return QStringLiteral("--format takes uiptv, m3u, cfg or txt");
-        } else if (a == u"--to" && o.command == u"convert") {
+        } else if (a == u"--to" && o.command != u"show") {
             if (!value(v) || !(o.to = saveFormatFromName(v)))
                 return QStringLiteral("--to takes velta, tm210 or tm260");
-        } else if (a == u"-o" && o.command == u"convert") {
+        } else if (a == u"-o" && o.command != u"show") {
             if (!value(o.output))
                 return QStringLiteral("-o takes a file name");
-        } else if (a == u"--admin" && o.command == u"convert") {
+        } else if (a == u"--admin" && o.command != u"show") {
             o.admin = true;
         } else if (a == u"--count" && o.command == u"show") {
             o.count = true;
+        } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
+            if (!v.isEmpty())
+                return v;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return QStringLiteral("unknown option \"%1\"").arg(a);
         } else {
@@ -93,9 +113,11 @@ QString parse(const QStringList& args, Options& o)
     }
     if (o.inputs.isEmpty())
         return QStringLiteral("at least one FILE is required");
-    if (o.command == u"convert") {
+    if (o.command == u"check" && !o.check.dropDead && !o.output.isEmpty())
+        return QStringLiteral("check writes OUT only with --drop-dead");
+    if (o.command == u"convert" || o.check.dropDead) {
         if (o.output.isEmpty())
-            return QStringLiteral("convert needs -o OUT");
+            return QStringLiteral("%1 needs -o OUT").arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
         if (!o.to) {
             if (o.output.endsWith(QLatin1String(".uiptv"), Qt::CaseInsensitive))
                 o.to = SaveFormat::Velta;
@@ -163,6 +185,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             printList(list, out);
         out.flush();
         return status;
+    }
+
+    if (o.command == u"check") {
+        checkList(list, o.check, out, err);
+        if (!o.check.dropDead)
+            return status;
     }
 
     const QByteArray image = writeList(*o.to, ctx);

@@ -159,5 +159,6 @@ void FileCommands::saveAs(SaveFormat format)
     const QByteArray bytes = writeList(format, ctx);
     if (!FileAccess::writeAll(SaveDialog1.FileName, bytes, m_window.prompts())) return;
     m_window.global().ListModified = false;
+    emit m_window.listSaved();
     if (item.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

@@ -2,6 +2,7 @@
 
 #include "EditorCommands.h"
 #include "FileAccess.h"
+#include "CheckCommand.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListIO.h"
@@ -74,6 +75,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
+    m_check = new CheckCommand(m_global, m_prompts, *m_services, m_grid);
+    connect(this, &TForm_Main::listSaved, m_check, &CheckCommand::clearResults);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);

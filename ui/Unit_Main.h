@@ -5,6 +5,7 @@
 #include <memory>
 
 class EditorCommands;
+class CheckCommand;
 class HeaderPanel;
 class Prompts;
 class QAction;
@@ -41,6 +42,10 @@ public:
     // The file and editing commands with their edit panel.
     EditorCommands& commands() const { return *m_commands; }
 
+signals:
+    // A save has written the list to a file.
+    void listSaved();
+
 public slots:
     void NxGl_ExitClick();
 
@@ -62,4 +67,5 @@ private:
     EditorCommands* m_commands;
     std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
     std::unique_ptr<class SingleInstance> m_instance;
+    CheckCommand* m_check; // "Check streams"; its results end with the next read or save
 };

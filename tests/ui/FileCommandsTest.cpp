@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QUrl>
 #include <csignal>
 #include <sys/resource.h>
@@ -291,7 +292,9 @@ private slots:
         h.global.MergeMode = true;
         const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
         h.chooser.pick(file);
+        QSignalSpy saved(h.window.get(), &TForm_Main::listSaved); // ends the link check's colours
         save(h, SaveFormat(format));
+        QCOMPARE(saved.count(), 1);
         QVERIFY(!h.global.ListModified);
         QVERIFY(h.global.MergeMode);
         QCOMPARE(h.window->statusText(),
@@ -311,7 +314,9 @@ private slots:
         fillNumbered(h.list(), 3);
         h.global.ListModified = true;
         h.chooser.cancel();
+        QSignalSpy saved(h.window.get(), &TForm_Main::listSaved);
         save(h, SaveFormat(format));
+        QCOMPARE(saved.count(), 0);
         QVERIFY(h.global.ListModified);
         QVERIFY(h.global.RawBuffer.isEmpty());
         QVERIFY(h.prompts.boxes.isEmpty());

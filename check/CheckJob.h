@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CheckSettings.h"
+#include "LinkChecker.h"
+#include "ProbeTarget.h"
+
+#include <QObject>
+#include <QTimer>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// A check on a thread of its own. The thread that owns the job collects what the check found a
+// few times a second, so even a large list costs it a few short signals and never a wait.
+class CheckJob : public QObject
+{
+    Q_OBJECT
+public:
+    using Batch = std::vector<std::pair<int, ProbeResult>>; // target index, result
+
+    explicit CheckJob(std::vector<ProbeTarget> targets, const CheckSettings& settings = {},
+                      QObject* parent = nullptr);
+    ~CheckJob() override; // cancels the check and waits for its thread
+
+    const std::vector<ProbeTarget>& targets() const { return m_targets; }
+    int total() const { return int(m_targets.size()); }
+
+    void start();
+    // The check stops soon; finished(false) follows unless every target was already decided.
+    void cancel();
+
+signals:
+    void resultsReady(const CheckJob::Batch& batch);
+    void progress(int done, int total);
+    void finished(bool completed);
+
+private:
+    void collect();
+    void end();
+
+    std::vector<ProbeTarget> m_targets;
+    LinkChecker m_checker;
+    std::thread m_thread;
+    QTimer m_collectTimer;
+    int m_reportedDone = -1;
+    std::mutex m_mutex; // guards the three below, shared with the check's thread
+    Batch m_batch;
+    int m_done = 0;
+    bool m_completed = false;
+};

@@ -1,0 +1,109 @@
+#include "ProbeVerdict.h"
+
+#include <QUrl>
+#include <cerrno>
+#include <curl/curl.h>
+
+namespace {
+
+ProbeResult dead(const QString& reason)
+{
+    return {LinkStatus::Dead, reason};
+}
+
+QString httpReason(long status)
+{
+    return QStringLiteral("HTTP %1").arg(status);
+}
+
+ProbeResult verdictOfFailure(const TransferOutcome& o)
+{
+    switch (o.curlCode) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return dead(QStringLiteral("name not found"));
+    case CURLE_COULDNT_CONNECT:
+        return dead(o.osErrno == ECONNREFUSED ? QStringLiteral("connection refused")
+                                              : QStringLiteral("cannot connect: %1").arg(o.error));
+    case CURLE_OPERATION_TIMEDOUT:
+        return dead(o.connected ? QStringLiteral("time-out: no answer")
+                                : QStringLiteral("time-out: no connection"));
+    case CURLE_TOO_MANY_REDIRECTS:
+        return dead(QStringLiteral("too many redirects"));
+    case CURLE_GOT_NOTHING:
+        return dead(QStringLiteral("empty reply"));
+    case CURLE_URL_MALFORMAT:
+        return dead(QStringLiteral("malformed URL"));
+    // The server may be fine: a check is no place to trust it anyway, nor to blame it for a
+    // certificate store missing here.
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return {LinkStatus::Unchecked, QStringLiteral("certificate not trusted: %1").arg(o.error)};
+    case CURLE_SSL_CACERT_BADFILE:
+        return {LinkStatus::Unchecked, QStringLiteral("cannot verify certificates: %1").arg(o.error)};
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // Only a redirect gets here: the URL itself was screened before.
+        return {LinkStatus::Unchecked, QStringLiteral("redirected to a URL that is not checked")};
+    default:
+        return dead(o.error);
+    }
+}
+
+} // namespace
+
+std::optional<ProbeResult> verdictWithoutProbe(const QUrl& url)
+{
+    if (url.isEmpty()) return ProbeResult{LinkStatus::Unchecked, QStringLiteral("no URL")};
+    const QString scheme = url.scheme().toLower();
+    if (scheme.isEmpty()) return ProbeResult{LinkStatus::Unchecked, QStringLiteral("no scheme")};
+    if (scheme != u"http" && scheme != u"https")
+        return ProbeResult{LinkStatus::Unchecked, QStringLiteral("%1 is not checked").arg(scheme)};
+    if (!url.isValid() || url.host().isEmpty()) return dead(QStringLiteral("malformed URL"));
+    const QString host = url.host().toLower();
+    if (host == u"invalid" || host.endsWith(QLatin1String(".invalid")))
+        return dead(QStringLiteral("name not found"));
+    return std::nullopt;
+}
+
+ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
+{
+    if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(o);
+    switch (o.httpStatus) {
+    case 401:
+    case 403:
+    case 407:
+    case 429:
+    case 451:
+        return {LinkStatus::Blocked, httpReason(o.httpStatus)};
+    default:
+        break;
+    }
+    if (o.httpStatus < 200 || o.httpStatus >= 300) return dead(httpReason(o.httpStatus));
+    if (o.bodyBytes == 0) return dead(QStringLiteral("empty body"));
+    if (kind == ProbeKind::Picon && !isPicture(o.head)) return dead(QStringLiteral("not a picture"));
+    return {LinkStatus::Alive, {}};
+}
+
+bool failsForWholeHost(const TransferOutcome& o)
+{
+    if (o.redirects > 0) return false; // it failed somewhere else
+    return o.curlCode == CURLE_COULDNT_RESOLVE_HOST || o.curlCode == CURLE_COULDNT_CONNECT ||
+           (o.curlCode == CURLE_OPERATION_TIMEDOUT && !o.connected);
+}
+
+bool leftUnanswered(const TransferOutcome& o)
+{
+    return o.curlCode == CURLE_OPERATION_TIMEDOUT && o.connected && o.redirects == 0 && o.httpStatus == 0;
+}
+
+bool isPicture(const QByteArray& head)
+{
+    static const QByteArray signatures[] = {
+        QByteArrayLiteral("\x89PNG\r\n\x1a\n"),
+        QByteArrayLiteral("\xff\xd8\xff"),
+        QByteArrayLiteral("GIF87a"),
+        QByteArrayLiteral("GIF89a"),
+        QByteArrayLiteral("BM"),
+    };
+    for (const QByteArray& s : signatures)
+        if (head.startsWith(s)) return true;
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LinkStatus.h"
+#include "ProbeTarget.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QUrl;
+
+// How a probe's transfer ended, as the checker saw it.
+struct TransferOutcome
+{
+    int curlCode = 0;    // a CURLcode
+    long httpStatus = 0; // of the last response, after redirects
+    long redirects = 0;
+    bool connected = false; // a connection was made before it ended
+    int osErrno = 0;
+    qint64 bodyBytes = 0;
+    QByteArray head;           // the first bytes of the body
+    bool stoppedEarly = false; // the checker ended it once it had the bytes it needed
+    QString error;             // curl's own words
+};
+
+// The verdict on a URL that needs no network: no URL, a scheme that cannot be probed, a malformed
+// URL, a name under the reserved .invalid domain (which never resolves: nothing is sent for it).
+std::optional<ProbeResult> verdictWithoutProbe(const QUrl& url);
+
+ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& outcome);
+
+// The failure lies with the host itself (its name, its port, its silence before any connection),
+// so every other URL on the same host and port would fail the same way.
+bool failsForWholeHost(const TransferOutcome& outcome);
+
+// The host took the connection and sent nothing back in time.
+bool leftUnanswered(const TransferOutcome& outcome);
+
+// The body begins with a PNG, JPEG, GIF or BMP signature.
+bool isPicture(const QByteArray& head);
+inline constexpr int kPictureSignatureBytes = 8;

@@ -1,0 +1,85 @@
+#include "CliCheck.h"
+
+#include "CheckResults.h"
+#include "LinkChecker.h"
+#include "ServiceList.h"
+
+#include <QTextStream>
+
+namespace {
+
+constexpr int kMaxJobs = 1000;
+constexpr double kMaxTimeoutSeconds = 3600;
+
+QString statusText(const std::optional<ProbeResult>& result)
+{
+    return result ? linkStatusName(result->status) : QStringLiteral("none");
+}
+
+QString reasonText(const std::optional<ProbeResult>& stream, const std::optional<ProbeResult>& picon)
+{
+    QStringList parts;
+    if (stream && !stream->reason.isEmpty()) parts << stream->reason;
+    if (picon && !picon->reason.isEmpty()) parts << QStringLiteral("picon: ") + picon->reason;
+    return parts.join(QLatin1String("; "));
+}
+
+QString countsText(const StatusCounts& c)
+{
+    return QStringLiteral("%1 alive, %2 dead, %3 blocked, %4 unchecked")
+        .arg(c.alive)
+        .arg(c.dead)
+        .arg(c.blocked)
+        .arg(c.unchecked);
+}
+
+} // namespace
+
+bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& problem)
+{
+    const QString& a = args[i];
+    if (a == u"--drop-dead") {
+        options.dropDead = true;
+        return true;
+    }
+    if (a != u"--jobs" && a != u"--timeout") return false;
+    bool ok = false;
+    if (a == u"--jobs") {
+        const int jobs = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
+        if (ok && jobs >= 1 && jobs <= kMaxJobs)
+            options.settings.jobs = jobs;
+        else
+            problem = QStringLiteral("--jobs takes a whole number from 1 to %1").arg(kMaxJobs);
+    } else {
+        const double seconds = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0;
+        if (ok && seconds > 0 && seconds <= kMaxTimeoutSeconds)
+            options.settings.timeoutMs = std::max(1, int(seconds * 1000));
+        else
+            problem = QStringLiteral("--timeout takes a number of seconds above 0, at most %1")
+                          .arg(kMaxTimeoutSeconds);
+    }
+    return true;
+}
+
+void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out, QTextStream& err)
+{
+    const std::vector<ProbeTarget> targets = distinctTargets(list.services());
+    CheckResults results;
+    LinkChecker checker(options.settings);
+    checker.run(targets, [&](int target, const ProbeResult& result) {
+        results.record(targets[size_t(target)], result);
+    });
+
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const Service& s = list.at(row);
+        const std::optional<ProbeResult> stream = results.stream(s), picon = results.picon(s);
+        out << row + 1 << '\t' << statusText(stream) << '\t' << statusText(picon) << '\t'
+            << reasonText(stream, picon) << '\t' << s.name << '\n';
+    }
+    out.flush();
+    err << "streams: " << countsText(results.streamCounts(list))
+        << "; picons: " << countsText(results.piconCounts(list));
+    if (options.dropDead) err << "; dropped: " << results.dropDead(list) << " services with a dead stream";
+    err << '\n';
+    err.flush();
+}

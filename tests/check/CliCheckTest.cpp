@@ -1,0 +1,136 @@
+#include "Cli.h"
+#include "ListBuilders.h"
+#include "ListIO.h"
+#include "LoopbackHttpServer.h"
+#include "RecordingPrompts.h"
+#include "TextLines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// kivora-cli check against the loopback server, from a Velta list written for each test.
+class CliCheckTest : public ::testing::Test
+{
+protected:
+    struct Outcome
+    {
+        int status = -1;
+        QString out, err;
+    };
+
+    Outcome kivoraCli(const QStringList& args)
+    {
+        Outcome o;
+        QTextStream out(&o.out), err(&o.err);
+        o.status = runCli(args, out, err);
+        return o;
+    }
+
+    QString listFile(const QString& name, std::initializer_list<Service> services)
+    {
+        ServiceList list;
+        fillList(list, services);
+        RecordingPrompts unused;
+        QByteArray raw;
+        TextLines lines;
+        ListContext ctx{list, unused, raw, lines};
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(writeList(SaveFormat::Velta, ctx)) > 0);
+        return file.fileName();
+    }
+
+    QString live(const QString& name) const { return server.url("/live/" + name); }
+
+    LoopbackHttpServer server;
+    QTemporaryDir dir;
+};
+
+TEST_F(CliCheckTest, PrintsALinePerServiceAndASummaryAndProbesASharedUrlOnce)
+{
+    const QString in =
+        listFile("in.uiptv", {
+                                 {"News", live("news"), server.url("/picon/png"), false},
+                                 {"Gone", server.url("/status/404"), server.url("/picon/html"), false},
+                                 {"Locked", server.url("/status/403"), "", false},
+                                 {"Radio", "rtmp://127.0.0.1/radio", "", false},
+                                 {"News again", live("news"), "", false},
+                             });
+    const Outcome r = kivoraCli({"check", in});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.toStdString(), "1\talive\talive\t\tNews\n"
+                                   "2\tdead\tdead\tHTTP 404; picon: not a picture\tGone\n"
+                                   "3\tblocked\tnone\tHTTP 403\tLocked\n"
+                                   "4\tunchecked\tnone\trtmp is not checked\tRadio\n"
+                                   "5\talive\tnone\t\tNews again\n");
+    EXPECT_TRUE(r.err.endsWith("streams: 2 alive, 1 dead, 1 blocked, 1 unchecked; "
+                               "picons: 1 alive, 1 dead, 0 blocked, 0 unchecked\n"))
+        << r.err.toStdString();
+    EXPECT_EQ(server.requestsFor("/live/news"), 1);
+}
+
+TEST_F(CliCheckTest, DropDeadSavesTheListWithoutTheDeadServicesAndLeavesTheInputAlone)
+{
+    const QString in = listFile("in.uiptv", {
+                                                {"One", live("1"), "", false},
+                                                {"Two", server.url("/status/410"), "", true},
+                                                {"Three", server.url("/status/403"), "", false},
+                                                {"Four", "http://four.invalid/x", "", false},
+                                            });
+    const QString out = dir.filePath("out.uiptv");
+    const Outcome r = kivoraCli({"check", "--drop-dead", in, "-o", out, "--jobs", "2"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.endsWith("; dropped: 2 services with a dead stream\n")) << r.err.toStdString();
+    EXPECT_EQ(kivoraCli({"show", out}).out.toStdString(),
+              "One\t" + live("1").toStdString() + "\t\t0\n" + "Three\t" +
+                  server.url("/status/403").toStdString() + "\t\t0\n");
+    EXPECT_EQ(kivoraCli({"show", "--count", in}).out, "4\n");
+}
+
+TEST_F(CliCheckTest, TimeoutBoundsEachUrl)
+{
+    const QString in = listFile(
+        "in.uiptv",
+        {{"Silent", QStringLiteral("http://127.0.0.1:%1/live").arg(server.silentPort()), "", false}});
+    const Outcome r = kivoraCli({"check", "--timeout", "0.5", in});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1\tdead\tnone\ttime-out: no answer\tSilent\n");
+}
+
+TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
+{
+    const QString in = listFile("in.uiptv", {{"One", live("1"), "", false}});
+    const QString out = dir.filePath("never.uiptv");
+    const std::pair<const char*, QStringList> cases[] = {
+        {"no jobs", {"check", in, "--jobs", "0"}},
+        {"jobs not a number", {"check", in, "--jobs", "many"}},
+        {"jobs without a value", {"check", in, "--jobs"}},
+        {"zero time-out", {"check", in, "--timeout", "0"}},
+        {"negative time-out", {"check", in, "--timeout", "-3"}},
+        {"an output without --drop-dead", {"check", in, "-o", out}},
+        {"--drop-dead without an output", {"check", in, "--drop-dead"}},
+        {"--drop-dead to an unknown format", {"check", in, "--drop-dead", "-o", dir.filePath("x.doc")}},
+        {"a show option", {"check", in, "--count"}},
+    };
+    for (const auto& [what, args] : cases) {
+        const Outcome r = kivoraCli(args);
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_TRUE(r.err.startsWith("kivora-cli: ")) << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what;
+        EXPECT_FALSE(QFile::exists(out)) << what;
+    }
+    EXPECT_EQ(server.requestsFor("/live/1"), 0);
+}
+
+TEST_F(CliCheckTest, HelpDocumentsCheck)
+{
+    const Outcome r = kivoraCli({"--help"});
+    for (const char* word :
+         {"kivora-cli check", "--jobs N", "--timeout S", "--drop-dead", "alive, dead, blocked or"})
+        EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+} // namespace

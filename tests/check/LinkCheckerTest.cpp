@@ -1,0 +1,292 @@
+#include "LinkChecker.h"
+#include "LoopbackHttpServer.h"
+#include "ProbeTarget.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <future>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// Readable failure messages.
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+void PrintTo(const ProbeResult& r, std::ostream* os)
+{
+    *os << linkStatusName(r.status).toStdString() << " (" << r.reason.toStdString() << ')';
+}
+
+namespace {
+
+struct CheckRun
+{
+    bool completed = false;
+    std::map<int, ProbeResult> results; // by target index
+    int deliveries = 0;
+};
+
+CheckRun check(const std::vector<ProbeTarget>& targets, const CheckSettings& settings = {})
+{
+    CheckRun run;
+    LinkChecker checker(settings);
+    run.completed = checker.run(targets, [&](int target, const ProbeResult& result) {
+        run.results[target] = result;
+        ++run.deliveries;
+    });
+    return run;
+}
+
+ProbeTarget stream(const QString& url)
+{
+    return {ProbeKind::Stream, url};
+}
+
+ProbeTarget picon(const QString& url)
+{
+    return {ProbeKind::Picon, url};
+}
+
+struct Case
+{
+    const char* what;
+    ProbeTarget target;
+    ProbeResult expected;
+};
+
+const ProbeResult kAlive{LinkStatus::Alive, {}};
+
+ProbeResult dead(const char* reason)
+{
+    return {LinkStatus::Dead, QString::fromUtf8(reason)};
+}
+
+ProbeResult blocked(const char* reason)
+{
+    return {LinkStatus::Blocked, QString::fromUtf8(reason)};
+}
+
+ProbeResult unchecked(const char* reason)
+{
+    return {LinkStatus::Unchecked, QString::fromUtf8(reason)};
+}
+
+TEST(LinkChecker, GivesEachKindOfEndpointItsVerdict)
+{
+    LoopbackHttpServer server;
+    const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(server.closedPort());
+    std::vector<Case> cases{
+        // First, so that the server's other URLs still wait behind it: a failure after a
+        // redirect says nothing about the host the URL names.
+        {"redirect to a closed port", stream(server.url("/to?" + closed + "/live/x")),
+         dead("connection refused")},
+        {"live stream (it refuses HEAD)", stream(server.url("/live/1")), kAlive},
+        {"not found", stream(server.url("/status/404")), dead("HTTP 404")},
+        {"gone", stream(server.url("/status/410")), dead("HTTP 410")},
+        {"server error", stream(server.url("/status/503")), dead("HTTP 503")},
+        {"unauthorized", stream(server.url("/status/401")), blocked("HTTP 401")},
+        {"forbidden", stream(server.url("/status/403")), blocked("HTTP 403")},
+        {"too many requests", stream(server.url("/status/429")), blocked("HTTP 429")},
+        {"unavailable for legal reasons", stream(server.url("/status/451")), blocked("HTTP 451")},
+        {"redirect chain of five", stream(server.url("/redirect/5/live/r5")), kAlive},
+        {"redirect chain of six", stream(server.url("/redirect/6/live/r6")), dead("too many redirects")},
+        {"empty body", stream(server.url("/empty")), dead("empty body")},
+        {"closed port", stream(closed + "/live/1"), dead("connection refused")},
+        {"name under .invalid", stream("http://streams.example.invalid/live/1"), dead("name not found")},
+        {"redirect to a file", stream(server.url("/to?file:///etc/passwd")),
+         unchecked("redirected to a URL that is not checked")},
+        {"rtmp", stream("rtmp://127.0.0.1/live/1"), unchecked("rtmp is not checked")},
+        {"rtsp", stream("rtsp://127.0.0.1/live/1"), unchecked("rtsp is not checked")},
+        {"udp", stream("udp://@239.1.1.1:1234"), unchecked("udp is not checked")},
+        {"rtp", stream("rtp://@239.1.1.1:5004"), unchecked("rtp is not checked")},
+        {"no URL", stream(""), unchecked("no URL")},
+        {"no scheme", stream("127.0.0.1/live/1"), unchecked("no scheme")},
+        {"png picon", picon(server.url("/picon/png")), kAlive},
+        {"jpeg picon", picon(server.url("/picon/jpeg")), kAlive},
+        {"gif picon", picon(server.url("/picon/gif")), kAlive},
+        {"bmp picon", picon(server.url("/picon/bmp")), kAlive},
+        {"picon that is a web page", picon(server.url("/picon/html")), dead("not a picture")},
+        {"picon not found", picon(server.url("/picon/svg")), dead("HTTP 404")},
+        {"web page as a stream", stream(server.url("/picon/html")), kAlive},
+    };
+    for (int i = 2; i <= 12; ++i)
+        cases.push_back({"more live streams on the same host",
+                         stream(server.url(QStringLiteral("/live/%1").arg(i))), kAlive});
+
+    std::vector<ProbeTarget> targets;
+    for (const Case& c : cases)
+        targets.push_back(c.target);
+    const CheckRun run = check(targets);
+
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(run.deliveries, int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(run.results.count(int(i)));
+        const ProbeResult& got = run.results.at(int(i));
+        EXPECT_EQ(linkStatusName(got.status), linkStatusName(cases[i].expected.status));
+        EXPECT_EQ(got.reason, cases[i].expected.reason);
+    }
+    EXPECT_EQ(server.requestsFor("/live/1"), 1) << "one GET, no HEAD first";
+}
+
+TEST(LinkChecker, EveryUrlOfAClosedPortIsDead)
+{
+    LoopbackHttpServer server;
+    const quint16 closed = server.closedPort();
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < 20; ++i)
+        targets.push_back(stream(QStringLiteral("http://127.0.0.1:%1/live/%2").arg(closed).arg(i)));
+    const CheckRun run = check(targets);
+    EXPECT_TRUE(run.completed);
+    ASSERT_EQ(run.results.size(), targets.size());
+    for (const auto& [target, result] : run.results)
+        EXPECT_EQ(result, dead("connection refused")) << target;
+}
+
+TEST(LinkChecker, AServerThatNeverAnswersTimesOut)
+{
+    LoopbackHttpServer server;
+    CheckSettings quick;
+    quick.timeoutMs = 1000;
+    const CheckRun run =
+        check({stream(QStringLiteral("http://127.0.0.1:%1/live/1").arg(server.silentPort())),
+               picon(QStringLiteral("http://127.0.0.1:%1/picon/png").arg(server.silentPort()))},
+              quick);
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(run.results.at(0), dead("time-out: no answer"));
+    EXPECT_EQ(run.results.at(1), dead("time-out: no answer"));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(LinkChecker, AServerWhoseCertificateIsNotTrustedIsLeftUnchecked)
+{
+    // A throw-away self-signed certificate for 127.0.0.1.
+    QTemporaryDir dir;
+    const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                              "-days", "2", "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    LoopbackHttpServer server;
+    const quint16 port = server.listenTls(contents(cert), contents(key));
+
+    const CheckRun run = check({stream(QStringLiteral("https://127.0.0.1:%1/live/1").arg(port))});
+    const ProbeResult& r = run.results.at(0);
+    EXPECT_EQ(r.status, LinkStatus::Unchecked) << linkStatusName(r.status).toStdString();
+    EXPECT_TRUE(r.reason.startsWith("certificate not trusted: ")) << r.reason.toStdString();
+}
+
+TEST(LinkChecker, AHostThatLeavesFourProbesInARowUnansweredHasTheRestLeftUnchecked)
+{
+    LoopbackHttpServer server;
+    CheckSettings quick;
+    quick.timeoutMs = 1000;
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < 20; ++i)
+        targets.push_back(
+            stream(QStringLiteral("http://127.0.0.1:%1/live/%2").arg(server.silentPort()).arg(i)));
+    const CheckRun run = check(targets, quick);
+    EXPECT_TRUE(run.completed);
+    ASSERT_EQ(run.results.size(), targets.size());
+    std::map<QString, int> reasons;
+    for (const auto& [target, result] : run.results)
+        ++reasons[linkStatusName(result.status) + ": " + result.reason];
+    EXPECT_EQ(reasons, (std::map<QString, int>{
+                           {"dead: time-out: no answer", 4},
+                           {"unchecked: not checked: the host left 4 probes in a row unanswered", 16},
+                       }));
+}
+
+TEST(LinkChecker, ServicesSharingAUrlShareOneProbe)
+{
+    LoopbackHttpServer server;
+    const QString live = server.url("/live/shared"), logo = server.url("/picon/png");
+    const std::vector<Service> services{
+        {"One", live, logo, false},
+        {"Two", live, logo, false},
+        {"Three", server.url("/live/3"), "", false},
+        {"Four", live, "", false},
+    };
+    const std::vector<ProbeTarget> targets = distinctTargets(services);
+    EXPECT_EQ(targets, (std::vector<ProbeTarget>{stream(live), picon(logo), stream(server.url("/live/3"))}));
+    const CheckRun run = check(targets);
+    EXPECT_EQ(run.deliveries, 3);
+    EXPECT_EQ(server.requestsFor("/live/shared"), 1);
+    EXPECT_EQ(server.requestsFor("/picon/png"), 1);
+}
+
+struct Bounds
+{
+    int jobs;
+    int ports;
+    int mostAtOnce; // what the limits allow: at most 4 per host, jobs in all
+};
+
+class LinkCheckerBounds : public ::testing::TestWithParam<Bounds>
+{
+};
+
+// The gate holds every answer until one more probe than the bounds allow waits at once. A checker
+// within its bounds never opens it: its probes go unanswered, having waited there together as
+// many as the bounds allow. One beyond them would open the gate and get its answers.
+TEST_P(LinkCheckerBounds, ProbesRunAtOnceUpToTheBoundsAndNeverBeyond)
+{
+    const Bounds b = GetParam();
+    LoopbackHttpServer server(b.ports, b.mostAtOnce + 1);
+    CheckSettings settings;
+    settings.jobs = b.jobs;
+    settings.timeoutMs = 2000;
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i <= b.mostAtOnce; ++i)
+        targets.push_back(stream(server.url(QStringLiteral("/gate/%1").arg(i), i % b.ports)));
+    const CheckRun run = check(targets, settings);
+    EXPECT_TRUE(run.completed);
+    for (const auto& [target, result] : run.results)
+        EXPECT_NE(result.status, LinkStatus::Alive) << target; // the gate never opened
+    EXPECT_EQ(server.mostAtGate(), b.mostAtOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LinkCheckerBounds,
+                         ::testing::Values(Bounds{32, 1, 4}, Bounds{2, 1, 2}, Bounds{32, 3, 12},
+                                           Bounds{6, 3, 6}));
+
+TEST(LinkChecker, CancelFromAnotherThreadStopsTheRunAndDecidesNothingMore)
+{
+    LoopbackHttpServer server;
+    std::vector<ProbeTarget> targets{stream(server.url("/live/1"))};
+    for (int i = 0; i < 8; ++i)
+        targets.push_back(
+            stream(QStringLiteral("http://127.0.0.1:%1/live/%2").arg(server.silentPort()).arg(i)));
+
+    LinkChecker checker; // default 8-s time-out: the silent ones stay undecided until cancelled
+    std::mutex mutex;
+    std::map<int, ProbeResult> results;
+    std::promise<void> firstResult;
+    std::future<bool> completed = std::async(std::launch::async, [&] {
+        return checker.run(targets, [&](int target, const ProbeResult& result) {
+            const std::lock_guard lock(mutex);
+            if (results.empty()) firstResult.set_value();
+            results[target] = result;
+        });
+    });
+    ASSERT_EQ(firstResult.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    checker.cancel();
+    EXPECT_FALSE(completed.get());
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.at(0), kAlive);
+}
+
+} // namespace

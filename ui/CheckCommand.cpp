@@ -1,0 +1,126 @@
+#include "CheckCommand.h"
+
+#include "CheckDelegate.h"
+#include "Global.h"
+#include "Prompts.h"
+#include "ServiceList.h"
+
+#include <QAction>
+#include <QProgressDialog>
+#include <QTableView>
+
+CheckCommand::CheckCommand(Global& global, Prompts& prompts, ServiceList& list, QTableView* grid)
+    : QObject(grid), m_global(global), m_prompts(prompts), m_list(list), m_grid(grid)
+{
+    m_delegate = new CheckDelegate(m_results, m_list, grid);
+    grid->setItemDelegate(m_delegate);
+
+    m_action = new QAction(QStringLiteral("Check streams"), grid);
+    m_action->setObjectName(QStringLiteral("actCheckStreams"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    grid->addAction(m_action);
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_action, &QAction::triggered, this, &CheckCommand::start);
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &CheckCommand::clearResults);
+}
+
+CheckCommand::~CheckCommand()
+{
+    delete m_job; // waits for its thread
+}
+
+void CheckCommand::start()
+{
+    if (m_job) return;
+    m_results.clear();
+    m_grid->viewport()->update();
+    m_job = new CheckJob(distinctTargets(m_list.services()), CheckSettings{}, this);
+    connect(m_job, &CheckJob::resultsReady, this, &CheckCommand::takeResults);
+    connect(m_job, &CheckJob::progress, this, &CheckCommand::showProgress);
+    connect(m_job, &CheckJob::finished, this, &CheckCommand::end);
+
+    m_dialog = new QProgressDialog(m_grid->window());
+    m_dialog->setWindowTitle(QStringLiteral("Check streams"));
+    m_dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    m_dialog->setWindowModality(Qt::NonModal); // the grid stays usable meanwhile
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->setMinimumDuration(0);
+    connect(m_dialog, &QProgressDialog::canceled, this, &CheckCommand::cancel);
+    showProgress(0, m_job->total());
+    m_dialog->show();
+    m_job->start();
+}
+
+void CheckCommand::cancel()
+{
+    if (m_job) m_job->cancel();
+}
+
+void CheckCommand::clearResults()
+{
+    dropJob();
+    m_results.clear();
+    m_grid->viewport()->update();
+}
+
+void CheckCommand::takeResults(const CheckJob::Batch& batch)
+{
+    for (const auto& [target, result] : batch)
+        m_results.record(m_job->targets()[size_t(target)], result);
+    m_grid->viewport()->update();
+}
+
+void CheckCommand::showProgress(int done, int total)
+{
+    if (!m_dialog) return;
+    m_dialog->setMaximum(std::max(1, total));
+    m_dialog->setValue(done);
+    m_dialog->setLabelText(QStringLiteral("Checked %1 of %2 links").arg(done).arg(total));
+}
+
+void CheckCommand::end(bool completed)
+{
+    dropJob();
+    if (completed) askAboutDead();
+    emit finished();
+}
+
+void CheckCommand::dropJob()
+{
+    if (m_job) {
+        m_job->disconnect(this);
+        m_job->cancel();
+        m_job->deleteLater(); // not in the middle of its own signal
+        m_job = nullptr;
+    }
+    if (m_dialog) {
+        m_dialog->disconnect(this);
+        m_dialog->hide();
+        m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
+}
+
+void CheckCommand::askAboutDead()
+{
+    const StatusCounts c = m_results.streamCounts(m_list);
+    const QString report = QStringLiteral("Streams checked : %1\r\nAlive     : %2\r\nDead      : %3\r\n"
+                                          "Blocked   : %4\r\nUnchecked : %5")
+                               .arg(c.alive + c.dead + c.blocked + c.unchecked)
+                               .arg(c.alive)
+                               .arg(c.dead)
+                               .arg(c.blocked)
+                               .arg(c.unchecked);
+    if (c.dead == 0) {
+        m_prompts.information(report);
+        return;
+    }
+    if (!m_prompts.confirm(
+            report + QStringLiteral("\r\n\r\nDelete the %1 services whose stream is dead ?").arg(c.dead)))
+        return;
+    m_results.dropDead(m_list);
+    m_global.ListModified = true;
+    m_list.setSelectedRow(0);
+}

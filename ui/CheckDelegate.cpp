@@ -1,0 +1,79 @@
+#include "CheckDelegate.h"
+
+#include "CheckResults.h"
+#include "ServiceList.h"
+
+#include <QAbstractItemView>
+#include <QBrush>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+QVariant brushFor(LinkStatus status)
+{
+    switch (status) {
+    case LinkStatus::Dead:
+        return QBrush(QColor(255, 196, 196));
+    case LinkStatus::Blocked:
+        return QBrush(QColor(255, 222, 150));
+    case LinkStatus::Unchecked:
+        return QBrush(QColor(216, 216, 216));
+    case LinkStatus::Alive:
+        break;
+    }
+    return {};
+}
+
+QString line(const char* what, const std::optional<ProbeResult>& r)
+{
+    QString text = QLatin1String(what) + QLatin1String(": ") + linkStatusName(r->status);
+    if (!r->reason.isEmpty()) text += QLatin1String(", ") + r->reason;
+    return text;
+}
+
+} // namespace
+
+CheckDelegate::CheckDelegate(const CheckResults& results, const ServiceList& list, QObject* parent)
+    : QStyledItemDelegate(parent), m_results(results), m_list(list)
+{
+}
+
+QVariant CheckDelegate::checkData(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.RowCount() || m_results.isEmpty()) return {};
+    const Service& s = m_list.at(index.row());
+    const std::optional<ProbeResult> stream = m_results.stream(s), picon = m_results.picon(s);
+    if (role == Qt::BackgroundRole) {
+        if (index.column() == ServiceList::ColPicon && picon && picon->status != LinkStatus::Alive)
+            return brushFor(picon->status);
+        return stream ? brushFor(stream->status) : QVariant();
+    }
+    if (role == Qt::ToolTipRole) {
+        QStringList lines;
+        if (stream) lines << line("Stream", stream);
+        if (picon) lines << line("Picon", picon);
+        return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
+    }
+    return {};
+}
+
+bool CheckDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                              const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = checkData(index, Qt::ToolTipRole).toString();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void CheckDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant background = checkData(index, Qt::BackgroundRole);
+    if (background.isValid()) option->backgroundBrush = background.value<QBrush>();
+}
