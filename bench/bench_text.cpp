@@ -1,0 +1,127 @@
+#include "CfgFile.h"
+#include "ListIO.h"
+#include "PlaylistGenerator.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+#include "TextLines.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One run of the program's state: the list, the buffers, the boxes (recorded, then dropped).
+struct Session
+{
+    ServiceList list;
+    RecordingPrompts prompts;
+    QByteArray RawBuffer;
+    TextLines LineList;
+    ListContext ctx{list, prompts, RawBuffer, LineList, false, true};
+
+    void read(ListFormat format, const QByteArray& bytes, bool merge)
+    {
+        ctx.MergeMode = merge;
+        readList(format, bytes, ctx);
+        prompts.clear();
+    }
+};
+
+// Reads the same file into a fresh, empty list per iteration; the lines/s counter counts the
+// lines the reader sees.
+void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray& bytes, int64_t lines)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        state.ResumeTiming();
+        session->read(format, bytes, false);
+        benchmark::DoNotOptimize(session->list.RowCount());
+        state.PauseTiming();
+        session.reset(); // freeing a million services is not part of the read
+        state.ResumeTiming();
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_M3uOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::M3u, PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
+}
+BENCHMARK(BM_M3uOpen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_TxtOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::Txt, PlaylistGenerator::txt(n), n);
+}
+BENCHMARK(BM_TxtOpen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_CfgOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::Cfg, PlaylistGenerator::cfg(n), n);
+}
+BENCHMARK(BM_CfgOpen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Sync of a playlist into a list that already holds the same services (every entry updates)
+// or other ones (every entry is added).
+void sync(benchmark::State& state, bool sameServices)
+{
+    const int n = int(state.range(0));
+    const QByteArray playlist = PlaylistGenerator::m3u(n);
+    const QByteArray before = sameServices ? playlist : PlaylistGenerator::m3u(n, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->read(ListFormat::M3u, before, false);
+        state.ResumeTiming();
+        session->read(ListFormat::M3u, playlist, true);
+        benchmark::DoNotOptimize(session->list.RowCount());
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_M3uSyncIntoSame(benchmark::State& state)
+{
+    sync(state, true);
+}
+BENCHMARK(BM_M3uSyncIntoSame)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_M3uSyncIntoOther(benchmark::State& state)
+{
+    sync(state, false);
+}
+BENCHMARK(BM_M3uSyncIntoOther)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Create_210_Admin(benchmark::State& state)
+{
+    Session session;
+    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    for (auto _ : state) {
+        CfgFile::Create_210(session.list, true, session.prompts, session.LineList);
+        benchmark::DoNotOptimize(session.LineList.lines.size());
+        session.prompts.clear();
+    }
+}
+BENCHMARK(BM_Create_210_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The whole save: the writer and the encoding of its lines into the file's bytes.
+void BM_Tm210Save_Admin(benchmark::State& state)
+{
+    Session session;
+    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    for (auto _ : state) {
+        const QByteArray bytes = writeList(SaveFormat::Tm210, session.ctx);
+        benchmark::DoNotOptimize(bytes.size());
+        session.prompts.clear();
+    }
+}
+BENCHMARK(BM_Tm210Save_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
