@@ -6,8 +6,25 @@
 #include "TextLines.h"
 
 #include <benchmark/benchmark.h>
+#include <climits>
+#include <malloc.h>
 
 namespace {
+
+// The second argument of the read benchmarks. A fresh process touches new pages for every
+// service it stores, and on these machines that costs about 4 ms per MiB, more than the
+// parsing. "fresh:1" gives the freed memory back to the system after each iteration, so each
+// read pays for its pages as a new process does; "fresh:0" keeps it (and reads once before
+// timing), so the iterations measure the work alone.
+bool freshMemory(const benchmark::State& state)
+{
+    return state.range(1) != 0;
+}
+
+void releaseFreedMemory()
+{
+    malloc_trim(0);
+}
 
 // One run of the program's state: the list, the buffers, the boxes (recorded, then dropped).
 struct Session
@@ -30,6 +47,7 @@ struct Session
 // lines the reader sees.
 void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray& bytes, int64_t lines)
 {
+    if (!freshMemory(state)) Session().read(format, bytes, false);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -38,6 +56,7 @@ void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray&
         benchmark::DoNotOptimize(session->list.RowCount());
         state.PauseTiming();
         session.reset(); // freeing a million services is not part of the read
+        if (freshMemory(state)) releaseFreedMemory();
         state.ResumeTiming();
     }
     state.counters["lines/s"] =
@@ -49,21 +68,30 @@ void BM_M3uOpen(benchmark::State& state)
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::M3u, PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
 }
-BENCHMARK(BM_M3uOpen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uOpen)
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->ArgNames({"", "fresh"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TxtOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::Txt, PlaylistGenerator::txt(n), n);
 }
-BENCHMARK(BM_TxtOpen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TxtOpen)
+    ->ArgsProduct({{1000000}, {1, 0}})
+    ->ArgNames({"", "fresh"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CfgOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::Cfg, PlaylistGenerator::cfg(n), n);
 }
-BENCHMARK(BM_CfgOpen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CfgOpen)
+    ->ArgsProduct({{1000000}, {1, 0}})
+    ->ArgNames({"", "fresh"})
+    ->Unit(benchmark::kMillisecond);
 
 // Sync of a playlist into a list that already holds the same services (every entry updates)
 // or other ones (every entry is added).
@@ -72,6 +100,7 @@ void sync(benchmark::State& state, bool sameServices)
     const int n = int(state.range(0));
     const QByteArray playlist = PlaylistGenerator::m3u(n);
     const QByteArray before = sameServices ? playlist : PlaylistGenerator::m3u(n, n);
+    if (!freshMemory(state)) Session().read(ListFormat::M3u, playlist, false);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -81,6 +110,7 @@ void sync(benchmark::State& state, bool sameServices)
         benchmark::DoNotOptimize(session->list.RowCount());
         state.PauseTiming();
         session.reset();
+        if (freshMemory(state)) releaseFreedMemory();
         state.ResumeTiming();
     }
 }
@@ -89,13 +119,19 @@ void BM_M3uSyncIntoSame(benchmark::State& state)
 {
     sync(state, true);
 }
-BENCHMARK(BM_M3uSyncIntoSame)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uSyncIntoSame)
+    ->ArgsProduct({{100000}, {1, 0}})
+    ->ArgNames({"", "fresh"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_M3uSyncIntoOther(benchmark::State& state)
 {
     sync(state, false);
 }
-BENCHMARK(BM_M3uSyncIntoOther)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uSyncIntoOther)
+    ->ArgsProduct({{100000}, {1, 0}})
+    ->ArgNames({"", "fresh"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Create_210_Admin(benchmark::State& state)
 {
@@ -124,4 +160,12 @@ BENCHMARK(BM_Tm210Save_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Freed memory stays with the process unless a benchmark gives it back on purpose.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
