@@ -26,6 +26,12 @@ void releaseFreedMemory()
     malloc_trim(0);
 }
 
+// The read benchmarks' arguments: each size, with fresh and with warm memory.
+template <int64_t... Size> void sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{Size...}, {1, 0}})->ArgNames({"", "fresh"})->Unit(benchmark::kMillisecond);
+}
+
 // One run of the program's state: the list, the buffers, the boxes (recorded, then dropped).
 struct Session
 {
@@ -68,30 +74,21 @@ void BM_M3uOpen(benchmark::State& state)
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::M3u, PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
 }
-BENCHMARK(BM_M3uOpen)
-    ->ArgsProduct({{100000, 1000000}, {1, 0}})
-    ->ArgNames({"", "fresh"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uOpen)->Apply(sizes<100000, 1000000>);
 
 void BM_TxtOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::Txt, PlaylistGenerator::txt(n), n);
 }
-BENCHMARK(BM_TxtOpen)
-    ->ArgsProduct({{1000000}, {1, 0}})
-    ->ArgNames({"", "fresh"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TxtOpen)->Apply(sizes<1000000>);
 
 void BM_CfgOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
     readIntoEmpty(state, ListFormat::Cfg, PlaylistGenerator::cfg(n), n);
 }
-BENCHMARK(BM_CfgOpen)
-    ->ArgsProduct({{1000000}, {1, 0}})
-    ->ArgNames({"", "fresh"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CfgOpen)->Apply(sizes<1000000>);
 
 // Sync of a playlist into a list that already holds the same services (every entry updates)
 // or other ones (every entry is added).
@@ -119,19 +116,13 @@ void BM_M3uSyncIntoSame(benchmark::State& state)
 {
     sync(state, true);
 }
-BENCHMARK(BM_M3uSyncIntoSame)
-    ->ArgsProduct({{100000}, {1, 0}})
-    ->ArgNames({"", "fresh"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uSyncIntoSame)->Apply(sizes<100000>);
 
 void BM_M3uSyncIntoOther(benchmark::State& state)
 {
     sync(state, false);
 }
-BENCHMARK(BM_M3uSyncIntoOther)
-    ->ArgsProduct({{100000}, {1, 0}})
-    ->ArgNames({"", "fresh"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3uSyncIntoOther)->Apply(sizes<100000>);
 
 void BM_Create_210_Admin(benchmark::State& state)
 {
