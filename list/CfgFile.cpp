@@ -9,6 +9,8 @@
 namespace CfgFile {
 namespace {
 
+// After the first "I:", at most ReadWindow code units, trimmed; the first blank splits the
+// stream URL from the name, and without a blank it is all name.
 std::optional<Service> parseLine(QStringView line)
 {
     const qsizetype tag = line.indexOf(u"I:");

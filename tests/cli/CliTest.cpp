@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "ListBuilders.h"
+#include "M3uFile.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "VeltaFile.h"
@@ -133,6 +134,89 @@ TEST_F(CliTest, HelpDocumentsTheCommands)
     EXPECT_EQ(r.status, 0);
     for (const char* word : {"show", "convert", "--count", "--to", "--admin", "--format", "Exit status"})
         EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+const QByteArray utf8Mark = "\xEF\xBB\xBF";
+
+// The same two services in every readable format; the M3U and the text list in UTF-8 with
+// its mark, the .cfg in Windows-1252.
+class CliTextTest : public CliTest
+{
+protected:
+    QString m3u()
+    {
+        return writeBytes("a.m3u", utf8Mark + "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",Caf\xC3\xA9 "
+                                              "One\nhttp://1\n\n#EXTINF:-1,Two\nhttp://2\n");
+    }
+    QString txt() { return writeBytes("a.txt", utf8Mark + "http://1 # Caf\xC3\xA9 One\r\nhttp://2#Two\r\n"); }
+    QString cfg() { return writeBytes("a.cfg", "I: http://1 Caf\xE9 One\r\nI: http://2 Two\r\n"); }
+    QString uiptv()
+    {
+        return writeVelta("a.uiptv", {{QString::fromUtf8("Caf\u00e9 One"), "http://1", "", false},
+                                      {"Two", "http://2", "", false}});
+    }
+};
+
+TEST_F(CliTextTest, ShowReadsEachTextFormat)
+{
+    const QString expected = QString::fromUtf8("Caf\u00e9 One\thttp://1\t%1\t0\nTwo\thttp://2\t\t0\n");
+    for (const auto& [file, picon] : {std::pair{m3u(), "http://p"}, {txt(), ""}, {cfg(), ""}}) {
+        const CliRun r = cli({"show", file});
+        EXPECT_EQ(r.status, 0) << file.toStdString();
+        EXPECT_EQ(r.out, expected.arg(picon)) << file.toStdString();
+        EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n") << file.toStdString();
+    }
+    EXPECT_EQ(cli({"show", "--count", m3u()}).out, "2\n");
+}
+
+TEST_F(CliTextTest, FormatOverridesTheExtension)
+{
+    const QString asM3u = writeBytes("list.m3u", "u1#A\nu2#B\n");
+    const CliRun r = cli({"show", "--format", "txt", asM3u});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "A\tu1\t\t0\nB\tu2\t\t0\n");
+}
+
+TEST_F(CliTextTest, EveryFormatConvertsToTm210AndTm260Alike)
+{
+    const QString files[] = {m3u(), txt(), cfg(), uiptv()};
+    for (const QString& in : files) {
+        const QString a = path("a.cfg.out"), b = path("b.cfg.out");
+        EXPECT_EQ(cli({"convert", in, "--to", "tm210", "-o", a}).status, 0) << in.toStdString();
+        EXPECT_EQ(cli({"convert", in, "--to", "tm260", "-o", b}).status, 0) << in.toStdString();
+        QFile fa(a), fb(b);
+        ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+        const QByteArray bytes = fa.readAll();
+        EXPECT_EQ(bytes, fb.readAll()) << in.toStdString();
+        // A marked UTF-8 input writes UTF-8 with the mark; the others the ANSI code page.
+        const bool utf8 = in.endsWith(".m3u") || in.endsWith(".txt");
+        EXPECT_EQ(bytes, utf8 ? utf8Mark + "I: http://1 CAF\xC3\xA9_ONE\r\nI: http://2 TWO\r\n"
+                              : QByteArray("I: http://1 CAF\xE9_ONE\r\nI: http://2 TWO\r\n"))
+            << in.toStdString();
+    }
+}
+
+TEST_F(CliTextTest, TheCfgTakesTheEncodingOfTheLastTextFileRead)
+{
+    const QString out = path("out.cfg");
+    const auto written = [&](const QStringList& inputs) {
+        EXPECT_EQ(cli(QStringList{"convert"} + inputs + QStringList{"-o", out}).status, 0);
+        QFile f(out);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    EXPECT_TRUE(written({m3u(), uiptv()}).startsWith(utf8Mark)); // a Velta list does not count
+    EXPECT_FALSE(written({m3u(), cfg()}).startsWith(utf8Mark));
+    EXPECT_TRUE(written({cfg(), txt()}).startsWith(utf8Mark));
+}
+
+TEST_F(CliTextTest, AnM3uWithoutItsLastUrlLineExitsOneWithoutReport)
+{
+    const QString bad = writeBytes("bad.m3u", "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\n");
+    const CliRun r = cli({"show", bad});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "A\tu\t\t0\n");
+    EXPECT_EQ(r.err, "error: " + M3uFile::missingUrlLineText() + "\n");
 }
 
 } // namespace

@@ -107,4 +107,56 @@ TEST_F(ListIOTest, VeltaFromADevice)
     EXPECT_EQ(list.services(), other.services());
 }
 
+// Random files built from the pieces the readers look for: every reader ends with a
+// reported outcome and reads the same services from bytes as from a device.
+TEST(ListIORandom, BrokenFilesNeverCrashAndReadAlikeFromADevice)
+{
+    const QByteArray pieces[] = {"\xEF\xBB\xBF",
+                                 "\xFF\xFE",
+                                 "\xFE\xFF",
+                                 "#EXTM3U",
+                                 "#EXTINF:",
+                                 "tvg-logo=\"",
+                                 "\"",
+                                 ",",
+                                 "#",
+                                 "I:",
+                                 " ",
+                                 "\t",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 QByteArray(1, '\0'),
+                                 "\xC3",
+                                 "\xA9",
+                                 "\xE2\x82",
+                                 "\xF0\x9F\x98\x80",
+                                 "http://x",
+                                 "Name",
+                                 "\x80\x9F"};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QByteArray file;
+        const uint32_t length = next(40);
+        for (uint32_t i = 0; i < length; ++i)
+            file += pieces[next(std::size(pieces))];
+        for (ListFormat format : {ListFormat::M3u, ListFormat::Cfg, ListFormat::Txt}) {
+            ServiceList a, b;
+            RecordingPrompts pa, pb;
+            QByteArray raw;
+            TextLines la, lb;
+            ListContext ca{a, pa, raw, la, false, false}, cb{b, pb, raw, lb, false, false};
+            TrickleDevice device(file, 1 + next(7));
+            EXPECT_EQ(readList(format, file, ca), readList(format, device, cb)) << file.toHex().constData();
+            EXPECT_EQ(a.services(), b.services()) << file.toHex().constData();
+            EXPECT_EQ(pa.boxes, pb.boxes) << file.toHex().constData();
+            EXPECT_FALSE(pa.boxes.isEmpty());
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,162 @@
+#include "CfgFile.h"
+#include "ListIO.h"
+#include "PlaylistGenerator.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+#include "TextLines.h"
+
+#include <benchmark/benchmark.h>
+#include <climits>
+#include <malloc.h>
+
+namespace {
+
+// The second argument of the read benchmarks. A fresh process touches new pages for every
+// service it stores, and on these machines that costs about 4 ms per MiB, more than the
+// parsing. "fresh:1" gives the freed memory back to the system after each iteration, so each
+// read pays for its pages as a new process does; "fresh:0" keeps it (and reads once before
+// timing), so the iterations measure the work alone.
+bool freshMemory(const benchmark::State& state)
+{
+    return state.range(1) != 0;
+}
+
+void releaseFreedMemory()
+{
+    malloc_trim(0);
+}
+
+// The read benchmarks' arguments: each size, with fresh and with warm memory.
+template <int64_t... Size> void sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{Size...}, {1, 0}})->ArgNames({"", "fresh"})->Unit(benchmark::kMillisecond);
+}
+
+// One run of the program's state: the list, the buffers, the boxes (recorded, then dropped).
+struct Session
+{
+    ServiceList list;
+    RecordingPrompts prompts;
+    QByteArray RawBuffer;
+    TextLines LineList;
+    ListContext ctx{list, prompts, RawBuffer, LineList, false, true};
+
+    void read(ListFormat format, const QByteArray& bytes, bool merge)
+    {
+        ctx.MergeMode = merge;
+        readList(format, bytes, ctx);
+        prompts.clear();
+    }
+};
+
+// Reads the same file into a fresh, empty list per iteration; the lines/s counter counts the
+// lines the reader sees.
+void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray& bytes, int64_t lines)
+{
+    if (!freshMemory(state)) Session().read(format, bytes, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        state.ResumeTiming();
+        session->read(format, bytes, false);
+        benchmark::DoNotOptimize(session->list.RowCount());
+        state.PauseTiming();
+        session.reset(); // freeing a million services is not part of the read
+        if (freshMemory(state)) releaseFreedMemory();
+        state.ResumeTiming();
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_M3uOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::M3u, PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
+}
+BENCHMARK(BM_M3uOpen)->Apply(sizes<100000, 1000000>);
+
+void BM_TxtOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::Txt, PlaylistGenerator::txt(n), n);
+}
+BENCHMARK(BM_TxtOpen)->Apply(sizes<1000000>);
+
+void BM_CfgOpen(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, ListFormat::Cfg, PlaylistGenerator::cfg(n), n);
+}
+BENCHMARK(BM_CfgOpen)->Apply(sizes<1000000>);
+
+// Sync of a playlist into a list that already holds the same services (every entry updates)
+// or other ones (every entry is added).
+void sync(benchmark::State& state, bool sameServices)
+{
+    const int n = int(state.range(0));
+    const QByteArray playlist = PlaylistGenerator::m3u(n);
+    const QByteArray before = sameServices ? playlist : PlaylistGenerator::m3u(n, n);
+    if (!freshMemory(state)) Session().read(ListFormat::M3u, playlist, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->read(ListFormat::M3u, before, false);
+        state.ResumeTiming();
+        session->read(ListFormat::M3u, playlist, true);
+        benchmark::DoNotOptimize(session->list.RowCount());
+        state.PauseTiming();
+        session.reset();
+        if (freshMemory(state)) releaseFreedMemory();
+        state.ResumeTiming();
+    }
+}
+
+void BM_M3uSyncIntoSame(benchmark::State& state)
+{
+    sync(state, true);
+}
+BENCHMARK(BM_M3uSyncIntoSame)->Apply(sizes<100000>);
+
+void BM_M3uSyncIntoOther(benchmark::State& state)
+{
+    sync(state, false);
+}
+BENCHMARK(BM_M3uSyncIntoOther)->Apply(sizes<100000>);
+
+void BM_Create_210_Admin(benchmark::State& state)
+{
+    Session session;
+    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    for (auto _ : state) {
+        CfgFile::Create_210(session.list, true, session.prompts, session.LineList);
+        benchmark::DoNotOptimize(session.LineList.lines.size());
+        session.prompts.clear();
+    }
+}
+BENCHMARK(BM_Create_210_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The whole save: the writer and the encoding of its lines into the file's bytes.
+void BM_Tm210Save_Admin(benchmark::State& state)
+{
+    Session session;
+    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    for (auto _ : state) {
+        const QByteArray bytes = writeList(SaveFormat::Tm210, session.ctx);
+        benchmark::DoNotOptimize(bytes.size());
+        session.prompts.clear();
+    }
+}
+BENCHMARK(BM_Tm210Save_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Freed memory stays with the process unless a benchmark gives it back on purpose.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
