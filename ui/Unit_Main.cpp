@@ -3,6 +3,7 @@
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListIO.h"
+#include "PlayCommand.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "SettingsStore.h"
@@ -114,6 +115,8 @@ void TForm_Main::buildToolbar()
         m_toolbar->widgetForAction(act)->setFixedSize(23, 22);
     }
     connect(action(QStringLiteral("ToolButton6")), &QAction::triggered, this, &TForm_Main::NxGl_ExitClick);
+    connect(action(QStringLiteral("btnplay")), &QAction::triggered, this,
+            [this] { btnplayClick(*m_services, m_global.AdminMode, m_prompts, this); });
     m_header->body()->addWidget(m_toolbar);
 }
 
