@@ -68,12 +68,8 @@ std::unique_ptr<LibVlc> tryLoad()
     }
 #define KIVORA_LIBVLC_RESOLVE(name) complete = resolve(library, api->name, #name) && complete;
     KIVORA_LIBVLC_ENTRIES(KIVORA_LIBVLC_RESOLVE)
+    KIVORA_LIBVLC_WINDOW_ENTRY(KIVORA_LIBVLC_RESOLVE)
 #undef KIVORA_LIBVLC_RESOLVE
-#ifdef Q_OS_WIN
-    complete = resolve(library, api->libvlc_media_player_set_hwnd, "libvlc_media_player_set_hwnd") && complete;
-#else
-    complete = resolve(library, api->libvlc_media_player_set_xwindow, "libvlc_media_player_set_xwindow") && complete;
-#endif
     if (api->version >= LibVlc::versionOf(2, 1, 0))
         complete = resolve(library, api->libvlc_media_player_set_video_title_display,
                            "libvlc_media_player_set_video_title_display") &&

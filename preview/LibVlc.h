@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LibVlcEntries.h"
+
 #include <vlc/vlc.h>
 
 #include <QString>
@@ -10,43 +12,11 @@ struct LibVlc
 {
     // One pointer per entry point the player calls, typed from the headers.
 #define KIVORA_LIBVLC_ENTRY(name) decltype(&::name) name = nullptr;
-#define KIVORA_LIBVLC_ENTRIES(X)                                                                                 \
-    X(libvlc_get_version)                                                                                        \
-    X(libvlc_new)                                                                                                \
-    X(libvlc_release)                                                                                            \
-    X(libvlc_free)                                                                                               \
-    X(libvlc_event_attach)                                                                                       \
-    X(libvlc_event_detach)                                                                                       \
-    X(libvlc_media_new_path)                                                                                     \
-    X(libvlc_media_new_location)                                                                                 \
-    X(libvlc_media_add_option)                                                                                   \
-    X(libvlc_media_release)                                                                                      \
-    X(libvlc_media_get_mrl)                                                                                      \
-    X(libvlc_media_subitems)                                                                                     \
-    X(libvlc_media_list_lock)                                                                                    \
-    X(libvlc_media_list_unlock)                                                                                  \
-    X(libvlc_media_list_count)                                                                                   \
-    X(libvlc_media_list_item_at_index)                                                                           \
-    X(libvlc_media_list_release)                                                                                 \
-    X(libvlc_media_player_new)                                                                                   \
-    X(libvlc_media_player_release)                                                                               \
-    X(libvlc_media_player_event_manager)                                                                         \
-    X(libvlc_media_player_set_media)                                                                             \
-    X(libvlc_media_player_get_media)                                                                             \
-    X(libvlc_media_player_play)                                                                                  \
-    X(libvlc_media_player_stop)                                                                                  \
-    X(libvlc_media_player_is_playing)                                                                            \
-    X(libvlc_media_player_get_state)                                                                             \
-    X(libvlc_video_set_mouse_input)                                                                              \
-    X(libvlc_video_set_key_input)
+    KIVORA_LIBVLC_ENTRY(libvlc_get_version)
     KIVORA_LIBVLC_ENTRIES(KIVORA_LIBVLC_ENTRY)
-#ifdef Q_OS_WIN
-    decltype(&::libvlc_media_player_set_hwnd) libvlc_media_player_set_hwnd = nullptr;
-#else
-    decltype(&::libvlc_media_player_set_xwindow) libvlc_media_player_set_xwindow = nullptr;
-#endif
+    KIVORA_LIBVLC_WINDOW_ENTRY(KIVORA_LIBVLC_ENTRY)
     // Present from 2.1.0 on, and only called there.
-    decltype(&::libvlc_media_player_set_video_title_display) libvlc_media_player_set_video_title_display = nullptr;
+    KIVORA_LIBVLC_ENTRY(libvlc_media_player_set_video_title_display)
 #undef KIVORA_LIBVLC_ENTRY
 
     // major * 10000 + minor * 100 + revision, from libvlc_get_version.
