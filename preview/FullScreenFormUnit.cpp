@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 TFullScreenForm::TFullScreenForm(QWidget* owner)
@@ -15,6 +16,40 @@ TFullScreenForm::TFullScreenForm(QWidget* owner)
     setPalette(pal);
     resize(639, 436);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+TFullScreenForm::~TFullScreenForm()
+{
+    giveBack();
+}
+
+void TFullScreenForm::borrow(QWidget* area)
+{
+    m_area = area;
+    m_areaGeometry = area->geometry();
+    winId();
+    QWindow* surface = area->windowHandle();
+    m_areaHome = surface->parent();
+    // Only the native window moves: re-parenting the widget would make Qt recreate it.
+    surface->setParent(windowHandle());
+    area->setGeometry(0, 0, width(), height());
+}
+
+void TFullScreenForm::giveBack()
+{
+    if (!m_area)
+        return;
+    m_area->setGeometry(m_areaGeometry);
+    m_area->windowHandle()->setParent(m_areaHome);
+    m_area = nullptr;
+}
+
+void TFullScreenForm::done(int result)
+{
+    // Closing destroys the form's native window with every window inside it: the lent
+    // one goes home first.
+    giveBack();
+    QDialog::done(result);
 }
 
 int TFullScreenForm::monitorFor(const QList<QRect>& monitors, const QRect& window)
@@ -65,8 +100,9 @@ void TFullScreenForm::showEvent(QShowEvent* event)
 
 void TFullScreenForm::FormShow()
 {
-    // The window and the moved video paint at once.
-    QCoreApplication::processEvents();
+    // Painted at once rather than by serving pending events here: a key served while the
+    // modal showing has not yet started its loop would close the form too early.
+    repaint();
     activateWindow();
     setFocus();
 }

@@ -201,18 +201,10 @@ void TForm_VLC::VLCDblClick()
     if (!m_adminMode || m_fullScreen)
         return;
     m_prompts.information(QStringLiteral("Press any key, to leave full screen mode"));
-    const QRect windowed = VLC->geometry();
     TFullScreenForm form(this);
     m_fullScreen = &form;
-    const QScreen* screen = TFullScreenForm::screenFor(frameGeometry());
-    form.setGeometry(screen->geometry());
-    // The widget keeps its native window through both moves, so libvlc draws on undisturbed.
-    VLC->setParent(&form);
-    VLC->setGeometry(0, 0, screen->geometry().width(), screen->geometry().height());
-    VLC->show();
+    form.setGeometry(TFullScreenForm::screenFor(frameGeometry())->geometry());
+    form.borrow(VLC);
     form.exec();
-    VLC->setParent(NxHp_Main);
-    VLC->setGeometry(windowed);
-    VLC->show();
     m_fullScreen = nullptr;
 }
