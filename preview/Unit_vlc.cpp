@@ -14,13 +14,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 const QString kTenSeconds = QStringLiteral(" (10 sec Preview)");
 }
 
 TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_adminMode(adminMode), m_prompts(prompts),
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_adminMode(adminMode), m_prompts(prompts),
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Form_VLC"));
@@ -29,6 +30,8 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
     outer->setContentsMargins(0, 0, 0, 0);
     NxHp_Main = new HeaderPanel(HeaderPanel::Scheme::Black, 29, 13, this);
     NxHp_Main->setObjectName(QStringLiteral("NxHp_Main"));
+    // The panel's controls sit at fixed places; the stretch keeps its header band on top.
+    NxHp_Main->body()->addStretch(1);
     outer->addWidget(NxHp_Main);
 
     NxImage2 = new QToolButton;
@@ -70,6 +73,14 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
     const QRect over = mainWindow ? mainWindow->frameGeometry()
                                   : QGuiApplication::primaryScreen()->availableGeometry();
     move(over.center() - QPoint(width() / 2, height() / 2));
+    // Not the main window's child widget: a hidden parent would stop this window's repaints
+    // from reaching the screen. It stays on top of the main window as its transient, and its
+    // closing never ends the program while the main window is hidden.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (mainWindow) {
+        winId();
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+    }
 }
 
 TForm_VLC::~TForm_VLC()

@@ -5,6 +5,7 @@
 
 VideoArea::VideoArea(QWidget* parent) : QWidget(parent)
 {
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <vector>
 
@@ -107,6 +108,13 @@ bool VlcPlayer::isSitePage(const QString& mrl)
     return false;
 }
 
+bool VlcPlayer::hasScheme(const QString& mrl)
+{
+    // "scheme:" as URIs begin; one letter before the colon is a drive, not a scheme.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(mrl).hasMatch();
+}
+
 void VlcPlayer::Play(const QString& mrl)
 {
     if (!isSitePage(mrl)) {
@@ -133,10 +141,18 @@ void VlcPlayer::PlayPlain(const QString& mrl)
     Stop();
     const QByteArray utf8 = mrl.toUtf8();
     const QFileInfo local(mrl);
-    libvlc_media_t* media = local.exists() && local.isFile() ? m_vlc.libvlc_media_new_path(m_instance, utf8.constData())
-                                                            : m_vlc.libvlc_media_new_location(m_instance, utf8.constData());
-    if (!media)
+    const bool file = !mrl.isEmpty() && local.exists() && local.isFile();
+    // libvlc's input thread crashes on a location without a scheme (an empty cell, a path
+    // to a missing file): such a stream fails the way an unreachable one does.
+    libvlc_media_t* media = nullptr;
+    if (file)
+        media = m_vlc.libvlc_media_new_path(m_instance, utf8.constData());
+    else if (hasScheme(mrl))
+        media = m_vlc.libvlc_media_new_location(m_instance, utf8.constData());
+    if (!media) {
+        QMetaObject::invokeMethod(this, &VlcPlayer::encounteredError, Qt::QueuedConnection);
         return;
+    }
     m_vlc.libvlc_media_add_option(media, "deinterlace=0");
     m_vlc.libvlc_media_add_option(media, "deinterlace-mode=discard");
     m_vlc.libvlc_media_player_set_media(m_player, media);

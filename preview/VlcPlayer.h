@@ -33,6 +33,7 @@ public:
 
     // The lower-cased host is one of the site's two names, for http and https only.
     static bool isSitePage(const QString& mrl);
+    static bool hasScheme(const QString& mrl);
 
     int pollMs = 10;           // Stop's poll of the player, and the page wait's step
     int pageWaitMs = 10000;    // how long a page may take to end before its sub-item plays

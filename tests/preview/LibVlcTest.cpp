@@ -6,6 +6,7 @@
 #include "Unit_vlc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +27,9 @@ class LibVlcTest : public QObject
         TForm_Main w(g, prompts, {});
         w.action(QStringLiteral("btnplay"))->trigger();
         // The preview is modal: had one opened, the trigger would have returned only after it.
-        if (w.findChild<TForm_VLC*>())
-            return {QStringLiteral("a preview window was left behind")};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm_VLC*>(top))
+                return {QStringLiteral("a preview window was left behind")};
         QStringList shown;
         for (const RecordingPrompts::Box& b : prompts.boxes)
             shown << b.kind + QLatin1Char(':') + b.text;

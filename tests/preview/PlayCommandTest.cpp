@@ -9,8 +9,10 @@
 #include "Unit_vlc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,14 @@
 namespace {
 
 // Watches the preview window while the Play command runs it modally.
+TForm_VLC* openPreview()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<TForm_VLC*>(w))
+            return preview;
+    return nullptr;
+}
+
 struct PreviewProbe
 {
     QString title;
@@ -35,9 +45,11 @@ class PlayCommandTest : public QObject
     HttpTestServer server;
 
     // Presses Play on the third row, "Rai 1", of a main window that is on screen. act runs
-    // once on the preview window as soon as it exists, and again on every later tick.
+    // on the preview window as soon as it exists, and again on every later tick; afterClose
+    // runs once the command has ended, while the main window still exists.
     PreviewProbe play(bool admin, const QString& url, RecordingPrompts& prompts,
-                      const std::function<void(TForm_VLC&, TForm_Main&)>& act)
+                      const std::function<void(TForm_VLC&, TForm_Main&)>& act,
+                      const std::function<void()>& afterClose = {})
     {
         TestEnvironment env;
         Global g;
@@ -51,7 +63,7 @@ class PlayCommandTest : public QObject
         PreviewProbe probe;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            auto* preview = w.findChild<TForm_VLC*>();
+            TForm_VLC* preview = openPreview();
             if (!preview)
                 return;
             if (!probe.initialInterval)
@@ -65,8 +77,10 @@ class PlayCommandTest : public QObject
         tick.start(10);
         w.action(QStringLiteral("btnplay"))->trigger();
         tick.stop();
+        if (afterClose)
+            afterClose();
         // After any kind of end: the main window is back and the preview is gone.
-        if (!w.isVisible() || w.findChild<TForm_VLC*>() || QGuiApplication::overrideCursor())
+        if (!w.isVisible() || openPreview() || QGuiApplication::overrideCursor())
             probe.title = QStringLiteral("the end left the main window hidden, a preview or the hourglass");
         return probe;
     }
@@ -110,6 +124,26 @@ private slots:
         QCOMPARE(probe.title, QStringLiteral("3-Rai 1"));
         QVERIFY(probe.mainHiddenWhilePlaying);
         QVERIFY(prompts.boxes.isEmpty());
+    }
+
+    void closingThePreviewDoesNotEndTheProgram()
+    {
+        // With the main window hidden, the preview is the only window on screen while it
+        // closes; the program's loop must go on.
+        RecordingPrompts prompts;
+        QSignalSpy quitting(qApp, &QGuiApplication::lastWindowClosed);
+        qsizetype quitsWhilePreviewing = -1;
+        QTimer::singleShot(0, this, [&] {
+            play(false, server.url("/frame.png"), prompts,
+                 [](TForm_VLC& preview, TForm_Main&) {
+                     if (preview.Timerpw->interval() != 300)
+                         preview.Timerpw->setInterval(300);
+                 },
+                 [&] { quitsWhilePreviewing = quitting.count(); });
+            QCoreApplication::exit(42);
+        });
+        QCOMPARE(QCoreApplication::exec(), 42);
+        QCOMPARE(quitsWhilePreviewing, 0);
     }
 
     void theFourthStreamErrorEndsThePreview()

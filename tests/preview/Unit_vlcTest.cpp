@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -131,9 +132,19 @@ private slots:
         w->NxGl_ExitClick();
     }
 
+    void aFailingStreamIsRestartedThreeTimesThenEnds_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("closed port") << QStringLiteral("http://127.0.0.1:%1/stream").arg(closedPort());
+        QTest::newRow("404") << server.url("/no-such-stream.ts");
+        // libvlc itself would crash on these: they fail without reaching it.
+        QTest::newRow("empty cell") << QString();
+        QTest::newRow("missing local file") << QStringLiteral("/no/such/file.ts");
+    }
     void aFailingStreamIsRestartedThreeTimesThenEnds()
     {
-        auto w = preview(true, QStringLiteral("http://127.0.0.1:%1/stream").arg(closedPort()));
+        QFETCH(QString, url);
+        auto w = preview(true, url);
         // Runs after the window's own handler of each error.
         QList<qsizetype> boxesAfterEachError;
         connect(&w->player(), &VlcPlayer::encounteredError, this,
@@ -183,14 +194,19 @@ private slots:
         QVERIFY(!w->player().isPlaying());
     }
 
-    void theMainWindowIsHiddenWhilePlaying()
+    void theMainWindowIsHiddenWhileThePreviewKeepsPainting()
     {
         QWidget mainWindow;
         mainWindow.show();
-        auto w = preview(true, server.url("/frame.png"), {}, &mainWindow);
+        auto w = preview(true, server.url("/frame.png"), server.url("/picon.png"), &mainWindow);
         w->show();
         QTRY_VERIFY_WITH_TIMEOUT(!mainWindow.isVisible(), kPlayBound);
         QVERIFY(w->isVisible());
+        // What the screen shows, not what Qt would paint: the picon fetched after the main
+        // window was hidden reaches the display.
+        const QPoint picon = w->NxIg_PIC->mapToGlobal(w->NxIg_PIC->pictureRect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(w->screen()->grabWindow(0, picon.x(), picon.y(), 1, 1).toImage().pixelColor(0, 0),
+                                  QColor(Qt::red), kPlayBound);
         w->NxGl_ExitClick();
     }
 
