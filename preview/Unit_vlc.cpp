@@ -85,6 +85,8 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
 
 TForm_VLC::~TForm_VLC()
 {
+    // The player ends before the windows it draws into.
+    delete m_player;
     setHourglass(false);
 }
 

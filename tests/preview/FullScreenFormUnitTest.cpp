@@ -8,11 +8,15 @@
 #include "VlcPlayer.h"
 
 #include <QBuffer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,6 +92,65 @@ private slots:
         QVERIFY(!w->findChild<TFullScreenForm*>());
         QCOMPARE(w->VLC->window(), w.get());
         w->NxGl_ExitClick();
+    }
+
+    void aRealDoubleClickOnThePlayingVideoIsCaught()
+    {
+        // libvlc takes the video's own mouse input too: the click must still reach the window.
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        QVERIFY2(!xdotool.isEmpty(), "xdotool is needed for this test (scripts/install-deps)");
+        std::unique_ptr<QSignalSpy> playing;
+        auto w = playingPreview(true, playing);
+        QVERIFY(w);
+        bool shown = false;
+        QTimer inside;
+        connect(&inside, &QTimer::timeout, this, [&] {
+            if (TFullScreenForm* form = w->fullScreenForm(); form && form->isVisible()) {
+                shown = true;
+                form->reject();
+            }
+        });
+        inside.start(10);
+        const QPoint centre = w->VLC->mapToGlobal(w->VLC->rect().center());
+        QProcess click;
+        click.start(xdotool, {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                              QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT(shown, kPlayBound);
+        QVERIFY(click.waitForFinished(kPlayBound));
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Press any key, to leave full screen mode")});
+        w->NxGl_ExitClick();
+    }
+
+    void theFourthErrorEndsTheFullScreenViewBeforeItsBox()
+    {
+        // A box under an always-on-top window could not be seen.
+        struct WatchingPrompts : RecordingPrompts
+        {
+            std::function<void()> beforeError;
+            void error(const QString& text) override
+            {
+                beforeError();
+                RecordingPrompts::error(text);
+            }
+        } watching;
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        TForm_VLC w(*vlc, true, watching, nullptr);
+        w.IPTV_NAME = QStringLiteral("1-Test");
+        w.IPTV_URL = QStringLiteral("http://127.0.0.1:%1/live").arg(probe.serverPort());
+        probe.close();
+        bool fullScreenAtError = true;
+        watching.beforeError = [&] { fullScreenAtError = w.fullScreenForm() && w.fullScreenForm()->isVisible(); };
+        w.show();
+        QWindow* home = w.VLC->windowHandle()->parent();
+        // The preview starts inside the full-screen view's loop, which its fourth error ends.
+        QTest::mouseDClick(w.VLC, Qt::LeftButton);
+        QCOMPARE(watching.texts(), (QStringList{QStringLiteral("Press any key, to leave full screen mode"),
+                                                QStringLiteral("Error occours : please retry")}));
+        QVERIFY(!fullScreenAtError);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.VLC->windowHandle()->parent(), home);
     }
 
     void theVideoMovesOverTheMonitorAndBack_data()

@@ -223,6 +223,15 @@ private slots:
         QVERIFY(!w->player().isPlaying());
     }
 
+    void aPlayingPreviewCanBeDestroyedWithoutClosing()
+    {
+        auto w = preview(true, server.url("/frame.png"));
+        QSignalSpy playing(&w->player(), &VlcPlayer::playing);
+        w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(playing.count() >= 1, kPlayBound);
+        w.reset();
+    }
+
     void aPlaylistGoesOnWithItsFirstSubItem()
     {
         auto w = preview(true, server.url("/list.m3u"));
