@@ -36,9 +36,7 @@ bool bitmapCutShort(const QByteArray& body)
     return declared > quint32(body.size());
 }
 
-} // namespace
-
-QImage PiconDownload::decode(const QByteArray& body, PictureClass kind)
+QImage decode(const QByteArray& body, PictureClass kind)
 {
     if (kind == PictureClass::Bmp && bitmapCutShort(body))
         return {};
@@ -52,6 +50,8 @@ QImage PiconDownload::decode(const QByteArray& body, PictureClass kind)
     reader.setDecideFormatFromContent(false);
     return reader.read();
 }
+
+} // namespace
 
 std::optional<QByteArray> PiconDownload::fetch(const QString& url) const
 {

@@ -20,7 +20,6 @@ public:
     // The signature table, first match wins: "BM", "GIF", "PNG" from the second byte on,
     // 0xFF 0xD8. Nothing for a body that matches none.
     static std::optional<PictureClass> pictureClassOf(const QByteArray& body);
-    static QImage decode(const QByteArray& body, PictureClass kind);
 
     // The whole fetch ends after this long, so a silent server cannot hold the preview.
     int timeoutMs = 5000;

@@ -5,6 +5,7 @@
 
 VideoArea::VideoArea(QWidget* parent) : QWidget(parent)
 {
+    // A native window right inside the top-level one, and no native panels between them.
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
     setAutoFillBackground(true);

@@ -29,10 +29,10 @@ public:
     // Goes on with the first sub-item of the current media (a playlist or a page), if any.
     void Continue();
     bool isPlaying() const;
-    bool created() const { return m_player != nullptr; }
 
     // The lower-cased host is one of the site's two names, for http and https only.
     static bool isSitePage(const QString& mrl);
+    // Whether the text begins with a URI scheme: only such locations go to libvlc as such.
     static bool hasScheme(const QString& mrl);
 
     int pollMs = 10;           // Stop's poll of the player, and the page wait's step

@@ -117,7 +117,8 @@ private slots:
                               QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                               QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(shown, kPlayBound);
-        QVERIFY(click.waitForFinished(kPlayBound));
+        QTRY_COMPARE_WITH_TIMEOUT(click.state(), QProcess::NotRunning, kPlayBound);
+        QCOMPARE(click.exitCode(), 0);
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Press any key, to leave full screen mode")});
         w->NxGl_ExitClick();
     }
