@@ -1,8 +1,10 @@
 #include "LibVlc.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 namespace {
