@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListIO.h"
+#include "PlayCommand.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "SettingsStore.h"
@@ -121,6 +122,8 @@ void TForm_Main::buildToolbar()
         m_toolbar->widgetForAction(act)->setFixedSize(23, 22);
     }
     connect(action(QStringLiteral("ToolButton6")), &QAction::triggered, this, &TForm_Main::NxGl_ExitClick);
+    connect(action(QStringLiteral("btnplay")), &QAction::triggered, this,
+            [this] { btnplayClick(*m_services, m_global.AdminMode, m_prompts, this); });
     m_header->body()->addWidget(m_toolbar);
 }
 
