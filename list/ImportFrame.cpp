@@ -47,9 +47,9 @@ void ImportFrame::take(Service&& entry)
         ++m_updated;
         return;
     }
-    if (m_indexBuilt)
-        m_firstRowByName.insert(entry.name, m_list.RowCount()); // new names only reach here
     m_list.appendService(std::move(entry));
+    if (m_indexBuilt) // new names only reach here
+        m_firstRowByName.insert(m_list.at(m_list.RowCount() - 1).name, m_list.RowCount() - 1);
     ++m_added;
 }
 

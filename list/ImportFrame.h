@@ -51,7 +51,9 @@ private:
     int m_updated = 0;
     // Name -> first row holding it, built once per merging import and kept up to date as
     // rows are appended, so the merge rule costs O(1) per entry.
-    QHash<QString, int> m_firstRowByName;
+    // The keys view the names held by the list: names are never rewritten during an import
+    // and a moved QString keeps its characters where they are.
+    QHash<QStringView, int> m_firstRowByName;
     bool m_indexBuilt = false;
     bool m_inBulk = false;
 };
