@@ -36,10 +36,7 @@ QByteArray realisticImage(int n)
 {
     ServiceList src;
     fillRealistic(src, n);
-    RecordingPrompts prompts;
-    QByteArray raw;
-    VeltaFile::Create_QBV(src, true, prompts, raw);
-    return raw;
+    return veltaImage(src, true);
 }
 
 void BM_FillAllFromUiptv_10000_IntoEmpty(benchmark::State& state)

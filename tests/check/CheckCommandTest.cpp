@@ -236,9 +236,8 @@ private slots:
         QVERIFY(win.cell(0, ServiceList::ColName, Qt::BackgroundRole).isValid());
 
         if (read) {
-            QByteArray raw;
+            QByteArray raw = veltaImage(win.list()); // the same services again
             RecordingPrompts quiet;
-            VeltaFile::Create_QBV(win.list(), false, quiet, raw); // the same services again
             TextLines lines;
             ListContext ctx{win.list(), quiet, raw, lines, false, false};
             readList(ListFormat::Uiptv, raw, ctx);

@@ -39,10 +39,7 @@ protected:
     {
         ServiceList list;
         fillList(list, services);
-        RecordingPrompts quiet;
-        QByteArray raw;
-        VeltaFile::Create_QBV(list, false, quiet, raw);
-        return writeBytes(name, raw);
+        return writeBytes(name, veltaImage(list));
     }
     QString writeBytes(const QString& name, const QByteArray& bytes)
     {
@@ -80,10 +77,7 @@ TEST_F(CliTest, ConvertWithAdminRaisesTheLimit)
 {
     ServiceList list;
     fillNumbered(list, 2001);
-    RecordingPrompts quiet;
-    QByteArray raw;
-    VeltaFile::Create_QBV(list, true, quiet, raw);
-    const QString big = writeBytes("big.uiptv", raw);
+    const QString big = writeBytes("big.uiptv", veltaImage(list, true));
     EXPECT_EQ(cli({"convert", big, "-o", path("n.uiptv")}).err.count("Some services where not saved (Max 2000)"), 1);
     EXPECT_EQ(cli({"convert", big, "-o", path("x.bin"), "--to", "velta", "--admin"}).err.count("not saved"), 0);
     EXPECT_EQ(cli({"show", "--count", path("x.bin"), "--format", "uiptv"}).out, "2001\n");

@@ -75,9 +75,7 @@ TEST_F(ListIOTest, AVeltaReadKeepsTheEncodingOfTheLastTextFile)
     read(ListFormat::Txt, utf8File({"u#" + cafe}));
     ServiceList other;
     fillList(other, {{"V", "v", "", false}});
-    QByteArray velta;
-    VeltaFile::Create_QBV(other, false, prompts, velta);
-    read(ListFormat::Uiptv, velta);
+    read(ListFormat::Uiptv, veltaImage(other));
     EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "\xEF\xBB\xBFI: v V\r\n");
 }
 
@@ -99,8 +97,7 @@ TEST_F(ListIOTest, VeltaFromADevice)
 {
     ServiceList other;
     fillList(other, {{"V", "v", "p", true}});
-    QByteArray velta;
-    VeltaFile::Create_QBV(other, false, prompts, velta);
+    QByteArray velta = veltaImage(other);
     QBuffer buffer(&velta);
     buffer.open(QIODevice::ReadOnly);
     EXPECT_EQ(readList(ListFormat::Uiptv, buffer, ctx), ReadOutcome::Completed);

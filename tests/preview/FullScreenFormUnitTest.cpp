@@ -1,3 +1,4 @@
+#include "EncodedImage.h"
 #include "FullScreenFormUnit.h"
 #include "HttpTestServer.h"
 #include "LibVlc.h"
@@ -51,13 +52,7 @@ private slots:
     {
         vlc = LibVlc::load();
         QVERIFY2(vlc, "libvlc is needed for these tests (scripts/install-deps)");
-        QImage frame(64, 48, QImage::Format_RGB32);
-        frame.fill(Qt::darkCyan);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        frame.save(&buffer, "PNG");
-        server.route("/frame.png", bytes);
+        server.route("/frame.png", encodedImage(QSize(64, 48), Qt::darkCyan));
     }
     void init() { prompts.clear(); }
 

@@ -1,3 +1,4 @@
+#include "EncodedImage.h"
 #include "HttpTestServer.h"
 #include "PiconDownload.h"
 
@@ -10,13 +11,7 @@ namespace {
 // A small picture with a colour of its own, encoded in the given format.
 QByteArray encoded(const char* format, QColor colour = QColor(200, 40, 40))
 {
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodedImage(QSize(8, 6), colour, format);
 }
 
 // Qt writes no GIF: an 8 x 6 picture of the same colour, GIF89a.

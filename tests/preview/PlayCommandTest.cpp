@@ -1,3 +1,4 @@
+#include "EncodedImage.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "HttpTestServer.h"
@@ -88,12 +89,7 @@ class PlayCommandTest : public QObject
 private slots:
     void initTestCase()
     {
-        QImage frame(64, 48, QImage::Format_RGB32);
-        frame.fill(Qt::darkGreen);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        frame.save(&buffer, "PNG");
+        const QByteArray bytes = encodedImage(QSize(64, 48), Qt::darkGreen);
         server.route("/frame.png", bytes);
         server.route("/picon.png", bytes);
     }

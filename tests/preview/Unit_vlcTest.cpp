@@ -1,3 +1,4 @@
+#include "EncodedImage.h"
 #include "HeaderPanel.h"
 #include "HttpTestServer.h"
 #include "LibVlc.h"
@@ -20,17 +21,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray png(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 closedPort()
@@ -68,9 +58,9 @@ private slots:
     {
         vlc = LibVlc::load();
         QVERIFY2(vlc, "libvlc is needed for these tests (scripts/install-deps)");
-        server.route("/frame.png", png(QSize(64, 48), Qt::darkGreen));
-        server.route("/other.png", png(QSize(64, 48), Qt::darkBlue));
-        server.route("/picon.png", png(QSize(40, 30), Qt::red));
+        server.route("/frame.png", encodedImage(QSize(64, 48), Qt::darkGreen));
+        server.route("/other.png", encodedImage(QSize(64, 48), Qt::darkBlue));
+        server.route("/picon.png", encodedImage(QSize(40, 30), Qt::red));
         server.route("/silent.png", HttpTestServer::Response{200, {}, {}, true});
         server.route("/list.m3u", "#EXTM3U\n" + server.url("/frame.png").toUtf8() + "\n" +
                                       server.url("/other.png").toUtf8() + "\n");

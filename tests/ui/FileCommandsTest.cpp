@@ -30,7 +30,7 @@ QByteArray threeServices()
     fillList(
         list,
         {{"S1", "http://new/1", "http://p/1", true}, {"N1", "http://n/1", {}, false}, {"N2", "", {}, false}});
-    return WindowHarness::veltaImage(list);
+    return veltaImage(list);
 }
 
 // The save menu's item for the format.
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(h.window->statusText(),
                  showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
         if (SaveFormat(format) == SaveFormat::Velta)
-            QCOMPARE(WindowHarness::readFile(file), WindowHarness::veltaImage(h.list()));
+            QCOMPARE(WindowHarness::readFile(file), veltaImage(h.list()));
         else
             QCOMPARE(WindowHarness::readFile(file),
                      QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
@@ -337,7 +337,7 @@ private slots:
         WindowHarness h;
         fillNumbered(h.list(), 3);
         h.global.ListModified = true;
-        const QByteArray earlier = WindowHarness::veltaImage(ServiceList());
+        const QByteArray earlier = veltaImage(ServiceList());
         const QString file =
             createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
         h.chooser.pick(file);

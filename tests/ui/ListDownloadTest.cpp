@@ -46,10 +46,7 @@ QByteArray uiptv(std::initializer_list<Service> services)
 {
     ServiceList list;
     fillList(list, services);
-    RecordingPrompts quiet;
-    QByteArray raw;
-    VeltaFile::Create_QBV(list, false, quiet, raw);
-    return raw;
+    return veltaImage(list);
 }
 
 const Service kNews{"News", "http://r/news", "", false};

@@ -29,9 +29,7 @@ class MainWindowTest : public QObject
     {
         ServiceList list;
         fillNumbered(list, services);
-        RecordingPrompts quiet;
-        QByteArray raw;
-        VeltaFile::Create_QBV(list, false, quiet, raw);
+        const QByteArray raw = veltaImage(list);
         const QString path = files.filePath(fileName);
         QFile f(path);
         f.open(QIODevice::WriteOnly);

@@ -58,13 +58,4 @@ struct WindowHarness
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    // The Velta image of a list, as the writer builds it.
-    static QByteArray veltaImage(const ServiceList& list)
-    {
-        RecordingPrompts quiet;
-        QByteArray raw;
-        VeltaFile::Create_QBV(list, false, quiet, raw);
-        return raw;
-    }
 };
