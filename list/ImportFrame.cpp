@@ -28,17 +28,26 @@ bool ImportFrame::SerExist(const QString& sername, const QString& slink, const Q
 {
     if (!m_mergeMode)
         return false;
+    const int row = firstRowNamed(m_encoder.encode(sername));
+    if (row < 0)
+        return false;
+    m_list.updateService(row, slink, ulink, adult == QLatin1String("1"));
+    return true;
+}
+
+int ImportFrame::firstRowNamed(QByteArrayView name)
+{
     if (!m_indexBuilt) {
-        m_firstRowByName.reserve(m_list.RowCount());
-        for (int r = m_list.RowCount() - 1; r >= 0; --r)
-            m_firstRowByName.insert(m_list.at(r).name, r); // lower rows win
+        m_firstRowByName.build(m_list);
         m_indexBuilt = true;
     }
-    const auto it = m_firstRowByName.constFind(sername);
-    if (it == m_firstRowByName.constEnd())
-        return false;
-    m_list.updateService(it.value(), slink, ulink, adult == QLatin1String("1"));
-    return true;
+    return m_firstRowByName.find(name, m_list);
+}
+
+void ImportFrame::indexLastRow()
+{
+    if (m_indexBuilt) // new names only reach here
+        m_firstRowByName.add(m_list.RowCount() - 1, m_list);
 }
 
 void ImportFrame::take(Service&& entry)
@@ -48,8 +57,21 @@ void ImportFrame::take(Service&& entry)
         return;
     }
     m_list.appendService(std::move(entry));
-    if (m_indexBuilt) // new names only reach here
-        m_firstRowByName.insert(m_list.at(m_list.RowCount() - 1).name, m_list.RowCount() - 1);
+    indexLastRow();
+    ++m_added;
+}
+
+void ImportFrame::take(const ServiceTexts& entry)
+{
+    if (m_mergeMode) {
+        if (const int row = firstRowNamed(entry.name); row >= 0) {
+            m_list.updateService(row, entry.url, entry.picon, entry.adult);
+            ++m_updated;
+            return;
+        }
+    }
+    m_list.appendService(entry);
+    indexLastRow();
     ++m_added;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "NameIndex.h"
 #include "Service.h"
+#include "ServiceRecord.h"
 
-#include <QHash>
 #include <QString>
 
 class ServiceList;
@@ -29,6 +30,8 @@ public:
 
     // Step 3 for one entry.
     void take(Service&& entry);
+    // The same for an entry in UTF-8 (valid UTF-8 only), as a reader of UTF-8 lines has it.
+    void take(const ServiceTexts& entry);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.
@@ -43,19 +46,22 @@ public:
 
 private:
     void endEntries();
+    // The first row named name, by the index, which is built on the first call of an import.
+    int firstRowNamed(QByteArrayView name);
+    // Puts the row just appended into the index, once there is one.
+    void indexLastRow();
 
     ServiceList& m_list;
     bool m_mergeMode;
     Prompts& m_prompts;
     int m_added = 0;
     int m_updated = 0;
-    // Name -> first row holding it, built once per merging import and kept up to date as
-    // rows are appended, so the merge rule costs O(1) per entry.
-    // The keys view the names held by the list: names are never rewritten during an import
-    // and a moved QString keeps its characters where they are.
-    QHash<QStringView, int> m_firstRowByName;
+    // Built once per merging import and kept up to date as rows are appended; names are
+    // never rewritten during an import.
+    NameIndex m_firstRowByName;
     bool m_indexBuilt = false;
     bool m_inBulk = false;
+    ServiceEncoder m_encoder;
 };
 
 // The report text of step 5.

@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -86,12 +87,28 @@ bool LineStream::refill()
     return true;
 }
 
+bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop)
+{
+    return isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
+}
+
 bool LineStream::next(QStringView& line)
 {
     qsizetype start = 0;
     qsizetype stop = 0;
-    while (isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop)) {
+    while (nextRangeOfAnyEncoding(start, stop)) {
         line = decode(start, stop);
+        if (!m_skipBlank || !isBlank(line)) return true;
+    }
+    return false;
+}
+
+bool LineStream::nextUtf8(QByteArrayView& line)
+{
+    qsizetype start = 0;
+    qsizetype stop = 0;
+    while (nextRangeOfAnyEncoding(start, stop)) {
+        line = utf8(start, stop);
         if (!m_skipBlank || !isBlank(line)) return true;
     }
     return false;
@@ -180,4 +197,18 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
     default:
         return QStringView(out, Windows1252::decode(raw, out));
     }
+}
+
+QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
+{
+    const QByteArrayView raw(m_buf.constData() + start, stop - start);
+    const bool asIs = m_encoding == TextLines::Encoding::Ansi
+                          ? std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                          : !isUtf16() && raw.isValidUtf8();
+    if (asIs) return raw;
+    const QStringView text = decode(start, stop);
+    if (m_utf8Line.size() < m_toUtf8.requiredSpace(text.size()))
+        m_utf8Line.resize(m_toUtf8.requiredSpace(text.size()));
+    char* out = m_utf8Line.data();
+    return QByteArrayView(out, m_toUtf8.appendToBuffer(out, text) - out);
 }

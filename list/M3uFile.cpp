@@ -4,48 +4,55 @@
 #include "LineStream.h"
 #include "Trim.h"
 
+#include <string>
+
 namespace M3uFile {
 namespace {
 
-constexpr QStringView kHeader = u"#EXTM3U";
-constexpr QStringView kInfo = u"#EXTINF:";
-constexpr QStringView kLogo = u"tvg-logo=\"";
+// The reader works on the lines' UTF-8: every mark it looks for is ASCII, which no byte of
+// a longer UTF-8 character can be mistaken for.
+constexpr QByteArrayView kHeader = "#EXTM3U";
+constexpr QByteArrayView kInfo = "#EXTINF:";
+constexpr QByteArrayView kLogo = "tvg-logo=\"";
 
 // After the first comma of the trimmed info line, trimmed; the whole line without a comma.
-QStringView nameOf(QStringView info)
+QByteArrayView nameOf(QByteArrayView info)
 {
-    const qsizetype comma = info.indexOf(u',');
+    const qsizetype comma = info.indexOf(',');
     return comma < 0 ? info : trimmedView(info.sliced(comma + 1));
 }
 
 // The text between tvg-logo=" and the next double quote, untrimmed; empty without both.
-QStringView logoOf(QStringView info)
+QByteArrayView logoOf(QByteArrayView info)
 {
     const qsizetype tag = info.indexOf(kLogo);
     if (tag < 0) return {};
-    const QStringView value = info.sliced(tag + kLogo.size());
-    const qsizetype quote = value.indexOf(u'"');
-    return quote < 0 ? QStringView() : value.first(quote);
+    const QByteArrayView value = info.sliced(tag + kLogo.size());
+    const qsizetype quote = value.indexOf('"');
+    return quote < 0 ? QByteArrayView() : value.first(quote);
 }
 
 // Step 4: the pairs of an info line and its URL line, up to the end or the first fault.
 ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
 {
-    QStringView line;
-    while (LineList.next(line)) {
-        const QStringView info = trimmedView(line);
+    std::string infoFields; // the info line's name and logo: its view dies with the next line
+    QByteArrayView line;
+    while (LineList.nextUtf8(line)) {
+        const QByteArrayView info = trimmedView(line);
         if (!info.startsWith(kInfo)) {
             frame.showError(formatErrorText());
             return ReadOutcome::FormatError;
         }
-        // The view dies with the next line: keep the info line's fields first.
-        Service entry{nameOf(info).toString(), {}, logoOf(info).toString(), false};
-        if (!LineList.next(line)) {
+        const QByteArrayView name = nameOf(info);
+        const QByteArrayView logo = logoOf(info);
+        infoFields.assign(name.data(), size_t(name.size()));
+        infoFields.append(logo.data(), size_t(logo.size()));
+        if (!LineList.nextUtf8(line)) {
             frame.showError(missingUrlLineText());
             return ReadOutcome::Abandoned;
         }
-        entry.url = trimmedView(line).toString();
-        frame.take(std::move(entry));
+        const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
+        frame.take(ServiceTexts{fields.first(name.size()), trimmedView(line), fields.sliced(name.size()), false});
     }
     return ReadOutcome::Completed;
 }
@@ -67,8 +74,8 @@ ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMo
 {
     ImportFrame frame(list, mergeMode, prompts);
     frame.start();
-    QStringView line;
-    if (!LineList.next(line)) {
+    QByteArrayView line;
+    if (!LineList.nextUtf8(line)) {
         frame.showError(emptyPlaylistText());
         return ReadOutcome::Abandoned;
     }

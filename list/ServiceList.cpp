@@ -1,5 +1,61 @@
 #include "ServiceList.h"
 
+#include <QLatin1StringView>
+#include <algorithm>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Whether name begins with text, ignoring case, as QStringView::compare folds case.
+bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
+{
+    const qsizetype k = text.size();
+    if (textIsAscii) {
+        // A UTF-8 name shorter than k bytes has fewer than k characters; ASCII folds only to ASCII.
+        if (name.size() < k) return false;
+        if (isAscii(name.first(k)))
+            return QLatin1StringView(name.data(), k).compare(text, Qt::CaseInsensitive) == 0;
+    }
+    const QString decoded = storedText(name);
+    return decoded.size() >= k && QStringView(decoded).left(k).compare(text, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Service ServiceRange::iterator::operator*() const
+{
+    return m_list->at(m_row);
+}
+
+ServiceRange::iterator ServiceRange::end() const
+{
+    return {&m_list, m_list.RowCount()};
+}
+
+std::size_t ServiceRange::size() const
+{
+    return std::size_t(m_list.RowCount());
+}
+
+bool operator==(const ServiceRange& range, const std::vector<Service>& services)
+{
+    return range.size() == services.size() && std::equal(services.begin(), services.end(), range.begin());
+}
+
+bool operator==(const ServiceRange& a, const ServiceRange& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 ServiceList::ServiceList(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ServiceList::rowCount(const QModelIndex& parent) const
@@ -22,7 +78,7 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
         return index.column() == ColAdult ? QVariant() : QVariant(cellText(index.column(), index.row()));
     }
     if (role == Qt::CheckStateRole && index.column() == ColAdult)
-        return at(index.row()).adult ? Qt::Checked : Qt::Unchecked;
+        return cellBool(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && (index.column() == ColNo || index.column() == ColAdult))
         return int(Qt::AlignCenter);
     return {};
@@ -44,14 +100,14 @@ Qt::ItemFlags ServiceList::flags(const QModelIndex& index) const
 
 QString ServiceList::cellText(int col, int row) const
 {
-    const Service& s = at(row);
+    const ServiceTexts t = texts(row);
     switch (col) {
     case ColName:
-        return s.name;
+        return storedText(t.name);
     case ColIptv:
-        return s.url;
+        return storedText(t.url);
     case ColPicon:
-        return s.picon;
+        return storedText(t.picon);
     default:
         return {};
     }
@@ -59,36 +115,59 @@ QString ServiceList::cellText(int col, int row) const
 
 void ServiceList::setCellText(int col, int row, const QString& text)
 {
-    Service& s = m_rows[size_t(row)];
+    ServiceTexts t = texts(row);
     switch (col) {
     case ColName:
-        s.name = text;
+        t.name = m_encoder.encode(text);
         break;
     case ColIptv:
-        s.url = text;
+        t.url = m_encoder.encode(text);
         break;
     case ColPicon:
-        s.picon = text;
+        t.picon = m_encoder.encode(text);
         break;
     default:
         return;
     }
+    replaceRow(row, t);
     emitRowChanged(row, col, col);
 }
 
 void ServiceList::setCellBool(int row, bool value)
 {
-    m_rows[size_t(row)].adult = value;
+    ServiceTexts t = texts(row);
+    t.adult = value;
+    replaceRow(row, t);
     emitRowChanged(row, ColAdult, ColAdult);
 }
 
 void ServiceList::updateService(int row, const QString& url, const QString& picon, bool adult)
 {
-    Service& s = m_rows[size_t(row)];
-    s.url = url;
-    s.picon = picon;
-    s.adult = adult;
+    const ServiceTexts fields = m_encoder.encode({}, url, picon, adult);
+    updateService(row, fields.url, fields.picon, adult);
+}
+
+void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult)
+{
+    replaceRow(row, ServiceTexts{texts(row).name, url, picon, adult});
     emitRowChanged(row, ColIptv, ColAdult);
+}
+
+void ServiceList::replaceRow(int row, const ServiceTexts& t)
+{
+    ServiceRecord& record = m_rows[size_t(row)];
+    if (m_arena.overwrite(record, t))
+        return;
+    const ServiceRecord stored = m_arena.store(t);
+    m_arena.release(record);
+    record = stored;
+    reclaimGarbage();
+}
+
+void ServiceList::reclaimGarbage()
+{
+    if (m_arena.wantsCompaction())
+        m_arena.compact(m_rows.data(), m_rows.size());
 }
 
 void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
@@ -108,7 +187,7 @@ void ServiceList::InsertRow(int pos, int count)
     if (count <= 0 || pos < 0 || pos > RowCount())
         return;
     beginInsertRows({}, pos, pos + count - 1);
-    m_rows.insert(m_rows.begin() + pos, size_t(count), Service{});
+    m_rows.insert(m_rows.begin() + pos, size_t(count), ServiceArena::empty());
     endInsertRows();
     m_lastAddedRow = pos;
     if (m_selected >= pos)
@@ -122,7 +201,9 @@ void ServiceList::DeleteRow(int idx)
     if (idx < 0 || idx >= RowCount())
         return;
     beginRemoveRows({}, idx, idx);
+    m_arena.release(m_rows[size_t(idx)]);
     m_rows.erase(m_rows.begin() + idx);
+    reclaimGarbage();
     endRemoveRows();
     if (m_rows.empty())
         m_selected = -1;
@@ -144,9 +225,11 @@ bool ServiceList::MoveRow(int fromPos, int toPos)
     // Qt's destination is the index before which the row lands, counted before removal.
     const int dest = toPos > fromPos ? toPos + 1 : toPos;
     beginMoveRows({}, fromPos, fromPos, {}, dest);
-    Service moved = std::move(m_rows[size_t(fromPos)]);
-    m_rows.erase(m_rows.begin() + fromPos);
-    m_rows.insert(m_rows.begin() + toPos, std::move(moved));
+    const auto begin = m_rows.begin();
+    if (toPos < fromPos)
+        std::rotate(begin + toPos, begin + fromPos, begin + fromPos + 1);
+    else
+        std::rotate(begin + fromPos, begin + fromPos + 1, begin + toPos + 1);
     endMoveRows();
     emit dataChanged(index(std::min(fromPos, toPos), ColNo), index(std::max(fromPos, toPos), ColNo));
     return true;
@@ -158,6 +241,7 @@ void ServiceList::ClearRows()
         beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_arena.clear();
     if (!m_bulk)
         endResetModel();
     m_selected = -1;
@@ -180,10 +264,9 @@ void ServiceList::ScrollToRow(int idx)
 
 bool ServiceList::SearchNext(const QString& text)
 {
-    const qsizetype k = text.size();
+    const bool textIsAscii = isAscii(QStringView(text));
     for (int r = 0; r < RowCount(); ++r) {
-        const QString& name = m_rows[size_t(r)].name;
-        if (name.size() >= k && QStringView(name).left(k).compare(text, Qt::CaseInsensitive) == 0) {
+        if (beginsWith(texts(r).name, text, textIsAscii)) {
             setSelectedRow(r);
             ScrollToRow(r);
             return true;
@@ -210,13 +293,23 @@ void ServiceList::endBulk()
 
 void ServiceList::appendService(Service&& service)
 {
+    appendRecord(m_arena.store(m_encoder.encode(service)));
+}
+
+void ServiceList::appendService(const ServiceTexts& service)
+{
+    appendRecord(m_arena.store(service));
+}
+
+void ServiceList::appendRecord(ServiceRecord record)
+{
     if (m_bulk) {
-        m_rows.push_back(std::move(service));
+        m_rows.push_back(record);
         m_lastAddedRow = RowCount() - 1;
         return;
     }
     beginInsertRows({}, RowCount(), RowCount());
-    m_rows.push_back(std::move(service));
+    m_rows.push_back(record);
     endInsertRows();
     m_lastAddedRow = RowCount() - 1;
 }

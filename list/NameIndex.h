@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <cstdint>
+#include <vector>
+
+class ServiceList;
+
+// Name -> first row holding it, for the merge rule: O(1) per entry. An open-addressing
+// table of (hash, row) pairs whose keys are the list's own names, compared where the list
+// stores them: 8 bytes a slot, no name copied, and the list may move its blocks.
+class NameIndex
+{
+public:
+    // Every row of the list; of rows sharing a name the lowest wins.
+    void build(const ServiceList& list);
+    // The row named name, or -1.
+    int find(QByteArrayView name, const ServiceList& list) const;
+    // A row whose name the index does not hold yet.
+    void add(int row, const ServiceList& list);
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::int32_t row; // -1: free
+    };
+
+    static std::size_t hashOf(QByteArrayView name);
+    std::size_t slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
+    void insert(std::size_t hash, int row);
+    void rehash(std::size_t size);
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
