@@ -111,4 +111,26 @@ TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
     EXPECT_EQ(list.at(5000).url, "again");
 }
 
+// Updates that no longer fit their blocks move them, and the list reclaims the old ones
+// during the import: the index must still find every row by its name.
+TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
+{
+    ServiceList list;
+    fillNumbered(list, 4000);
+    RecordingPrompts prompts;
+    ImportFrame frame(list, true, prompts);
+    frame.start();
+    QString url;
+    for (int pass = 0; pass < 4; ++pass) {
+        url = QString(300 * (pass + 1), u'u');
+        for (int i = 0; i < 4000; ++i)
+            frame.take(Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
+    }
+    frame.report();
+    EXPECT_EQ(frame.added(), 0);
+    EXPECT_EQ(frame.updated(), 16000);
+    EXPECT_EQ(list.at(3999), (Service{"S3999", url + "3999", "", false}));
+    EXPECT_EQ(list.at(0).name, "S0");
+}
+
 } // namespace
