@@ -8,30 +8,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 
 namespace {
-
 constexpr int kTypingLimit = 40;
-
-// The limit binds only what the user types: a longer value put in by the program is shown
-// whole, and may be shortened but not lengthened.
-void limitTyping(QLineEdit* edit)
-{
-    edit->setMaxLength(kTypingLimit);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        edit->setMaxLength(std::max(kTypingLimit, int(text.size())));
-    });
-}
-
-void showValue(QLineEdit* edit, const QString& value)
-{
-    edit->setMaxLength(std::max(kTypingLimit, int(value.size())));
-    edit->setText(value);
-}
-
 } // namespace
 
 TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& passwords, QWidget* parent)
@@ -73,16 +54,15 @@ TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& pass
     connect(NxBu_IPTV_cancel, &QPushButton::clicked, this, &TForm_option::NxBu_IPTV_cancelClick);
 }
 
-QLineEdit* TForm_option::addEdit(const char* name, int left, int top, int width)
+LimitedLineEdit* TForm_option::addEdit(const char* name, int left, int top, int width)
 {
-    auto* edit = new QLineEdit(NxHp_Main);
+    auto* edit = new LimitedLineEdit(kTypingLimit, NxHp_Main);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, 21);
-    limitTyping(edit);
     return edit;
 }
 
-QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int top, QLineEdit* buddy)
+QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int top, QWidget* buddy)
 {
     auto* label = new QLabel(QLatin1String(text), NxHp_Main);
     label->setObjectName(QLatin1String(name));
@@ -112,11 +92,11 @@ void TForm_option::showEvent(QShowEvent* event)
 void TForm_option::FormShow()
 {
     NxHp_Main->setCaption(QStringLiteral("Kivora - Options"));
-    showValue(NxEd_FTP_Host, m_global.FtpHost);
-    showValue(NxEd_FTP_port, m_global.FtpPort);
+    NxEd_FTP_Host->load(m_global.FtpHost);
+    NxEd_FTP_port->load(m_global.FtpPort);
     NxCb_passsive->setChecked(m_global.FtpPassive == QLatin1String("1"));
-    showValue(NxEd_FTP_user, m_global.FtpUser);
-    showValue(NxEd_FTP_pwd, m_global.FtpPassword);
+    NxEd_FTP_user->load(m_global.FtpUser);
+    NxEd_FTP_pwd->load(m_global.FtpPassword);
     if (const QWidget* over = parentWidget()) move(over->geometry().center() - rect().center());
 }
 
