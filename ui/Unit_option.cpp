@@ -44,6 +44,17 @@ TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& pass
     NxCb_passsive = new QCheckBox(QStringLiteral("Passive    "), NxHp_Main);
     NxCb_passsive->setObjectName(QStringLiteral("NxCb_passsive"));
     NxCb_passsive->setGeometry(263, 58, 75, 21);
+    // So the empty field at the next start is no surprise.
+    sessionNote = new QLabel(QStringLiteral("Kept only until Kivora closes"), NxHp_Main);
+    sessionNote->setObjectName(QStringLiteral("sessionNote"));
+    sessionNote->setToolTip(
+        QStringLiteral("No credential store is available: the password is kept only until Kivora closes."));
+    QFont noteFont = sessionNote->font();
+    noteFont.setPixelSize(10);
+    sessionNote->setFont(noteFont);
+    sessionNote->setForegroundRole(QPalette::PlaceholderText);
+    sessionNote->setGeometry(190, 128, 155, 16);
+    sessionNote->hide();
 
     const QList<QWidget*> tabOrder{NxBu_IPTV_save, NxBu_IPTV_cancel, NxEd_FTP_Host, NxEd_FTP_port,
                                    NxEd_FTP_user,  NxEd_FTP_pwd,     NxCb_passsive};
@@ -97,6 +108,7 @@ void TForm_option::FormShow()
     NxCb_passsive->setChecked(m_global.FtpPassive == QLatin1String("1"));
     NxEd_FTP_user->load(m_global.FtpUser);
     NxEd_FTP_pwd->load(m_global.FtpPassword);
+    sessionNote->setVisible(m_passwords.unavailable());
     if (const QWidget* over = parentWidget()) move(over->geometry().center() - rect().center());
 }
 

@@ -33,6 +33,8 @@ public:
     LimitedLineEdit* NxEd_FTP_pwd;
     QLabel* NxLabel3;
     QCheckBox* NxCb_passsive;
+    // Under the password field, shown only while no credential store is available.
+    QLabel* sessionNote;
 
     void FormShow();
     void NxBu_IPTV_saveClick();
