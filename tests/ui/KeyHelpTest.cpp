@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <memory>
 
 // A main window of its own, shown, with the keyboard.
@@ -78,12 +79,13 @@ private slots:
             QCOMPARE(table->item(r, 0)->text(), QLatin1String(row.hint));
             QCOMPARE(table->item(r, 1)->text(), QLatin1String(row.keys));
             QVERIFY2(!table->item(r, 2)->text().isEmpty(), row.action);
-            const QAction* action = w.findChild<QAction*>(QLatin1String(row.action));
+            QAction* action = w.findChild<QAction*>(QLatin1String(row.action));
             QVERIFY(action);
-            // The help and the button's hint say the same.
-            if (action->parent() == w.toolbar())
+            // A button shows the same hint and icon as in the help.
+            if (w.toolbar()->actions().contains(action)) {
                 QVERIFY(action->toolTip().startsWith(QLatin1String(row.hint)));
-            QVERIFY(!table->item(r, 0)->icon().isNull() || action->parent() != w.toolbar());
+                QVERIFY(!table->item(r, 0)->icon().isNull());
+            }
         }
 
         // F1 again brings back the same window.
