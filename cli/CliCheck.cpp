@@ -1,6 +1,7 @@
 #include "CliCheck.h"
 
 #include "CheckResults.h"
+#include "EscapedField.h"
 #include "LinkChecker.h"
 #include "ServiceList.h"
 
@@ -74,7 +75,7 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
         const Service& s = list.at(row);
         const std::optional<ProbeResult> stream = results.stream(s), picon = results.picon(s);
         out << row + 1 << '\t' << statusText(stream) << '\t' << statusText(picon) << '\t'
-            << reasonText(stream, picon) << '\t' << s.name << '\n';
+            << escapedField(reasonText(stream, picon)) << '\t' << escapedField(s.name) << '\n';
     }
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))
