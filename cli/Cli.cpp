@@ -21,7 +21,7 @@ constexpr int ExitUsage = 2;
 const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] FILE...
   kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
-  kivora-cli check [--format F] [--jobs N] [--timeout S] FILE...
+  kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
                    [--drop-dead -o OUT [--to FORMAT]]
   kivora-cli --help
   kivora-cli --version
@@ -46,6 +46,9 @@ Sync does (services with the same name are updated, the others added).
             has picon status none. A summary line goes to standard error.
             --jobs N        probes at once, at most 4 per host (default 32)
             --timeout S     seconds allowed for each URL (default 8)
+            --max-time S    seconds allowed for the whole check (default
+                            900); URLs not probed by then are unchecked,
+                            "not reached in time"
             --drop-dead     saves the list without the services whose
                             stream is dead to OUT, as convert does (-o,
                             --to and --admin as for convert).

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxJobs = 1000;
 constexpr double kMaxTimeoutSeconds = 3600;
+constexpr double kMaxCheckSeconds = 7 * 24 * 3600;
 
 QString statusText(const std::optional<ProbeResult>& result)
 {
@@ -44,7 +45,7 @@ bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& option
         options.dropDead = true;
         return true;
     }
-    if (a != u"--jobs" && a != u"--timeout") return false;
+    if (a != u"--jobs" && a != u"--timeout" && a != u"--max-time") return false;
     bool ok = false;
     if (a == u"--jobs") {
         const int jobs = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
@@ -52,14 +53,15 @@ bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& option
             options.settings.jobs = jobs;
         else
             problem = QStringLiteral("--jobs takes a whole number from 1 to %1").arg(kMaxJobs);
-    } else {
-        const double seconds = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0;
-        if (ok && seconds > 0 && seconds <= kMaxTimeoutSeconds)
-            options.settings.timeoutMs = std::max(1, int(seconds * 1000));
-        else
-            problem = QStringLiteral("--timeout takes a number of seconds above 0, at most %1")
-                          .arg(kMaxTimeoutSeconds);
+        return true;
     }
+    const bool whole = a == u"--max-time";
+    const double limit = whole ? kMaxCheckSeconds : kMaxTimeoutSeconds;
+    const double seconds = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0;
+    if (ok && seconds > 0 && seconds <= limit)
+        (whole ? options.settings.maxTimeMs : options.settings.timeoutMs) = std::max(1, int(seconds * 1000));
+    else
+        problem = QStringLiteral("%1 takes a number of seconds above 0, at most %2").arg(a).arg(limit);
     return true;
 }
 

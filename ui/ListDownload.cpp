@@ -98,6 +98,12 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
         m_main.prompts().error(
             QStringLiteral("The list on the receiver is too large to be a service list; it was not loaded."));
         break;
+    case FtpOutcome::Kind::Incomplete:
+        FtpStop = true;
+        stopWaiting();
+        m_main.prompts().error(QStringLiteral(
+            "The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept."));
+        break;
     case FtpOutcome::Kind::ClientFailed:
         FtpStop = true;
         stopWaiting();

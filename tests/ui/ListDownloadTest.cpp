@@ -323,16 +323,41 @@ private slots:
         QCOMPARE(prompts->texts(), QStringList{"Service added   : 3\r\nService updated : 0"});
     }
 
-    void aCorruptListGetsTheReadersOwnBoxes()
+    // What arrived is not a whole list: neither the list nor the earlier copy changes.
+    void aBrokenTransferKeepsListAndCopy_data()
     {
-        const QByteArray corrupt("IPTV\x05\x00\x00\x00 only a few bytes", 25);
-        server->putList(corrupt);
+        QTest::addColumn<QByteArray>("remote");
+        QTest::addColumn<int>("finalReply"); // after half of the file; 0 for none
+        QTest::addColumn<QString>("box");
+        const QByteArray whole = uiptv({kNews, kSport, kMovies});
+        const QString incomplete = QStringLiteral(
+            "The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.");
+        QTest::newRow("426 after half") << whole << 426 << "Error #426";
+        QTest::newRow("226 after half") << whole << 0 << incomplete;
+        QTest::newRow("fewer records than announced")
+            << QByteArray("IPTV\x05\x00\x00\x00 only a few bytes", 25) << -1 << incomplete;
+    }
+    void aBrokenTransferKeepsListAndCopy()
+    {
+        QFETCH(QByteArray, remote);
+        QFETCH(int, finalReply);
+        QFETCH(QString, box);
+        FtpServer::Options options;
+        if (finalReply >= 0) {
+            options.truncate = int(remote.size() / 2);
+            options.finalReply = finalReply;
+            options.noSize = true;
+        }
+        FtpServer cutting(options);
+        QVERIFY(cutting.start());
+        cutting.putList(remote);
+        useServer(cutting);
+        fillList(w->services(), {kSport});
+        writeFile(localCopy(), "earlier copy");
         clickDownload();
-        RecordingPrompts expected;
-        ServiceList list;
-        VeltaFile::FillAllFromUiptv(corrupt, list, false, expected);
-        QVERIFY(!expected.boxes.isEmpty());
-        QCOMPARE(prompts->boxes, expected.boxes);
+        QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", box}}));
+        QCOMPARE(names(w->services()), QStringList{"Sport"});
+        QCOMPARE(readFile(localCopy()), QByteArray("earlier copy"));
     }
 
     void anUnwritableProgramFolderSendsTheCopyToTheDataFolder()
