@@ -167,10 +167,18 @@ void ServiceList::ClearRows()
     emit replaced();
 }
 
-void ServiceList::setService(int row, const Service& service)
+void ServiceList::setServices(const std::vector<PlacedService>& services)
 {
-    m_rows[size_t(row)] = service;
-    emitRowChanged(row, ColName, ColAdult);
+    if (services.empty())
+        return;
+    int first = RowCount(), last = -1;
+    for (const PlacedService& p : services) {
+        m_rows[size_t(p.row)] = p.service;
+        first = std::min(first, p.row);
+        last = std::max(last, p.row);
+    }
+    if (!m_bulk)
+        emit dataChanged(index(first, ColName), index(last, ColAdult));
 }
 
 namespace {

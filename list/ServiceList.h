@@ -49,8 +49,8 @@ public:
 
     // Several rows at once. Row lists are ascending and hold no row twice. A change that
     // spans more than one block of rows resets the views: one signal instead of thousands.
-    // Replaces a whole service.
-    void setService(int row, const Service& service);
+    // Replaces whole services, telling the views once.
+    void setServices(const std::vector<PlacedService>& services);
     // Removes the rows in one pass; returns them, ascending, for putServices.
     std::vector<PlacedService> takeServices(const std::vector<int>& rows);
     // Puts services back at the rows they name (ascending, as takeServices gave them).

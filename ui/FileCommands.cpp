@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "Global.h"
+#include "ListHistory.h"
 #include "ListIO.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -118,8 +119,12 @@ bool FileCommands::readListFile(const QString& path, ListFormat format)
     const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_window.prompts());
     if (!bytes) return false;
     ListContext ctx = listContext();
+    ListHistory& history = m_window.history();
+    history.aboutToRead(ctx.MergeMode);
+    const ReadOutcome outcome = readList(format, *bytes, ctx);
+    history.read(QStringLiteral("Sync"));
     // A read abandoned before its report (a missing line) ends the command there.
-    return readList(format, *bytes, ctx) != ReadOutcome::Abandoned;
+    return outcome != ReadOutcome::Abandoned;
 }
 
 void FileCommands::NxBu_SaveClick()
@@ -159,6 +164,7 @@ void FileCommands::saveAs(SaveFormat format)
     const QByteArray bytes = writeList(format, ctx);
     if (!FileAccess::writeAll(SaveDialog1.FileName, bytes, m_window.prompts())) return;
     m_window.global().ListModified = false;
+    m_window.history().saved();
     emit m_window.listSaved();
     if (item.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

@@ -3,6 +3,7 @@
 #include "FtpRequest.h"
 #include "Global.h"
 #include "HeaderPanel.h"
+#include "ListHistory.h"
 #include "ListIO.h"
 #include "Prompts.h"
 #include "RetrievedList.h"
@@ -46,7 +47,10 @@ void ListDownload::btndownloadClick()
     if (GetFile()) {
         ListContext ctx{m_main.services(), m_main.prompts(), g.RawBuffer,
                         g.LineList,        g.MergeMode,      g.AdminMode};
+        ListHistory& history = m_main.history();
+        history.aboutToRead(g.MergeMode);
         if (!openRetrievedList(LocalFileName, ctx)) ftpError();
+        history.read(QStringLiteral("Download"));
     }
     g.WaitBusy = false;
 }

@@ -224,8 +224,9 @@ TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
     int replaced = 0;
     QObject::connect(&list, &ServiceList::replaced, [&replaced] { ++replaced; });
     list.reorder({1, 0, 2});
+    list.setServices({{0, Service{"X", "x", "", true}}, {2, Service{"Y", "y", "", false}}});
+    EXPECT_EQ(names(list), (QStringList{"X", "A", "Y"}));
     list.takeServices({0, 2});
-    list.setService(0, Service{"X", "x", "", true});
     EXPECT_EQ(replaced, 0);
     list.ClearRows();
     EXPECT_EQ(replaced, 1);
