@@ -38,8 +38,8 @@ LineStream::LineStream(QByteArray bytes, Blank blank)
     readMark();
 }
 
-LineStream::LineStream(QIODevice& device, Blank blank)
-    : m_device(&device), m_skipBlank(blank == Blank::Skip),
+LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit)
+    : m_device(&device), m_skipBlank(blank == Blank::Skip), m_byteLimit(byteLimit),
       m_utf8(QStringConverter::Utf8,
              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
@@ -83,6 +83,11 @@ bool LineStream::refill()
         return false;
     }
     m_end += got;
+    m_bytesRead += got;
+    if (m_byteLimit >= 0 && m_bytesRead > m_byteLimit) {
+        m_tooLarge = true;
+        m_atEnd = true;
+    }
     return true;
 }
 

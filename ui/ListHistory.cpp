@@ -1,17 +1,24 @@
 #include "ListHistory.h"
 
+#include "ListDocument.h"
 #include "ListSteps.h"
 
-ListHistory::ListHistory(ServiceList& list, std::function<bool()> modified, std::function<void(bool)> setModified,
-                         QObject* parent)
-    : QObject(parent), m_list(list), m_modified(std::move(modified)), m_setModified(std::move(setModified))
+ListHistory::ListHistory(ListDocument& document, QObject* parent) : QObject(parent), m_document(document)
 {
     m_stack.setUndoLimit(StepLimit);
+    connect(&document, &ListDocument::aboutToRead, this, &ListHistory::aboutToRead);
+    connect(&document, &ListDocument::read, this, &ListHistory::read);
+    connect(&document, &ListDocument::saved, &m_stack, &QUndoStack::setClean);
+}
+
+ServiceList& ListHistory::list()
+{
+    return m_document.services();
 }
 
 void ListHistory::push(ListStep* step, bool keepsModified)
 {
-    const bool wasModified = m_modified();
+    const bool wasModified = m_document.ListModified();
     if (bytes() + step->bytes() > ByteLimit) restart(wasModified);
     m_stack.push(step);
     if (keepsModified && !wasModified) m_stack.setClean();
@@ -30,36 +37,33 @@ void ListHistory::redo()
     updateModified();
 }
 
-void ListHistory::aboutToRead(bool merging)
+void ListHistory::aboutToRead()
 {
     m_beforeMerge.reset();
     // Copies share the services' texts: the copy costs a pointer per text, not the texts.
-    if (merging) m_beforeMerge = m_list.services();
+    if (m_document.MergeMode()) m_beforeMerge = list().services();
 }
 
-void ListHistory::read(const QString& name)
+void ListHistory::read()
 {
     if (!m_beforeMerge) {
-        restart(m_modified());
+        restart(m_document.ListModified());
         return;
     }
     const std::vector<Service> before = *std::exchange(m_beforeMerge, std::nullopt);
     // A merge updates services in place and appends the rest.
     std::vector<PlacedService> updatedFrom, updatedTo;
-    const int kept = std::min(int(before.size()), m_list.RowCount());
+    const ServiceList& services = list();
+    const int kept = std::min(int(before.size()), services.RowCount());
     for (int row = 0; row < kept; ++row) {
-        if (before[size_t(row)] == m_list.at(row)) continue;
+        if (before[size_t(row)] == services.at(row)) continue;
         updatedFrom.push_back({row, before[size_t(row)]});
-        updatedTo.push_back({row, m_list.at(row)});
+        updatedTo.push_back({row, services.at(row)});
     }
-    const int appended = m_list.RowCount() - kept;
+    const int appended = services.RowCount() - kept;
     if (updatedTo.empty() && appended == 0) return;
-    push(ChangeStep::madeMerge(*this, name, std::move(updatedFrom), std::move(updatedTo), appended), true);
-}
-
-void ListHistory::saved()
-{
-    m_stack.setClean();
+    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(updatedFrom), std::move(updatedTo), appended),
+         true);
 }
 
 void ListHistory::restart(bool modified)
@@ -79,5 +83,8 @@ size_t ListHistory::bytes() const
 
 void ListHistory::updateModified()
 {
-    m_setModified(!m_stack.isClean());
+    if (m_stack.isClean())
+        m_document.markSaved();
+    else
+        m_document.markModified();
 }

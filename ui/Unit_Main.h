@@ -11,6 +11,7 @@ class FilterBar;
 class ListHistory;
 class ServiceFilter;
 class HeaderPanel;
+class ListDocument;
 class Prompts;
 class QAction;
 class QLabel;
@@ -32,7 +33,8 @@ public:
 
     Global& global() { return m_global; }
     Prompts& prompts() { return m_prompts; }
-    ServiceList& services() { return *m_services; }
+    ListDocument& document() { return *m_document; }
+    ServiceList& services();
     QTableView* grid() const { return m_grid; }
     QToolBar* toolbar() const { return m_toolbar; }
     HeaderPanel* header() const { return m_header; }
@@ -58,10 +60,6 @@ public:
     // selected row of the list.
     void selectRows(const std::vector<int>& rows);
 
-signals:
-    // A save has written the list to a file.
-    void listSaved();
-
 public slots:
     void NxGl_ExitClick();
 
@@ -79,6 +77,7 @@ private:
     Global& m_global;
     Prompts& m_prompts;
     QStringList m_arguments;
+    ListDocument* m_document;
     ServiceList* m_services;
     ServiceFilter* m_filter;
     ListHistory* m_history;

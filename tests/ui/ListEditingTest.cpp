@@ -33,6 +33,11 @@ struct ListHarness : WindowHarness
     void select(const std::vector<int>& rows) { window->selectRows(rows); }
     QString undoText() { return lists().action("actUndo")->text(); }
     QPushButton* panelButton(const char* name) { return window->findChild<QPushButton*>(name); }
+    void save()
+    {
+        chooser.pick(path("saved.uiptv"));
+        fileCommands().pop_veltaClick();
+    }
 };
 
 } // namespace
@@ -118,18 +123,18 @@ private slots:
         ListHarness h(before);
         command(h);
         QCOMPARE(h.names(), after);
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
         QCOMPARE(h.history().stack().count(), 1);
         QCOMPARE(h.undoText(), "Undo " + step);
 
         h.lists().action("actUndo")->trigger();
         QCOMPARE(h.names(), before);
-        QVERIFY(!h.global.ListModified); // back where the list was read
+        QVERIFY(!h.document().ListModified()); // back where the list was read
         QCOMPARE(h.lists().action("actRedo")->text(), "Redo " + step);
 
         h.lists().action("actRedo")->trigger();
         QCOMPARE(h.names(), after);
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
     }
 
     void undoAndRedoKeys()
@@ -176,7 +181,7 @@ private slots:
         h.edits().btnuppercaseClick();
         QCOMPARE(h.prompts.texts(), (QStringList{"Any service to edit", "Any services to delete"}));
         QCOMPARE(h.names(), (QStringList{"a", "b"}));
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void undoingToTheSavedStateClearsTheFlag()
@@ -184,16 +189,15 @@ private slots:
         ListHarness h({"a", "b", "c"});
         h.select({0});
         h.edits().NxBu_downClick();
-        h.global.ListModified = false; // as a save leaves it
-        h.history().saved();
+        h.save();
         h.edits().NxBu_downClick();
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
         h.lists().undo();
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
         h.lists().undo();
-        QVERIFY(h.global.ListModified); // before the save
+        QVERIFY(h.document().ListModified()); // before the save
         h.lists().redo();
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void aReadStartsTheHistoryAndASyncIsOneStepThatKeepsTheFlag()
@@ -205,27 +209,26 @@ private slots:
 
         QByteArray m3u = "#EXTM3U\n#EXTINF:-1,b\nhttp://new/b\n#EXTINF:-1,x\nhttp://x\n";
         const QString file = h.writeFile("more.m3u", m3u);
-        h.global.ListModified = false;
-        h.history().saved();
+        h.save();
         h.chooser.pick(file, 2);
         h.fileCommands().btnsyncClick();
         QCOMPARE(h.names(), (QStringList{"A", "b", "x"}));
-        QVERIFY(!h.global.ListModified); // a merge changes no flag
+        QVERIFY(!h.document().ListModified()); // a merge changes no flag
         QCOMPARE(h.undoText(), QStringLiteral("Undo Sync"));
         h.lists().undo();
         QCOMPARE(h.names(), (QStringList{"A", "b"}));
         QCOMPARE(h.list().at(1).url, QStringLiteral("u:b"));
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
         h.lists().redo();
         QCOMPARE(h.names(), (QStringList{"A", "b", "x"}));
         QCOMPARE(h.list().at(1).url, QStringLiteral("http://new/b"));
 
-        h.global.ListModified = false;
+        h.save();
         h.chooser.pick(file, 2);
         h.fileCommands().NxBu_openClick();
         QCOMPARE(h.names(), (QStringList{"b", "x"}));
         QVERIFY(!h.history().stack().canUndo());
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void historyIsCapped()
@@ -288,7 +291,7 @@ private slots:
         h.lists().findDuplicates();
         QCOMPARE(h.window->selectedRows(), (std::vector<int>{2, 3}));
         QCOMPARE(h.prompts.texts(), QStringList{"Duplicate services found : 2"});
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
         h.prompts.clear();
         h.lists().deleteDuplicates(); // No
         QCOMPARE(h.prompts.texts(), QStringList{"Delete the 2 duplicate services ?"});
@@ -338,7 +341,7 @@ private slots:
         QFETCH(bool, closed);
         ListHarness h({"a"});
         h.window->show();
-        h.global.ListModified = modified;
+        h.setModified(modified);
         h.prompts.confirmAnswers = {answer};
         h.window->close(); // as the window manager closes it
         QCOMPARE(h.window->isVisible(), !closed);
