@@ -1,8 +1,13 @@
 #include "CheckCommand.h"
 
 #include "CheckDelegate.h"
+<<<<<<< HEAD
 #include "ListHistory.h"
 #include "ListSteps.h"
+=======
+#include "CountText.h"
+#include "Global.h"
+>>>>>>> main
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -78,7 +83,8 @@ void CheckCommand::showProgress(int done, int total)
     if (!m_dialog) return;
     m_dialog->setMaximum(std::max(1, total));
     m_dialog->setValue(done);
-    m_dialog->setLabelText(QStringLiteral("Checked %1 of %2 links").arg(done).arg(total));
+    m_dialog->setLabelText(
+        QStringLiteral("Checked %1 of %2").arg(done).arg(countText(total, "link", "links")));
 }
 
 void CheckCommand::end(bool completed)
@@ -118,8 +124,8 @@ void CheckCommand::askAboutDead()
         m_prompts.information(report);
         return;
     }
-    if (!m_prompts.confirm(
-            report + QStringLiteral("\r\n\r\nDelete the %1 services whose stream is dead ?").arg(c.dead)))
+    if (!m_prompts.confirm(report + QStringLiteral("\r\n\r\nDelete the %1 whose stream is dead ?")
+                                        .arg(countText(c.dead, "service", "services"))))
         return;
     m_history.push(RowsStep::removal(m_history, QStringLiteral("Delete dead streams"), m_results.deadRows(m_list)));
     m_list.setSelectedRow(0);
