@@ -1,13 +1,9 @@
 #include "CheckCommand.h"
 
 #include "CheckDelegate.h"
-<<<<<<< HEAD
+#include "CountText.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
-=======
-#include "CountText.h"
-#include "Global.h"
->>>>>>> main
 #include "Prompts.h"
 #include "ServiceList.h"
 
