@@ -5,9 +5,11 @@
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "ServiceList.h"
+#include "ServiceQueries.h"
 #include "StreamPrompts.h"
 
 #include <QIODevice>
+#include <QHash>
 #include <QTextStream>
 #include <optional>
 
@@ -19,8 +21,8 @@ constexpr int ExitUsage = 2;
 
 // The help text; %1 stands for the save formats' names, %2 for the read formats' names.
 const char* const kUsage = R"(Usage:
-  kivora-cli show [--count] [--format F] FILE...
-  kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
+  kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
+  kivora-cli convert [--format F] [--to FORMAT] [--admin] [--dedupe KEY] FILE... -o OUT
   kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
                    [--drop-dead -o OUT [--to FORMAT]]
   kivora-cli --help
@@ -55,6 +57,11 @@ Sync does (services with the same name are updated, the others added).
 
   --format %2   read every FILE in this format; without it
                                each file's extension decides.
+  --dedupe name|url|both       (show, convert) drops every service whose name
+                               (trimmed, any case), stream URL, or either,
+                               equals an earlier service's, keeping the first
+                               of each group; the count dropped goes to
+                               standard error.
 
 A field holding a tab, CR, LF, backslash or other control character is printed
 with it escaped as \t, \r, \n, \\ or \xHH, so every line of show keeps four
@@ -80,6 +87,7 @@ struct Options
     const ListFormat* to = nullptr;
     bool admin = false;
     bool count = false;
+    std::optional<DuplicateKey> dedupe;
     CheckOptions check;
 };
 
@@ -113,6 +121,14 @@ QString parse(const QStringList& args, Options& o)
             o.admin = true;
         } else if (a == u"--count" && o.command == u"show") {
             o.count = true;
+        } else if (a == u"--dedupe" && o.command != u"check") {
+            static const QHash<QString, DuplicateKey> keys{
+                {QStringLiteral("name"), DuplicateKey::Name},
+                {QStringLiteral("url"), DuplicateKey::Url},
+                {QStringLiteral("both"), DuplicateKey::Both}};
+            if (!value(v) || !keys.contains(v))
+                return QStringLiteral("--dedupe takes name, url or both");
+            o.dedupe = keys.value(v);
         } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
             if (!v.isEmpty())
                 return v;
@@ -194,6 +210,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return ExitUsage;
         if (result != ReadResult::Completed)
             status = ExitFormatError;
+    }
+
+    if (o.dedupe) {
+        const std::vector<PlacedService> dropped = list.takeServices(duplicateRows(list, *o.dedupe));
+        err << "duplicates dropped: " << dropped.size() << '\n';
+        err.flush();
     }
 
     if (o.command == u"show") {

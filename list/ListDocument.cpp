@@ -88,11 +88,13 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
             return ReadResult::Failed;
         }
         m_RawBuffer = std::move(bytes);
+        emit aboutToRead();
         result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, m_prompts));
     } else {
         // Line by line as the text is decoded, blank lines left out: a text file never sits
         // in memory whole. LineList keeps only the encoding.
         LineStream lines(device, LineStream::Blank::Skip, format.maxSize);
+        emit aboutToRead();
         m_LineList.lines.clear();
         m_LineList.encoding = lines.encoding();
         result = resultOf(format.readLines(lines, m_services, m_MergeMode, m_prompts));

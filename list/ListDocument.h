@@ -71,6 +71,8 @@ public:
     void markSaved();
 
 signals:
+    // A reader is about to run over a file: the list is about to be replaced or merged into.
+    void aboutToRead();
     // A reader ran over the file named (the list was replaced or merged into).
     void read(const QString& path);
     void saved(const QString& path);

@@ -5,6 +5,13 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+// A service taken out of the list, with the row it held.
+struct PlacedService
+{
+    int row;
+    Service service;
+};
+
 // The list of services shown by the grid, with the grid's operations. The model is the
 // only store of the list; it also keeps the selected row so commands work without a view.
 class ServiceList : public QAbstractTableModel
@@ -39,6 +46,20 @@ public:
     // False, with nothing changed, when either index lies outside the list.
     bool MoveRow(int fromPos, int toPos);
     void ClearRows();
+
+    // Several rows at once. Row lists are ascending and hold no row twice. A change that
+    // spans more than one block of rows resets the views: one signal instead of thousands.
+    // Replaces whole services, telling the views once.
+    void setServices(const std::vector<PlacedService>& services);
+    // Removes the rows in one pass; returns them, ascending, for putServices.
+    std::vector<PlacedService> takeServices(const std::vector<int>& rows);
+    // Puts services back at the rows they name (ascending, as takeServices gave them).
+    void putServices(std::vector<PlacedService> services);
+    // Moves the block of count rows at first so that it starts at to. False, with nothing
+    // changed, when the block or its target lies outside the list.
+    bool moveBlock(int first, int count, int to);
+    // Row i of the result is row order[i] of the list; order is a permutation of all rows.
+    void reorder(const std::vector<int>& order);
     int LastAddedRow() const { return m_lastAddedRow; }
 
     int SelectedRow() const { return m_selected; }
@@ -53,6 +74,8 @@ public:
 
 signals:
     void selectedRowChanged(int row);
+    // Another list took the place of this one: a read cleared or filled it whole.
+    void replaced();
     void scrollRequested(int row);
 
 public:
@@ -60,6 +83,8 @@ public:
 
 private:
     void emitRowChanged(int row, int firstCol, int lastCol);
+    void beginChange(const std::vector<int>& rows, bool removing);
+    void endChange(const std::vector<int>& rows, bool removing);
 
     std::vector<Service> m_rows;
     int m_selected = -1;

@@ -110,6 +110,8 @@ TEST_F(CliTest, UsageErrorsAndUnreadableFilesExitTwoAndWriteNothing)
         {"unknown output format", {"convert", a, "-o", path("x.doc")}},
         {"bad --to", {"convert", a, "-o", out, "--to", "tm999"}},
         {"bad --format", {"show", a, "--format", "xls"}},
+        {"bad --dedupe", {"convert", a, "-o", out, "--dedupe", "picon"}},
+        {"--dedupe without a key", {"show", a, "--dedupe"}},
         {"unknown input format", {"show", path("a.doc")}},
         {"missing input", {"convert", a, path("missing.uiptv"), "-o", out}},
         {"unwritable output", {"convert", a, "-o", path("no/such/dir/x.uiptv")}},
@@ -176,6 +178,32 @@ TEST_F(CliTest, ShowEscapesControlCharactersInFields)
     EXPECT_EQ(r.out, "Tab\\there\thttp://a\\\\b\tp\\x1b[31m\t0\nBell\\x07\\x9b\tu\t\t1\n");
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
         EXPECT_EQ(line.count('\t'), 3) << line.toStdString();
+}
+
+TEST_F(CliTest, DedupeDropsLaterDuplicatesAndCountsThem)
+{
+    const QString a = writeVelta("a.uiptv", {{"One", "http://1", "", false},
+                                             {"ONE", "http://2", "", false},
+                                             {"Two", "http://1", "", false},
+                                             {"Three", "http://3", "", false}});
+    const struct
+    {
+        const char* key;
+        const char* names;
+        int dropped;
+    } cases[] = {{"name", "One,Two,Three", 1}, {"url", "One,ONE,Three", 1}, {"both", "One,Three", 2}};
+    for (const auto& c : cases) {
+        const CliRun shown = cli({"show", "--dedupe", c.key, a});
+        QStringList names;
+        for (const QString& line : shown.out.split('\n', Qt::SkipEmptyParts))
+            names << line.section('\t', 0, 0);
+        EXPECT_EQ(names.join(','), QString::fromLatin1(c.names)) << c.key;
+        EXPECT_TRUE(shown.err.contains(QStringLiteral("duplicates dropped: %1").arg(c.dropped))) << c.key;
+    }
+    const QString out = path("out.uiptv");
+    const CliRun converted = cli({"convert", "--dedupe", "both", a, "-o", out});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(cli({"show", "--count", out}).out, "2\n");
 }
 
 TEST_F(CliTest, HelpDocumentsTheCommands)

@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(h.list().at(1).url, QStringLiteral("http://MiXeD/a"));
         QCOMPARE(h.list().at(0).name, QStringLiteral("S0"));
         QCOMPARE(h.list().at(2).name, name);
-        QVERIFY(!h.document().ListModified()); // as the case commands are meant: not a change to save
+        QCOMPARE(h.document().ListModified(), result != name); // a changed name is a change to save
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -594,7 +594,7 @@ private slots:
         h.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         QTableView* grid = h.window->grid();
-        const QPoint at = grid->visualRect(h.list().index(2, ServiceList::ColName)).center();
+        const QPoint at = grid->visualRect(grid->model()->index(2, ServiceList::ColName)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(h.editing());

@@ -99,7 +99,7 @@ private slots:
             QCOMPARE(w.grid()->columnWidth(c), widths[c]);
         QCOMPARE(w.grid()->verticalHeader()->defaultSectionSize(), 15);
         QCOMPARE(w.grid()->selectionBehavior(), QAbstractItemView::SelectRows);
-        QCOMPARE(w.grid()->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(w.grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(!w.grid()->isSortingEnabled());
     }
 
