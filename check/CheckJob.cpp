@@ -1,5 +1,7 @@
 #include "CheckJob.h"
 
+#include "WorkerThread.h"
+
 namespace {
 constexpr int kCollectIntervalMs = 100;
 }
@@ -14,26 +16,24 @@ CheckJob::CheckJob(std::vector<ProbeTarget> targets, const CheckSettings& settin
 CheckJob::~CheckJob()
 {
     m_checker.cancel();
-    if (m_thread.joinable()) m_thread.join();
+    m_thread.reset(); // waits for it
 }
 
 void CheckJob::start()
 {
-    if (m_thread.joinable()) return;
+    if (m_thread) return;
     m_collectTimer.start();
-    m_thread = std::thread([this] {
+    m_thread = std::make_unique<WorkerThread>([this] {
         const bool completed = m_checker.run(m_targets, [this](int target, const ProbeResult& result) {
             const std::lock_guard lock(m_mutex);
             m_batch.emplace_back(target, result);
             ++m_done;
         });
-        {
-            const std::lock_guard lock(m_mutex);
-            m_completed = completed;
-        }
-        // Runs on the owner's thread; dropped unrun if the job is gone by then.
-        QMetaObject::invokeMethod(this, &CheckJob::end, Qt::QueuedConnection);
+        const std::lock_guard lock(m_mutex);
+        m_completed = completed;
     });
+    // Runs on the owner's thread; dropped unrun if the job is gone by then.
+    m_thread->start(this, [this] { end(); });
 }
 
 void CheckJob::cancel()

@@ -6,10 +6,12 @@
 
 #include <QObject>
 #include <QTimer>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
+
+class WorkerThread;
 
 // A check on a thread of its own. The thread that owns the job collects what the check found a
 // few times a second, so even a large list costs it a few short signals and never a wait.
@@ -41,7 +43,7 @@ private:
 
     std::vector<ProbeTarget> m_targets;
     LinkChecker m_checker;
-    std::thread m_thread;
+    std::unique_ptr<WorkerThread> m_thread;
     QTimer m_collectTimer;
     int m_reportedDone = -1;
     std::mutex m_mutex; // guards the three below, shared with the check's thread

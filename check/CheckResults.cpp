@@ -51,16 +51,17 @@ StatusCounts CheckResults::piconCounts(const ServiceList& list) const
     return countBy(list, [this](const Service& s) { return picon(s); });
 }
 
+std::vector<int> CheckResults::deadRows(const ServiceList& list) const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const std::optional<ProbeResult> r = stream(list.at(row));
+        if (r && r->status == LinkStatus::Dead) rows.push_back(row);
+    }
+    return rows;
+}
+
 int CheckResults::dropDead(ServiceList& list) const
 {
-    int dropped = 0;
-    // From the bottom, so each deletion moves only the rows already kept.
-    for (int row = list.RowCount() - 1; row >= 0; --row) {
-        const std::optional<ProbeResult> r = stream(list.at(row));
-        if (r && r->status == LinkStatus::Dead) {
-            list.DeleteRow(row);
-            ++dropped;
-        }
-    }
-    return dropped;
+    return int(list.takeServices(deadRows(list)).size());
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class ServiceList;
 
@@ -26,6 +27,8 @@ public:
     StatusCounts streamCounts(const ServiceList& list) const;
     StatusCounts piconCounts(const ServiceList& list) const;
 
+    // The rows, ascending, whose stream is dead.
+    std::vector<int> deadRows(const ServiceList& list) const;
     // Deletes the services whose stream is dead and returns how many went.
     int dropDead(ServiceList& list) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 // How hard a check may press on the network.
 struct CheckSettings
@@ -9,6 +10,15 @@ struct CheckSettings
     int perHost = 4;      // probes running at once against one host and port
     int timeoutMs = 8000; // the whole probe of one URL, redirects included
     int maxRedirects = 5;
+    // The whole check: what is not probed by then is left unchecked.
+    int maxTimeMs = 15 * 60 * 1000;
+    // The time a host's probes may spend beyond slowProbeMs each, in all, before its other URLs
+    // are left unchecked: one slow host cannot hold the check.
+    int hostBudgetMs = 60 * 1000;
+    int slowProbeMs = 2000;
     // Many IPTV servers answer players and browsers only.
     QByteArray userAgent = "VLC/3.0.18 LibVLC/3.0.18";
+    // Tests only: libcurl resolve entries ("name:port:address"). Such a name counts as a public
+    // host whatever address it is given, so a test can stand a public site on 127.0.0.1.
+    QList<QByteArray> testResolve;
 };

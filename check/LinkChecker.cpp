@@ -1,15 +1,23 @@
 #include "LinkChecker.h"
 
+#include "CheckLog.h"
+#include "CurlGlobal.h"
 #include "HostQueue.h"
+#include "LocalAddress.h"
 #include "ProbeVerdict.h"
 
 #include <QUrl>
 #include <algorithm>
-#include <mutex>
+#include <chrono>
+#include <sys/socket.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kUnansweredLimit = 4;
+// Far more than any stream server sends before its body; an endless header stops here.
+constexpr qint64 kMaxHeaderBytes = 256 * 1024;
 
 struct Transfer
 {
@@ -22,14 +30,15 @@ struct Transfer
     bool running = false;
     bool connected = false;
     bool stoppedEarly = false;
+    qint64 headerBytes = 0;
+    // Requests sent so far: the first goes to the URL as written, the others follow redirects.
+    int requests = 0;
+    enum class Origin { ByAddress, Public, Local } origin = Origin::ByAddress;
+    const QList<QByteArray>* testResolve = nullptr;
+    bool redirectedIntoLocalNetwork = false;
+    Clock::time_point started;
     char error[CURL_ERROR_SIZE] = {};
 };
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t receiveBody(char* data, size_t size, size_t count, void* user)
 {
@@ -45,10 +54,58 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user)
     return 0;
 }
 
-int connectionReady(void* user, char*, char*, int, int)
+// Every header line of every answer, 1xx ones included, counts against one bound.
+size_t receiveHeader(char*, size_t size, size_t count, void* user)
 {
-    static_cast<Transfer*>(user)->connected = true;
+    auto* t = static_cast<Transfer*>(user);
+    t->headerBytes += qint64(size * count);
+    return t->headerBytes > kMaxHeaderBytes ? 0 : size * count;
+}
+
+bool hasTestAddress(const QString& host, const QList<QByteArray>& testResolve)
+{
+    const QByteArray name = host.toUtf8() + ':';
+    return std::any_of(testResolve.begin(), testResolve.end(),
+                       [&](const QByteArray& entry) { return entry.startsWith(name); });
+}
+
+// The request about to go out is for a name the tests stand on 127.0.0.1 as a public site.
+bool goesToTestHost(const Transfer& t)
+{
+    if (t.testResolve->isEmpty()) return false;
+    char* url = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &url);
+    return url && hasTestAddress(QUrl(QString::fromUtf8(url)).host(), *t.testResolve);
+}
+
+// Once per request, on the connection it goes out on (a reused one included).
+int connectionReady(void* user, char* address, char*, int, int)
+{
+    auto* t = static_cast<Transfer*>(user);
+    t->connected = true;
+    const bool local = isLocalNetworkAddress(QString::fromLatin1(address)) && !goesToTestHost(*t);
+    if (t->requests++ == 0) {
+        if (t->origin == Transfer::Origin::ByAddress)
+            t->origin = local ? Transfer::Origin::Local : Transfer::Origin::Public;
+        return CURL_PREREQFUNC_OK;
+    }
+    if (t->origin == Transfer::Origin::Public && local) {
+        t->redirectedIntoLocalNetwork = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
     return CURL_PREREQFUNC_OK;
+}
+
+// Refuses a redirect into the local network before it connects at all.
+curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
+{
+    auto* t = static_cast<Transfer*>(user);
+    if (t->requests > 0 && t->origin == Transfer::Origin::Public && isLocalNetworkAddress(&address->addr) &&
+        !goesToTestHost(*t)) {
+        t->redirectedIntoLocalNetwork = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype, address->protocol);
 }
 
 QString hostKey(const QUrl& url)
@@ -57,7 +114,7 @@ QString hostKey(const QUrl& url)
     return url.host() + QLatin1Char(':') + QString::number(url.port(tls ? 443 : 80));
 }
 
-void prepare(Transfer& t, const QByteArray& url, const CheckSettings& s)
+void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const CheckSettings& s, curl_slist* resolve)
 {
     CURL* e = t.easy;
     curl_easy_reset(e);
@@ -75,12 +132,23 @@ void prepare(Transfer& t, const QByteArray& url, const CheckSettings& s)
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, connectionReady);
     curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, receiveHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &t);
+    curl_easy_setopt(e, CURLOPT_RESOLVE, resolve);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
     t.head.clear();
     t.bodyBytes = 0;
     t.connected = false;
     t.stoppedEarly = false;
+    t.headerBytes = 0;
+    t.requests = 0;
+    t.origin = origin;
+    t.testResolve = &s.testResolve;
+    t.redirectedIntoLocalNetwork = false;
+    t.started = Clock::now();
     t.error[0] = '\0';
 }
 
@@ -97,8 +165,26 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     o.bodyBytes = t.bodyBytes;
     o.head = t.head;
     o.stoppedEarly = t.stoppedEarly;
+    o.headerTooLarge = t.headerBytes > kMaxHeaderBytes;
+    o.redirectedIntoLocalNetwork = t.redirectedIntoLocalNetwork;
     o.error = QString::fromUtf8(t.error[0] ? t.error : curl_easy_strerror(code));
     return o;
+}
+
+// A URL written with a local address, or whose name leads there, is probed as it always was,
+// redirects included; from any other, a redirect into the local network is not followed.
+Transfer::Origin originOf(const QUrl& url, const CheckSettings& s)
+{
+    if (hasTestAddress(url.host(), s.testResolve)) return Transfer::Origin::Public;
+    return isLocalNetworkHost(url.host()) ? Transfer::Origin::Local : Transfer::Origin::ByAddress;
+}
+
+curl_slist* resolveList(const CheckSettings& s)
+{
+    curl_slist* list = nullptr;
+    for (const QByteArray& entry : s.testResolve)
+        list = curl_slist_append(list, entry.constData());
+    return list;
 }
 
 // One run of the checker: the probes waiting, the transfers running, what each host did so far.
@@ -108,18 +194,22 @@ public:
     Round(CURLM* multi, const CheckSettings& settings, const std::vector<ProbeTarget>& targets,
           const LinkChecker::ResultHandler& onResult)
         : m_multi(multi), m_settings(settings), m_targets(targets), m_onResult(onResult),
-          m_queue(settings.perHost), m_urls(targets.size()), m_pool(size_t(settings.jobs))
+          m_queue(settings.perHost), m_urls(targets.size()), m_origins(targets.size()),
+          m_pool(size_t(settings.jobs)), m_resolve(resolveList(settings)),
+          m_deadline(Clock::now() + std::chrono::milliseconds(settings.maxTimeMs))
     {
         for (size_t i = 0; i < targets.size(); ++i) {
             const QUrl url(targets[i].url);
             if (const std::optional<ProbeResult> verdict = verdictWithoutProbe(url)) {
-                onResult(int(i), *verdict);
+                deliver(int(i), *verdict);
                 continue;
             }
             m_urls[i] = url.toEncoded();
+            m_origins[i] = originOf(url, settings);
             m_queue.add(hostKey(url), int(i));
         }
         m_unansweredInARow.assign(size_t(m_queue.hostCount()), 0);
+        m_slowMs.assign(size_t(m_queue.hostCount()), 0);
         for (Transfer& t : m_pool)
             m_idle.push_back(&t);
     }
@@ -131,6 +221,21 @@ public:
             curl_multi_remove_handle(m_multi, t.easy); // a no-op for the handles already removed
             curl_easy_cleanup(t.easy);
         }
+        curl_slist_free_all(m_resolve);
+    }
+
+    // How long the check may still wait, at most maxMs; 0 once its time is up.
+    int msLeft(int maxMs) const
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+        return int(std::clamp<long long>(left, 0, maxMs));
+    }
+
+    // The check's time is up: every URL not decided yet is left unchecked.
+    void endInTime()
+    {
+        for (int host = 0; host < m_queue.hostCount(); ++host)
+            settleHost(host, notReachedInTime());
     }
 
     // Starts what the bounds allow; false when nothing runs any more.
@@ -145,7 +250,7 @@ public:
             t.target = pick->item;
             t.host = pick->host;
             t.kind = m_targets[size_t(pick->item)].kind;
-            prepare(t, m_urls[size_t(pick->item)], m_settings);
+            prepare(t, m_urls[size_t(pick->item)], m_origins[size_t(pick->item)], m_settings, m_resolve);
             curl_multi_add_handle(m_multi, t.easy);
             t.running = true;
         }
@@ -165,13 +270,15 @@ public:
             release(*t); // msg is gone from here on
             const TransferOutcome outcome = outcomeOf(*t, code);
             const ProbeResult result = verdictOfTransfer(t->kind, outcome);
-            m_onResult(t->target, result);
+            deliver(t->target, result);
             int& streak = m_unansweredInARow[size_t(t->host)];
             streak = leftUnanswered(outcome) ? streak + 1 : 0;
             if (failsForWholeHost(outcome))
                 settleHost(t->host, result);
             else if (streak >= kUnansweredLimit)
                 settleHost(t->host, hostNotAnswering());
+            else if (overBudget(*t))
+                settleHost(t->host, hostTooSlow());
             any = true;
         }
         return any;
@@ -188,27 +295,35 @@ private:
         m_idle.push_back(&t);
     }
 
+    void deliver(int target, const ProbeResult& result)
+    {
+        if (result.status != LinkStatus::Alive)
+            qCInfo(lcCheck).noquote() << QUrl(m_targets[size_t(target)].url).toDisplayString(QUrl::RemoveUserInfo)
+                                      << linkStatusName(result.status) << "-" << result.reason;
+        m_onResult(target, result);
+    }
+
     // What one probe learnt holds for every URL of the host still waiting or running.
     void settleHost(int host, const ProbeResult& result)
     {
         for (int item : m_queue.takeWaiting(host))
-            m_onResult(item, result);
+            deliver(item, result);
         for (Transfer& t : m_pool) {
             if (t.running && t.host == host) {
                 release(t);
-                m_onResult(t.target, result);
+                deliver(t.target, result);
             }
         }
     }
 
-    // A host that takes connections and answers nothing would hold each of its probes a whole
-    // time-out, four at a time: once a round of them went unanswered, the rest of its URLs are
-    // left unchecked rather than called dead.
-    static ProbeResult hostNotAnswering()
+    // Charges the host the time the probe took beyond a quick answer; true once it has used
+    // up its budget.
+    bool overBudget(const Transfer& t)
     {
-        return {
-            LinkStatus::Unchecked,
-            QStringLiteral("not checked: the host left %1 probes in a row unanswered").arg(kUnansweredLimit)};
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
+        qint64& slow = m_slowMs[size_t(t.host)];
+        slow += std::max<qint64>(0, took - m_settings.slowProbeMs);
+        return slow > m_settings.hostBudgetMs;
     }
 
     CURLM* m_multi;
@@ -216,10 +331,14 @@ private:
     const std::vector<ProbeTarget>& m_targets;
     const LinkChecker::ResultHandler& m_onResult;
     HostQueue m_queue;
-    std::vector<QByteArray> m_urls;      // encoded, by target
+    std::vector<QByteArray> m_urls; // encoded, by target
+    std::vector<Transfer::Origin> m_origins;
     std::vector<int> m_unansweredInARow; // by host
+    std::vector<qint64> m_slowMs;        // by host
     std::vector<Transfer> m_pool;
     std::vector<Transfer*> m_idle;
+    curl_slist* m_resolve;
+    Clock::time_point m_deadline;
 };
 
 } // namespace
@@ -227,7 +346,7 @@ private:
 LinkChecker::LinkChecker(const CheckSettings& settings) : m_settings(settings)
 {
     m_settings.jobs = std::max(1, m_settings.jobs);
-    initCurlOnce();
+    initCurl();
     m_multi = curl_multi_init();
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(m_settings.jobs));
 }
@@ -247,9 +366,14 @@ bool LinkChecker::run(const std::vector<ProbeTarget>& targets, const ResultHandl
 {
     Round round(m_multi, m_settings, targets, onResult);
     while (!m_cancelled && round.startWaiting()) {
+        if (round.msLeft(1) == 0) {
+            round.endInTime();
+            break;
+        }
         int stillRunning = 0;
         curl_multi_perform(m_multi, &stillRunning);
-        if (!round.takeFinished() && !m_cancelled) curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        if (!round.takeFinished() && !m_cancelled)
+            curl_multi_poll(m_multi, nullptr, 0, round.msLeft(1000), nullptr);
     }
     return round.isDone();
 }

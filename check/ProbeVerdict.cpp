@@ -25,8 +25,9 @@ ProbeResult verdictOfFailure(const TransferOutcome& o)
         return dead(o.osErrno == ECONNREFUSED ? QStringLiteral("connection refused")
                                               : QStringLiteral("cannot connect: %1").arg(o.error));
     case CURLE_OPERATION_TIMEDOUT:
-        return dead(o.connected ? QStringLiteral("time-out: no answer")
-                                : QStringLiteral("time-out: no connection"));
+        // A host may be down for a minute: silence alone never makes a URL dead.
+        if (!o.connected || o.httpStatus == 0) return hostNotAnswering();
+        return dead(QStringLiteral("time-out: no answer"));
     case CURLE_TOO_MANY_REDIRECTS:
         return dead(QStringLiteral("too many redirects"));
     case CURLE_GOT_NOTHING:
@@ -40,8 +41,16 @@ ProbeResult verdictOfFailure(const TransferOutcome& o)
     case CURLE_SSL_CACERT_BADFILE:
         return {LinkStatus::Unchecked, QStringLiteral("cannot verify certificates: %1").arg(o.error)};
     case CURLE_UNSUPPORTED_PROTOCOL:
-        // Only a redirect gets here: the URL itself was screened before.
-        return {LinkStatus::Unchecked, QStringLiteral("redirected to a URL that is not checked")};
+        // The URL itself was screened before: either a redirect led elsewhere, or the answer
+        // was no HTTP at all (an SSH banner, a status below 100).
+        if (o.httpStatus >= 300 && o.httpStatus < 400)
+            return {LinkStatus::Unchecked, QStringLiteral("redirected to a URL that is not checked")};
+        return dead(QStringLiteral("not an HTTP answer"));
+    case CURLE_WEIRD_SERVER_REPLY:
+        return dead(QStringLiteral("not an HTTP answer"));
+    // libcurl refuses a single header line above its own bound this way.
+    case CURLE_OUT_OF_MEMORY:
+        return dead(o.connected ? QStringLiteral("header too large") : o.error);
     default:
         return dead(o.error);
     }
@@ -65,6 +74,9 @@ std::optional<ProbeResult> verdictWithoutProbe(const QUrl& url)
 
 ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
 {
+    if (o.redirectedIntoLocalNetwork)
+        return {LinkStatus::Unchecked, QStringLiteral("redirect into the local network")};
+    if (o.headerTooLarge) return dead(QStringLiteral("header too large"));
     if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(o);
     switch (o.httpStatus) {
     case 401:
@@ -92,6 +104,21 @@ bool failsForWholeHost(const TransferOutcome& o)
 bool leftUnanswered(const TransferOutcome& o)
 {
     return o.curlCode == CURLE_OPERATION_TIMEDOUT && o.connected && o.redirects == 0 && o.httpStatus == 0;
+}
+
+ProbeResult hostNotAnswering()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("host does not answer")};
+}
+
+ProbeResult hostTooSlow()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("host too slow")};
+}
+
+ProbeResult notReachedInTime()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("not reached in time")};
 }
 
 bool isPicture(const QByteArray& head)

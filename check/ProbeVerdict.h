@@ -20,6 +20,8 @@ struct TransferOutcome
     qint64 bodyBytes = 0;
     QByteArray head;           // the first bytes of the body
     bool stoppedEarly = false; // the checker ended it once it had the bytes it needed
+    bool headerTooLarge = false;
+    bool redirectedIntoLocalNetwork = false; // from a public host: not followed
     QString error;             // curl's own words
 };
 
@@ -35,6 +37,13 @@ bool failsForWholeHost(const TransferOutcome& outcome);
 
 // The host took the connection and sent nothing back in time.
 bool leftUnanswered(const TransferOutcome& outcome);
+
+// The same for every URL of a silent host, however many probes it took to tell.
+ProbeResult hostNotAnswering();
+// For the URLs of a host that used up its share of the check's time.
+ProbeResult hostTooSlow();
+// For the URLs the check did not get to before its overall bound.
+ProbeResult notReachedInTime();
 
 // The body begins with a PNG, JPEG, GIF or BMP signature.
 bool isPicture(const QByteArray& head);

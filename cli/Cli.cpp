@@ -1,13 +1,15 @@
 #include "Cli.h"
 
 #include "CliCheck.h"
-#include "ListIO.h"
+#include "EscapedField.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "ServiceList.h"
+#include "ServiceQueries.h"
 #include "StreamPrompts.h"
-#include "TextLines.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QIODevice>
+#include <QHash>
 #include <QTextStream>
 #include <optional>
 
@@ -17,10 +19,11 @@ constexpr int ExitOk = 0;
 constexpr int ExitFormatError = 1;
 constexpr int ExitUsage = 2;
 
+// The help text; %1 stands for the save formats' names, %2 for the read formats' names.
 const char* const kUsage = R"(Usage:
-  kivora-cli show [--count] [--format F] FILE...
-  kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
-  kivora-cli check [--format F] [--jobs N] [--timeout S] FILE...
+  kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
+  kivora-cli convert [--format F] [--to FORMAT] [--admin] [--dedupe KEY] FILE... -o OUT
+  kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
                    [--drop-dead -o OUT [--to FORMAT]]
   kivora-cli --help
   kivora-cli --version
@@ -32,7 +35,7 @@ Sync does (services with the same name are updated, the others added).
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
             --count prints only the number of services.
   convert   saves the list to OUT for a receiver.
-            --to velta|tm210|tm260   the receiver format; without it the
+            --to %1   the receiver format; without it the
                                      extension of OUT decides (.uiptv is
                                      Velta, .cfg is TM210).
             --admin                  raises the export limits (admin mode).
@@ -45,19 +48,33 @@ Sync does (services with the same name are updated, the others added).
             has picon status none. A summary line goes to standard error.
             --jobs N        probes at once, at most 4 per host (default 32)
             --timeout S     seconds allowed for each URL (default 8)
+            --max-time S    seconds allowed for the whole check (default
+                            900); URLs not probed by then are unchecked,
+                            "not reached in time"
             --drop-dead     saves the list without the services whose
                             stream is dead to OUT, as convert does (-o,
                             --to and --admin as for convert).
 
-  --format uiptv|m3u|cfg|txt   read every FILE in this format; without it
+  --format %2   read every FILE in this format; without it
                                each file's extension decides.
+  --dedupe name|url|both       (show, convert) drops every service whose name
+                               (trimmed, any case), stream URL, or either,
+                               equals an earlier service's, keeping the first
+                               of each group; the count dropped goes to
+                               standard error.
+
+A field holding a tab, CR, LF, backslash or other control character is printed
+with it escaped as \t, \r, \n, \\ or \xHH, so every line of show keeps four
+fields and every line of check five.
 
 Every message the window would show in a box is printed on standard error as
 "error: ", "warning: " or "info: " followed by its text.
 
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error (the output still holds what was read);
-2 a usage error, or a file that cannot be read or written (nothing is written).
+2 a usage error, a file that cannot be read or written, an input larger than any
+list of its format (a .uiptv above 138934208 bytes, a text list above 1 GiB),
+or standard output that cannot be written; nothing is written then.
 Dead, blocked or unchecked links do not change the exit status.
 )";
 
@@ -66,10 +83,11 @@ struct Options
     QString command;
     QStringList inputs;
     QString output;
-    std::optional<ListFormat> format;
-    std::optional<SaveFormat> to;
+    const ListFormat* format = nullptr;
+    const ListFormat* to = nullptr;
     bool admin = false;
     bool count = false;
+    std::optional<DuplicateKey> dedupe;
     CheckOptions check;
 };
 
@@ -91,11 +109,11 @@ QString parse(const QStringList& args, Options& o)
         };
         QString v;
         if (a == u"--format") {
-            if (!value(v) || !(o.format = listFormatFromName(v)))
-                return QStringLiteral("--format takes uiptv, m3u, cfg or txt");
+            if (!value(v) || !(o.format = ListFormats::byName(v)))
+                return QStringLiteral("--format takes %1").arg(ListFormats::readNamesText("or"));
         } else if (a == u"--to" && o.command != u"show") {
-            if (!value(v) || !(o.to = saveFormatFromName(v)))
-                return QStringLiteral("--to takes velta, tm210 or tm260");
+            if (!value(v) || !(o.to = ListFormats::bySaveName(v)))
+                return QStringLiteral("--to takes %1").arg(ListFormats::saveNamesText("or"));
         } else if (a == u"-o" && o.command != u"show") {
             if (!value(o.output))
                 return QStringLiteral("-o takes a file name");
@@ -103,6 +121,14 @@ QString parse(const QStringList& args, Options& o)
             o.admin = true;
         } else if (a == u"--count" && o.command == u"show") {
             o.count = true;
+        } else if (a == u"--dedupe" && o.command != u"check") {
+            static const QHash<QString, DuplicateKey> keys{
+                {QStringLiteral("name"), DuplicateKey::Name},
+                {QStringLiteral("url"), DuplicateKey::Url},
+                {QStringLiteral("both"), DuplicateKey::Both}};
+            if (!value(v) || !keys.contains(v))
+                return QStringLiteral("--dedupe takes name, url or both");
+            o.dedupe = keys.value(v);
         } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
             if (!v.isEmpty())
                 return v;
@@ -119,17 +145,11 @@ QString parse(const QStringList& args, Options& o)
     if (o.command == u"convert" || o.check.dropDead) {
         if (o.output.isEmpty())
             return QStringLiteral("%1 needs -o OUT").arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
-        if (!o.to) {
-            if (o.output.endsWith(QLatin1String(".uiptv"), Qt::CaseInsensitive))
-                o.to = SaveFormat::Velta;
-            else if (o.output.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive))
-                o.to = SaveFormat::Tm210;
-            else
-                return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
-        }
+        if (!o.to && !(o.to = ListFormats::forSavePath(o.output)))
+            return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
     }
     for (const QString& in : o.inputs)
-        if (!o.format && !listFormatFromPath(in))
+        if (!o.format && !ListFormats::forPath(in))
             return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(in);
     return {};
 }
@@ -137,7 +157,25 @@ QString parse(const QStringList& args, Options& o)
 void printList(const ServiceList& list, QTextStream& out)
 {
     for (const Service& s : list.services())
-        out << s.name << '\t' << s.url << '\t' << s.picon << '\t' << (s.adult ? '1' : '0') << '\n';
+        out << escapedField(s.name) << '\t' << escapedField(s.url) << '\t' << escapedField(s.picon) << '\t'
+            << (s.adult ? '1' : '0') << '\n';
+}
+
+QString usage()
+{
+    return QString::fromLatin1(kUsage)
+        .arg(ListFormats::saveNames().join(QLatin1Char('|')), ListFormats::readNames().join(QLatin1Char('|')));
+}
+
+// Standard output that cannot take the lines (a full disk, a closed pipe) fails the run.
+int outputStatus(QTextStream& out, QTextStream& err, int status)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok) return status;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << "error: cannot write the standard output. " << reason << '\n';
+    err.flush();
+    return ExitUsage;
 }
 
 } // namespace
@@ -147,8 +185,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
-        out << kUsage;
-        return ExitOk;
+        out << usage();
+        return outputStatus(out, err, ExitOk);
     }
     if (arguments.contains(QStringLiteral("--version"))) {
         out << "kivora-cli " KIVORA_VERSION "\n";
@@ -156,31 +194,28 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     Options o;
     if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
-        err << "kivora-cli: " << problem << "\n\n" << kUsage;
+        err << "error: " << problem << "\n\n" << usage();
         return ExitUsage;
     }
 
     StreamPrompts prompts(err);
-    ServiceList list;
-    QByteArray RawBuffer;
-    TextLines LineList;
-    ListContext ctx{list, prompts, RawBuffer, LineList, false, o.admin};
+    ListDocument document(prompts);
+    ServiceList& list = document.services();
     int status = ExitOk;
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
         const QString& path = o.inputs[i];
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "kivora-cli: cannot open \"" << path << "\": " << file.errorString() << '\n';
+        document.setMergeMode(i > 0); // the first file is opened, the others synced
+        const ReadResult result = document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
+        if (result == ReadResult::Failed)
             return ExitUsage;
-        }
-        ctx.MergeMode = i > 0; // the first file is opened, the others synced
-        const ReadOutcome outcome = readList(o.format ? *o.format : *listFormatFromPath(path), file, ctx);
-        if (file.error() != QFileDevice::NoError) {
-            err << "kivora-cli: cannot read \"" << path << "\": " << file.errorString() << '\n';
-            return ExitUsage;
-        }
-        if (outcome != ReadOutcome::Completed)
+        if (result != ReadResult::Completed)
             status = ExitFormatError;
+    }
+
+    if (o.dedupe) {
+        const std::vector<PlacedService> dropped = list.takeServices(duplicateRows(list, *o.dedupe));
+        err << "duplicates dropped: " << dropped.size() << '\n';
+        err.flush();
     }
 
     if (o.command == u"show") {
@@ -188,21 +223,15 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             out << list.RowCount() << '\n';
         else
             printList(list, out);
-        out.flush();
-        return status;
+        return outputStatus(out, err, status);
     }
 
     if (o.command == u"check") {
         checkList(list, o.check, out, err);
+        if (outputStatus(out, err, status) == ExitUsage) return ExitUsage;
         if (!o.check.dropDead)
             return status;
     }
 
-    const QByteArray image = writeList(*o.to, ctx);
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        err << "kivora-cli: cannot write \"" << o.output << "\": " << file.errorString() << '\n';
-        return ExitUsage;
-    }
-    return status;
+    return document.save(o.output, *o.to, o.admin) ? status : ExitUsage;
 }

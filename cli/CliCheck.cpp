@@ -2,6 +2,7 @@
 
 #include "CheckResults.h"
 #include "CountText.h"
+#include "EscapedField.h"
 #include "LinkChecker.h"
 #include "ServiceList.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMaxJobs = 1000;
 constexpr double kMaxTimeoutSeconds = 3600;
+constexpr double kMaxCheckSeconds = 7 * 24 * 3600;
 
 QString statusText(const std::optional<ProbeResult>& result)
 {
@@ -43,7 +45,7 @@ bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& option
         options.dropDead = true;
         return true;
     }
-    if (a != u"--jobs" && a != u"--timeout") return false;
+    if (a != u"--jobs" && a != u"--timeout" && a != u"--max-time") return false;
     bool ok = false;
     if (a == u"--jobs") {
         const int jobs = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
@@ -51,14 +53,15 @@ bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& option
             options.settings.jobs = jobs;
         else
             problem = QStringLiteral("--jobs takes a whole number from 1 to %1").arg(kMaxJobs);
-    } else {
-        const double seconds = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0;
-        if (ok && seconds > 0 && seconds <= kMaxTimeoutSeconds)
-            options.settings.timeoutMs = std::max(1, int(seconds * 1000));
-        else
-            problem = QStringLiteral("--timeout takes a number of seconds above 0, at most %1")
-                          .arg(kMaxTimeoutSeconds);
+        return true;
     }
+    const bool whole = a == u"--max-time";
+    const double limit = whole ? kMaxCheckSeconds : kMaxTimeoutSeconds;
+    const double seconds = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0;
+    if (ok && seconds > 0 && seconds <= limit)
+        (whole ? options.settings.maxTimeMs : options.settings.timeoutMs) = std::max(1, int(seconds * 1000));
+    else
+        problem = QStringLiteral("%1 takes a number of seconds above 0, at most %2").arg(a).arg(limit);
     return true;
 }
 
@@ -75,7 +78,7 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
         const Service& s = list.at(row);
         const std::optional<ProbeResult> stream = results.stream(s), picon = results.picon(s);
         out << row + 1 << '\t' << statusText(stream) << '\t' << statusText(picon) << '\t'
-            << reasonText(stream, picon) << '\t' << s.name << '\n';
+            << escapedField(reasonText(stream, picon)) << '\t' << escapedField(s.name) << '\n';
     }
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))

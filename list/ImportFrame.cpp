@@ -1,5 +1,6 @@
 #include "ImportFrame.h"
 
+#include "ListLog.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -85,6 +86,7 @@ void ImportFrame::endEntries()
 
 void ImportFrame::showError(const QString& text)
 {
+    qCInfo(lcList).noquote() << "list read with an error:" << text;
     endEntries();
     m_prompts.error(text);
 }

@@ -21,14 +21,15 @@ public:
     ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
     ~ImportFrame();
 
-    // Steps 1 and 2: clear unless merging, zero the counters.
+    // Clears the list unless merging and zeroes the counters; the views see one reset for
+    // the whole import.
     void start();
 
     // The merge rule: updates the first service named sername and returns true, or returns
     // false when the entry is to be added. Always false while not merging.
     bool SerExist(const QString& sername, const QString& slink, const QString& ulink, const QString& adult);
 
-    // Step 3 for one entry.
+    // One entry: the merge rule updates a service of the same name, or the entry is appended.
     void take(Service&& entry);
     // The same for an entry in UTF-8 (valid UTF-8 only), as a reader of UTF-8 lines has it.
     void take(const ServiceTexts& entry);
@@ -37,8 +38,10 @@ public:
     // the reader decides whether the report follows.
     void showError(const QString& text);
 
-    void report();      // step 5
-    void selectFirst(); // step 6
+    // The counts of added and updated services, in an information box.
+    void report();
+    // The first row, so the grid shows where the list begins.
+    void selectFirst();
 
     int added() const { return m_added; }
     int updated() const { return m_updated; }
@@ -64,5 +67,5 @@ private:
     ServiceEncoder m_encoder;
 };
 
-// The report text of step 5.
+// The text of the report box.
 QString importReportText(int added, int updated);

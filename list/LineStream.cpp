@@ -1,5 +1,6 @@
 #include "LineStream.h"
 
+#include "AsciiText.h"
 #include "Trim.h"
 #include "Windows1252.h"
 
@@ -39,8 +40,8 @@ LineStream::LineStream(QByteArray bytes, Blank blank)
     readMark();
 }
 
-LineStream::LineStream(QIODevice& device, Blank blank)
-    : m_device(&device), m_skipBlank(blank == Blank::Skip),
+LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit)
+    : m_device(&device), m_skipBlank(blank == Blank::Skip), m_byteLimit(byteLimit),
       m_utf8(QStringConverter::Utf8,
              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
@@ -84,6 +85,11 @@ bool LineStream::refill()
         return false;
     }
     m_end += got;
+    m_bytesRead += got;
+    if (m_byteLimit >= 0 && m_bytesRead > m_byteLimit) {
+        m_tooLarge = true;
+        m_atEnd = true;
+    }
     return true;
 }
 
@@ -203,7 +209,7 @@ QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
 {
     const QByteArrayView raw(m_buf.constData() + start, stop - start);
     const bool asIs = m_encoding == TextLines::Encoding::Ansi
-                          ? std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                          ? isAscii(raw)
                           : !isUtf16() && raw.isValidUtf8();
     if (asIs) return raw;
     const QStringView text = decode(start, stop);

@@ -25,9 +25,12 @@ public:
     explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip);
     // Reads the device (a file or a buffer, from its current position) as the lines are
     // taken. A read error ends the text early: the caller asks the device afterwards.
-    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip);
+    // Past byteLimit bytes (when not negative) the text ends too, and tooLarge() says so,
+    // so an endless device cannot grow the list without bound.
+    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, qint64 byteLimit = -1);
 
     TextLines::Encoding encoding() const { return m_encoding; }
+    bool tooLarge() const { return m_tooLarge; }
 
     // The next line without its break, or false after the last. The view stays valid until
     // the next call.
@@ -57,6 +60,9 @@ private:
     qsizetype m_scan = 0; // the break search goes on from here
     bool m_atEnd = false; // no more bytes will come: end of device, read error or NUL
     bool m_skipBlank;
+    qint64 m_byteLimit = -1;
+    qint64 m_bytesRead = 0;
+    bool m_tooLarge = false;
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     QStringDecoder m_utf8;
     QString m_line;

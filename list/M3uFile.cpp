@@ -32,7 +32,7 @@ QByteArrayView logoOf(QByteArrayView info)
     return quote < 0 ? QByteArrayView() : value.first(quote);
 }
 
-// Step 4: the pairs of an info line and its URL line, up to the end or the first fault.
+// After the header: the pairs of an info line and its URL line, up to the end or the first fault.
 ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
 {
     std::string infoFields; // the info line's name and logo: its view dies with the next line

@@ -1,19 +1,11 @@
 #include "ServiceList.h"
 
+#include "AsciiText.h"
+
 #include <QLatin1StringView>
 #include <algorithm>
 
 namespace {
-
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
 
 // Whether name begins with text, ignoring case, as QStringView::compare folds case.
 bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
@@ -246,6 +238,135 @@ void ServiceList::ClearRows()
         endResetModel();
     m_selected = -1;
     emit selectedRowChanged(-1);
+    emit replaced();
+}
+
+void ServiceList::setServices(const std::vector<PlacedService>& services)
+{
+    if (services.empty())
+        return;
+    int first = RowCount(), last = -1;
+    for (const PlacedService& p : services) {
+        replaceRow(p.row, m_encoder.encode(p.service));
+        first = std::min(first, p.row);
+        last = std::max(last, p.row);
+    }
+    if (!m_bulk)
+        emit dataChanged(index(first, ColName), index(last, ColAdult));
+}
+
+namespace {
+
+// True when the ascending rows form one block.
+bool isBlock(const std::vector<int>& rows)
+{
+    return !rows.empty() && rows.back() - rows.front() + 1 == int(rows.size());
+}
+
+} // namespace
+
+void ServiceList::beginChange(const std::vector<int>& rows, bool removing)
+{
+    if (isBlock(rows)) {
+        if (removing)
+            beginRemoveRows({}, rows.front(), rows.back());
+        else
+            beginInsertRows({}, rows.front(), rows.back());
+    } else {
+        beginResetModel();
+    }
+}
+
+void ServiceList::endChange(const std::vector<int>& rows, bool removing)
+{
+    if (!isBlock(rows)) {
+        endResetModel();
+        return;
+    }
+    if (removing)
+        endRemoveRows();
+    else
+        endInsertRows();
+    if (rows.front() < RowCount())
+        emit dataChanged(index(rows.front(), ColNo), index(RowCount() - 1, ColNo)); // renumber
+}
+
+std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& rows)
+{
+    std::vector<PlacedService> taken;
+    if (rows.empty())
+        return taken;
+    taken.reserve(rows.size());
+    beginChange(rows, true);
+    // One pass: each kept row moves once, down over the gaps left by the taken ones.
+    size_t next = 0, write = size_t(rows.front());
+    for (size_t read = write; read < m_rows.size(); ++read) {
+        if (next < rows.size() && size_t(rows[next]) == read) {
+            taken.push_back({int(read), texts(int(read)).toService()});
+            m_arena.release(m_rows[read]);
+            ++next;
+        } else {
+            m_rows[write++] = m_rows[read];
+        }
+    }
+    m_rows.erase(m_rows.begin() + qsizetype(write), m_rows.end());
+    reclaimGarbage();
+    if (m_selected >= RowCount())
+        m_selected = RowCount() - 1;
+    endChange(rows, true);
+    emit selectedRowChanged(m_selected);
+    return taken;
+}
+
+void ServiceList::putServices(std::vector<PlacedService> services)
+{
+    if (services.empty())
+        return;
+    std::vector<int> rows;
+    rows.reserve(services.size());
+    for (const PlacedService& p : services)
+        rows.push_back(p.row);
+    beginChange(rows, false);
+    // One pass from the end: each old row moves once, up to its place among the new ones.
+    const size_t oldSize = m_rows.size();
+    m_rows.resize(oldSize + services.size(), ServiceArena::empty());
+    size_t read = oldSize, write = m_rows.size();
+    for (size_t i = services.size(); i-- > 0;) {
+        const size_t target = size_t(services[i].row);
+        while (write > target + 1)
+            m_rows[--write] = m_rows[--read];
+        m_rows[--write] = m_arena.store(m_encoder.encode(services[i].service));
+    }
+    endChange(rows, false);
+}
+
+bool ServiceList::moveBlock(int first, int count, int to)
+{
+    if (count <= 0 || first < 0 || first + count > RowCount() || to < 0 || to + count > RowCount())
+        return false;
+    if (first == to)
+        return true;
+    // Qt's destination is the index before which the block lands, counted before removal.
+    const int dest = to > first ? to + count : to;
+    beginMoveRows({}, first, first + count - 1, {}, dest);
+    const auto begin = m_rows.begin();
+    if (to < first)
+        std::rotate(begin + to, begin + first, begin + first + count);
+    else
+        std::rotate(begin + first, begin + first + count, begin + to + count);
+    endMoveRows();
+    emit dataChanged(index(std::min(first, to), ColNo), index(std::max(first, to) + count - 1, ColNo));
+    return true;
+}
+
+void ServiceList::reorder(const std::vector<int>& order)
+{
+    beginResetModel();
+    Rows rows(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        rows[i] = m_rows[size_t(order[i])];
+    m_rows.swap(rows);
+    endResetModel();
 }
 
 void ServiceList::setSelectedRow(int row)
@@ -289,6 +410,7 @@ void ServiceList::endBulk()
         return;
     m_bulk = false;
     endResetModel();
+    emit replaced();
 }
 
 void ServiceList::appendService(Service&& service)

@@ -9,6 +9,13 @@
 #include <iterator>
 #include <vector>
 
+// A service taken out of the list, with the row it held.
+struct PlacedService
+{
+    int row;
+    Service service;
+};
+
 class ServiceList;
 
 // The services of a list as values, row by row, each made when it is reached: for loops,
@@ -100,6 +107,20 @@ public:
     // False, with nothing changed, when either index lies outside the list.
     bool MoveRow(int fromPos, int toPos);
     void ClearRows();
+
+    // Several rows at once. Row lists are ascending and hold no row twice. A change that
+    // spans more than one block of rows resets the views: one signal instead of thousands.
+    // Replaces whole services, telling the views once.
+    void setServices(const std::vector<PlacedService>& services);
+    // Removes the rows in one pass; returns them, ascending, for putServices.
+    std::vector<PlacedService> takeServices(const std::vector<int>& rows);
+    // Puts services back at the rows they name (ascending, as takeServices gave them).
+    void putServices(std::vector<PlacedService> services);
+    // Moves the block of count rows at first so that it starts at to. False, with nothing
+    // changed, when the block or its target lies outside the list.
+    bool moveBlock(int first, int count, int to);
+    // Row i of the result is row order[i] of the list; order is a permutation of all rows.
+    void reorder(const std::vector<int>& order);
     int LastAddedRow() const { return m_lastAddedRow; }
 
     int SelectedRow() const { return m_selected; }
@@ -116,6 +137,8 @@ public:
 
 signals:
     void selectedRowChanged(int row);
+    // Another list took the place of this one: a read cleared or filled it whole.
+    void replaced();
     void scrollRequested(int row);
 
 public:
@@ -125,6 +148,8 @@ private:
     using Rows = std::vector<ServiceRecord, LargePages::Allocator<ServiceRecord>>;
 
     void emitRowChanged(int row, int firstCol, int lastCol);
+    void beginChange(const std::vector<int>& rows, bool removing);
+    void endChange(const std::vector<int>& rows, bool removing);
     // Stores the row's new fields, over its block when they fit.
     void replaceRow(int row, const ServiceTexts& texts);
     void appendRecord(ServiceRecord record);

@@ -30,21 +30,36 @@ void writeField(char* field, int width, const QString& text)
         field[i] = char(src[i].unicode() & 0xFF);
 }
 
+int announcedCount(const QByteArray& image)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(image.constData());
+    return bytes[4] + 256 * bytes[5];
+}
+
+bool hasMagic(const QByteArray& image)
+{
+    return image.size() >= HeaderSize && std::memcmp(image.constData(), "IPTV", 4) == 0;
+}
+
 } // namespace
+
+bool isWholeImage(const QByteArray& head, qint64 size)
+{
+    return hasMagic(head) && size >= HeaderSize + qint64(RecordSize) * announcedCount(head);
+}
 
 ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode, Prompts& prompts)
 {
     ImportFrame frame(list, mergeMode, prompts);
     const qsizetype size = RawBuffer.size();
     // A header cut short cannot be told from a foreign file: it is refused the same way.
-    if (size < HeaderSize || std::memcmp(RawBuffer.constData(), "IPTV", 4) != 0) {
+    if (!hasMagic(RawBuffer)) {
         prompts.error(QStringLiteral("This is not a valid file "));
         prompts.information(importReportText(0, 0));
         return ReadOutcome::FormatError;
     }
     frame.start();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(RawBuffer.constData());
-    const int count = bytes[4] + 256 * bytes[5];
+    const int count = announcedCount(RawBuffer);
     const qsizetype present = (size - HeaderSize) / RecordSize;
     const int readable = int(std::min<qsizetype>(count, present));
     for (int i = 0; i < readable; ++i) {

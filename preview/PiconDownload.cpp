@@ -1,12 +1,12 @@
 #include "PiconDownload.h"
 
+#include "PiconFetch.h"
+#include "PreviewLog.h"
+#include "WorkerThread.h"
+
 #include <QBuffer>
 #include <QEventLoop>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 std::optional<PictureClass> PiconDownload::pictureClassOf(const QByteArray& body)
@@ -62,27 +62,19 @@ std::optional<QByteArray> PiconDownload::fetch(const QString& url) const
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return std::nullopt;
 
-    QNetworkAccessManager client;
-    QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply* reply = client.get(request);
+    PiconFetch fetch(target.toEncoded(), timeoutMs, maxBodyBytes);
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(timeoutMs);
+    WorkerThread worker([&fetch] { fetch.run(); });
+    worker.start(&loop, [&loop] { loop.quit(); });
     // The preview waits for its picon: no clicks are served meanwhile.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    std::optional<QByteArray> body;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-        body = reply->readAll();
-    reply->abort();
-    delete reply;
-    return body;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.wait();
+    if (!fetch.failure().isEmpty()) {
+        qCInfo(lcPreview).noquote() << "picon" << target.toDisplayString(QUrl::RemoveUserInfo)
+                                    << "not fetched:" << fetch.failure();
+        return std::nullopt;
+    }
+    return fetch.body();
 }
 
 QImage PiconDownload::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType) const

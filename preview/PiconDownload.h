@@ -8,8 +8,8 @@
 // The picture kinds a picon can be, each recognised by the first bytes of its body.
 enum class PictureClass { Bmp, Gif, Png, Jpeg };
 
-// Fetches a service's picon with one plain HTTP GET. Best effort: whatever goes wrong gives
-// no picture and no message.
+// Fetches a service's picon with one plain HTTP GET on a worker thread while the caller waits.
+// Best effort: whatever goes wrong gives no picture and no message.
 class PiconDownload
 {
 public:
@@ -21,8 +21,11 @@ public:
     // 0xFF 0xD8. Nothing for a body that matches none.
     static std::optional<PictureClass> pictureClassOf(const QByteArray& body);
 
-    // The whole fetch ends after this long, so a silent server cannot hold the preview.
+    // The whole fetch, headers included, ends after this long, so a silent or endless server
+    // cannot hold the preview; nothing of it runs on afterwards.
     int timeoutMs = 5000;
+    // A body larger than this is no picon: the fetch stops there and gives no picture.
+    qint64 maxBodyBytes = 8 * 1024 * 1024;
 
 private:
     // The response body of a 2xx answer; nothing for any failure, error status or redirect.

@@ -1,7 +1,10 @@
 #include "FtpRetrieve.h"
 
+#include "CurlGlobal.h"
 #include "FtpCancel.h"
 #include "FtpRequest.h"
+#include "TransferLog.h"
+#include "VeltaFile.h"
 
 #include <QSaveFile>
 #include <QUrl>
@@ -10,7 +13,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -19,6 +21,7 @@ struct Sink
     QSaveFile& file;
     qint64 maxBytes;
     qint64 written = 0;
+    QByteArray head{}; // the first bytes, enough for the Velta header
     bool tooLarge = false;
     bool writeFailed = false;
 };
@@ -31,6 +34,8 @@ size_t writeToFile(char* data, size_t size, size_t count, void* userdata)
         sink->tooLarge = true;
         return 0;
     }
+    if (sink->head.size() < VeltaFile::HeaderSize)
+        sink->head.append(data, std::min<qint64>(n, VeltaFile::HeaderSize - sink->head.size()));
     if (sink->file.write(data, n) != n) {
         sink->writeFailed = true;
         return 0;
@@ -44,7 +49,8 @@ int checkCancel(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<FtpCancel*>(userdata)->isCancelled() ? 1 : 0;
 }
 
-// The server's reply code when it refused a command, otherwise the system's error number.
+// The server's reply code when it refused a command or ended the transfer with an error reply
+// (426, 451, 552 ...), otherwise the system's error number.
 int failureCode(CURL* curl, CURLcode result)
 {
     long reply = 0;
@@ -76,15 +82,20 @@ Url listUrl(const FtpRequest& request)
 
 FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
+    initCurl();
     // The temporary file sits beside the local copy, so the final rename cannot cross disks.
     QSaveFile file(request.localFile);
-    if (!file.open(QIODevice::WriteOnly)) return {FtpOutcome::Kind::ClientFailed};
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCInfo(lcTransfer) << "cannot write" << file.fileName() << ":" << file.errorString();
+        return {FtpOutcome::Kind::ClientFailed};
+    }
     const Url url = listUrl(request);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!url || !curl) return {FtpOutcome::Kind::ClientFailed};
+    if (!url || !curl) {
+        qCInfo(lcTransfer) << "cannot set up the transfer from" << request.host;
+        return {FtpOutcome::Kind::ClientFailed};
+    }
+    char error[CURL_ERROR_SIZE] = {};
 
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
@@ -104,6 +115,10 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
     // Plain RFC 959 data connections: PASV, or PORT on a port the system chooses.
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPRT, 0L);
+    // No SIZE first: the transfer ends on the server's final reply, so a server that breaks
+    // it off (426 ...) is reported with its own code. What arrived is judged by its content.
+    curl_easy_setopt(h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
     if (!request.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
@@ -113,10 +128,21 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
 
     const CURLcode result = curl_easy_perform(h);
     if (cancel.isCancelled()) return {FtpOutcome::Kind::Cancelled};
-    if (sink.tooLarge) return {FtpOutcome::Kind::TooLarge};
-    if (sink.writeFailed) return {FtpOutcome::Kind::ClientFailed};
-    if (result != CURLE_OK) return {FtpOutcome::Kind::Refused, failureCode(h, result)};
-    if (!cancel.commit(file))
-        return {cancel.isCancelled() ? FtpOutcome::Kind::Cancelled : FtpOutcome::Kind::ClientFailed};
+    // Never the URL or the options: they hold the password.
+    const auto failed = [&](FtpOutcome outcome, const char* cause) {
+        qCInfo(lcTransfer).nospace() << "download from " << request.host << " failed: " << cause << " ("
+                                     << (error[0] ? error : curl_easy_strerror(result)) << "), "
+                                     << sink.written << " bytes received";
+        return outcome;
+    };
+    if (sink.tooLarge) return failed({FtpOutcome::Kind::TooLarge}, "larger than a list can be");
+    if (sink.writeFailed) return failed({FtpOutcome::Kind::ClientFailed}, file.errorString().toUtf8().constData());
+    if (result != CURLE_OK) return failed({FtpOutcome::Kind::Refused, failureCode(h, result)}, "refused");
+    if (!VeltaFile::isWholeImage(sink.head, sink.written))
+        return failed({FtpOutcome::Kind::Incomplete}, "not a whole Velta list");
+    if (!cancel.commit(file)) {
+        if (cancel.isCancelled()) return {FtpOutcome::Kind::Cancelled};
+        return failed({FtpOutcome::Kind::ClientFailed}, file.errorString().toUtf8().constData());
+    }
     return {FtpOutcome::Kind::Retrieved};
 }

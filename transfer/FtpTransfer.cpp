@@ -3,8 +3,7 @@
 #include "FtpCancel.h"
 #include "FtpRequest.h"
 #include "FtpRetrieve.h"
-
-#include <QThread>
+#include "WorkerThread.h"
 
 #include <algorithm>
 
@@ -14,10 +13,7 @@ FtpTransfer::~FtpTransfer()
 {
     for (const Worker& w : m_workers)
         w.cancel->cancel();
-    for (const Worker& w : m_workers) {
-        w.thread->wait();
-        delete w.thread;
-    }
+    m_workers.clear(); // each waits for its thread
 }
 
 void FtpTransfer::start(const FtpRequest& request)
@@ -25,14 +21,12 @@ void FtpTransfer::start(const FtpRequest& request)
     cancel();
     auto token = std::make_shared<FtpCancel>();
     auto outcome = std::make_shared<FtpOutcome>();
-    QThread* thread =
-        QThread::create([request, token, outcome] { *outcome = retrieveFile(request, *token); });
-    // QThread::finished is emitted on the worker; the context object makes the call queued.
-    connect(thread, &QThread::finished, this,
-            [this, thread, token, outcome] { workerEnded(thread, token, *outcome); });
-    m_workers.push_back({thread, token});
+    auto thread =
+        std::make_unique<WorkerThread>([request, token, outcome] { *outcome = retrieveFile(request, *token); });
+    WorkerThread* started = thread.get();
+    m_workers.push_back({std::move(thread), token});
     m_current = token;
-    thread->start();
+    started->start(this, [this, started, token, outcome] { workerEnded(started, token, *outcome); });
 }
 
 void FtpTransfer::cancel()
@@ -41,11 +35,10 @@ void FtpTransfer::cancel()
     m_current.reset();
 }
 
-void FtpTransfer::workerEnded(QThread* thread, const std::shared_ptr<FtpCancel>& cancel,
+void FtpTransfer::workerEnded(const WorkerThread* thread, const std::shared_ptr<FtpCancel>& cancel,
                               const FtpOutcome& outcome)
 {
-    std::erase_if(m_workers, [thread](const Worker& w) { return w.thread == thread; });
-    thread->deleteLater();
+    std::erase_if(m_workers, [thread](const Worker& w) { return w.thread.get() == thread; });
     if (cancel != m_current) return;
     m_current.reset();
     emit finished(outcome);

@@ -8,7 +8,7 @@
 #include <vector>
 
 class FtpCancel;
-class QThread;
+class WorkerThread;
 struct FtpRequest;
 
 // Runs one retrieve at a time on a worker thread and reports its end by a queued signal
@@ -33,10 +33,11 @@ signals:
 private:
     struct Worker
     {
-        QThread* thread;
+        std::unique_ptr<WorkerThread> thread;
         std::shared_ptr<FtpCancel> cancel;
     };
-    void workerEnded(QThread* thread, const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome);
+    void workerEnded(const WorkerThread* thread, const std::shared_ptr<FtpCancel>& cancel,
+                     const FtpOutcome& outcome);
 
     std::vector<Worker> m_workers;
     std::shared_ptr<FtpCancel> m_current;

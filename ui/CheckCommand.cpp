@@ -2,7 +2,8 @@
 
 #include "CheckDelegate.h"
 #include "CountText.h"
-#include "Global.h"
+#include "ListHistory.h"
+#include "ListSteps.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -10,8 +11,8 @@
 #include <QProgressDialog>
 #include <QTableView>
 
-CheckCommand::CheckCommand(Global& global, Prompts& prompts, ServiceList& list, QTableView* grid)
-    : QObject(grid), m_global(global), m_prompts(prompts), m_list(list), m_grid(grid)
+CheckCommand::CheckCommand(Prompts& prompts, ListHistory& history, QTableView* grid)
+    : QObject(grid), m_prompts(prompts), m_history(history), m_list(history.list()), m_grid(grid)
 {
     m_delegate = new CheckDelegate(m_results, m_list, grid);
     grid->setItemDelegate(m_delegate);
@@ -23,7 +24,7 @@ CheckCommand::CheckCommand(Global& global, Prompts& prompts, ServiceList& list, 
     grid->addAction(m_action);
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_action, &QAction::triggered, this, &CheckCommand::start);
-    connect(&m_list, &QAbstractItemModel::modelReset, this, &CheckCommand::clearResults);
+    connect(&m_list, &ServiceList::replaced, this, &CheckCommand::clearResults);
 }
 
 CheckCommand::~CheckCommand()
@@ -122,7 +123,6 @@ void CheckCommand::askAboutDead()
     if (!m_prompts.confirm(report + QStringLiteral("\r\n\r\nDelete the %1 whose stream is dead ?")
                                         .arg(countText(c.dead, "service", "services"))))
         return;
-    m_results.dropDead(m_list);
-    m_global.ListModified = true;
+    m_history.push(RowsStep::removal(m_history, QStringLiteral("Delete dead streams"), m_results.deadRows(m_list)));
     m_list.setSelectedRow(0);
 }

@@ -6,22 +6,22 @@
 #include <QObject>
 
 class CheckDelegate;
+class ListHistory;
 class Prompts;
 class QAction;
 class QProgressDialog;
 class QTableView;
 class ServiceList;
-struct Global;
 
 // "Check streams" (the grid's context menu, Ctrl+K): probes every stream and picon URL of the
 // list on a thread of its own while the window stays usable, colours the rows by the results,
 // then reports the counts and offers to delete the services whose stream is dead. The results
-// last until the list is next read (the model's reset) or saved (the save calls clearResults).
+// last until the list is next read (its replaced signal) or saved (the save calls clearResults).
 class CheckCommand : public QObject
 {
     Q_OBJECT
 public:
-    CheckCommand(Global& global, Prompts& prompts, ServiceList& list, QTableView* grid);
+    CheckCommand(Prompts& prompts, ListHistory& history, QTableView* grid);
     ~CheckCommand() override;
 
     QAction* action() const { return m_action; }
@@ -48,8 +48,8 @@ private:
     void dropJob();
     void askAboutDead();
 
-    Global& m_global;
     Prompts& m_prompts;
+    ListHistory& m_history;
     ServiceList& m_list;
     QTableView* m_grid;
     CheckResults m_results;

@@ -4,6 +4,7 @@
 #include "ServiceList.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QBrush>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -41,8 +42,12 @@ CheckDelegate::CheckDelegate(const CheckResults& results, const ServiceList& lis
 
 QVariant CheckDelegate::checkData(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_list.RowCount() || m_results.isEmpty()) return {};
-    const Service& s = m_list.at(index.row());
+    if (!index.isValid() || m_results.isEmpty()) return {};
+    // The grid may show a filtered list: its row is not the list's.
+    const auto* shown = qobject_cast<const QAbstractProxyModel*>(index.model());
+    const int row = shown ? shown->mapToSource(index).row() : index.row();
+    if (row < 0 || row >= m_list.RowCount()) return {};
+    const Service& s = m_list.at(row);
     const std::optional<ProbeResult> stream = m_results.stream(s), picon = m_results.picon(s);
     if (role == Qt::BackgroundRole) {
         if (index.column() == ServiceList::ColPicon && picon && picon->status != LinkStatus::Alive)

@@ -1,8 +1,10 @@
 #include "EditCommands.h"
 
 #include "EditPanel.h"
-#include "Global.h"
+#include "ListHistory.h"
+#include "ListSteps.h"
 #include "Prompts.h"
+#include "RowMoves.h"
 #include "ServiceList.h"
 #include "TextCase.h"
 #include "Unit_Main.h"
@@ -15,83 +17,88 @@ EditCommands::EditCommands(TForm_Main& window, EditPanel& panel)
 void EditCommands::Butt_insClick()
 {
     ServiceList& list = m_window.services();
-    const int pos = list.SelectedRow() + 1;
+    const int pos = m_window.actedRow() + 1;
     list.InsertRow(pos);
     list.setSelectedRow(pos);
     const int number = pos + 1;
     const Service proposal{QStringLiteral("Fake Channel #%1").arg(number),
                            QStringLiteral("http://LinktoFakeChannel#%1").arg(number),
                            QLatin1String(PlaceholderPicon), false};
-    m_panel.beginEditing(number, proposal, false);
+    m_panel.beginEditing(number, proposal, EditPanel::Purpose::Adding);
 }
 
 void EditCommands::Butt_modClick()
 {
-    const ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
+    ServiceList& list = m_window.services();
+    const int row = m_window.actedRow();
     if (row < 0) {
         m_window.prompts().error(QStringLiteral("Any service to edit"));
         return;
     }
-    m_panel.beginEditing(row + 1, list.at(row), true);
+    list.setSelectedRow(row);
+    m_panel.beginEditing(row + 1, list.at(row), EditPanel::Purpose::Editing);
 }
 
 void EditCommands::Butt_cancClick()
 {
-    ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
-    if (row < 0) {
+    std::vector<int> rows = m_window.selectedRows();
+    if (rows.empty()) {
         m_window.prompts().error(QStringLiteral("Any services to delete"));
         return;
     }
-    if (!m_window.prompts().confirm(QStringLiteral("Are you sure to delete selected IPTV service ? ")))
-        return;
-    list.DeleteRow(row); // selects the row that takes its place, or the new last row
-    m_window.global().ListModified = true;
+    const QString question =
+        rows.size() == 1 ? QStringLiteral("Are you sure to delete selected IPTV service ? ")
+                         : QStringLiteral("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
+    if (!m_window.prompts().confirm(question)) return;
+    // Selects the row that takes the first one's place, or the new last row.
+    m_window.history().push(RowsStep::removal(m_window.history(), QStringLiteral("Delete"), std::move(rows)));
 }
 
 void EditCommands::NxBu_upClick()
 {
-    moveSelected(-1);
+    moveSelected(-1, QStringLiteral("Move Up"));
 }
 
 void EditCommands::NxBu_downClick()
 {
-    moveSelected(+1);
+    moveSelected(+1, QStringLiteral("Move Down"));
 }
 
-void EditCommands::moveSelected(int step)
+void EditCommands::moveSelected(int step, const QString& name)
 {
-    ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
-    // Beyond either end the list refuses the move and nothing changes.
-    if (row < 0 || !list.MoveRow(row, row + step)) return;
-    list.setSelectedRow(row + step);
-    list.ScrollToRow(row + step);
-    m_window.global().ListModified = true;
+    // Beyond either end nothing moves and nothing changes.
+    if (ListStep* move = shiftStep(m_window.history(), name, m_window.selectedRows(), step))
+        m_window.history().push(move);
 }
 
 void EditCommands::btncapitalizeClick()
 {
-    recaseSelected(CapitalizeWords);
+    recaseSelected(CapitalizeWords, QStringLiteral("Capitalize"));
 }
 
 void EditCommands::btnuppercaseClick()
 {
-    recaseSelected(AsciiUpperCase);
+    recaseSelected(AsciiUpperCase, QStringLiteral("Upper Case"));
 }
 
 void EditCommands::btnlowercaseClick()
 {
-    recaseSelected(AsciiLowerCase);
+    recaseSelected(AsciiLowerCase, QStringLiteral("Lower Case"));
 }
 
-void EditCommands::recaseSelected(QString (*transform)(const QString&))
+void EditCommands::recaseSelected(QString (*transform)(const QString&), const QString& name)
 {
-    ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
-    if (row >= 0)
-        list.setCellText(ServiceList::ColName, row, transform(list.cellText(ServiceList::ColName, row)));
+    const ServiceList& list = m_window.services();
+    std::vector<PlacedService> before, after;
+    for (int row : m_window.selectedRows()) {
+        Service changed = list.at(row);
+        changed.name = transform(changed.name);
+        if (changed.name == list.at(row).name) continue;
+        before.push_back({row, list.at(row)});
+        after.push_back({row, std::move(changed)});
+    }
+    if (!after.empty())
+        m_window.history().push(new ChangeStep(m_window.history(), name, std::move(before), std::move(after)));
 }
 
 void EditCommands::btnsearchClick()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class EditPanel;
 class TForm_Main;
 
-// The toolbar commands that change the service list in place. Each acts on the selected
-// row; with rows but none selected, a command acts as on an empty list.
+// The toolbar commands that change the service list in place. Delete, the moves and the case
+// commands act on every selected row, Add and Edit on one; with rows but none selected, a
+// command acts as on an empty list. Each change is one step of the list's history.
 class EditCommands : public QObject
 {
     Q_OBJECT
@@ -28,8 +30,8 @@ public slots:
     void btnsearchClick();
 
 private:
-    void moveSelected(int step);
-    void recaseSelected(QString (*transform)(const QString&));
+    void moveSelected(int step, const QString& name);
+    void recaseSelected(QString (*transform)(const QString&), const QString& name);
 
     TForm_Main& m_window;
     EditPanel& m_panel;

@@ -1,7 +1,8 @@
 #include "EditPanel.h"
 
-#include "Global.h"
 #include "LimitedLineEdit.h"
+#include "ListHistory.h"
+#include "ListSteps.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "ToolbarIcons.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
@@ -75,8 +77,9 @@ EditPanel::EditPanel(TForm_Main& window)
     hide();
 }
 
-void EditPanel::beginEditing(int number, const Service& fields, bool loadAdult)
+void EditPanel::beginEditing(int number, const Service& fields, Purpose purpose)
 {
+    m_purpose = purpose;
     setCaption(QStringLiteral("IPTV Service %1").arg(number));
     m_window.toolbar()->setEnabled(false);
     show();
@@ -85,7 +88,7 @@ void EditPanel::beginEditing(int number, const Service& fields, bool loadAdult)
     m_name->load(fields.name);
     m_url->load(fields.url);
     m_picon->load(fields.picon);
-    if (loadAdult) m_adult->setChecked(fields.adult);
+    if (purpose == Purpose::Editing) m_adult->setChecked(fields.adult);
     m_name->setFocus();
 }
 
@@ -107,11 +110,17 @@ void EditPanel::NxBu_IPTV_saveClick()
     const int row = list.SelectedRow();
     if (row >= 0) {
         // The receivers' lists do not take apostrophes in names.
-        list.setCellText(ServiceList::ColName, row, QString(m_name->text()).replace(u'\'', u' '));
-        list.setCellText(ServiceList::ColIptv, row, m_url->text());
-        list.setCellText(ServiceList::ColPicon, row, m_picon->text());
-        list.setCellBool(row, m_adult->isChecked());
-        m_window.global().ListModified = true;
+        Service saved{QString(m_name->text()).replace(u'\'', u' '), m_url->text(), m_picon->text(),
+                      m_adult->isChecked()};
+        ListHistory& history = m_window.history();
+        if (m_purpose == Purpose::Adding) {
+            // The empty row Add made becomes the step's new service: undo takes it out again.
+            list.takeServices({row});
+            history.push(RowsStep::insertion(history, QStringLiteral("Add"), {{row, std::move(saved)}}));
+        } else {
+            history.push(new ChangeStep(history, QStringLiteral("Edit"), {{row, list.at(row)}},
+                                        {{row, std::move(saved)}}));
+        }
     }
     endEditing();
     list.setSelectedRow(row);
@@ -128,6 +137,22 @@ void EditPanel::NxBu_IPTV_cancelClick()
     else if (!m_window.prompts().confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
         return;
     endEditing();
+}
+
+void EditPanel::keyPressEvent(QKeyEvent* event)
+{
+    // The fields and buttons pass these keys on to the panel.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        NxBu_IPTV_saveClick();
+        break;
+    case Qt::Key_Escape:
+        NxBu_IPTV_cancelClick();
+        break;
+    default:
+        HeaderPanel::keyPressEvent(event);
+    }
 }
 
 void EditPanel::endEditing()

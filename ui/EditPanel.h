@@ -20,9 +20,12 @@ public:
 
     explicit EditPanel(TForm_Main& window);
 
+    // Adding fills a row Add inserted and keeps the adult check box's state; Editing loads it.
+    enum class Purpose { Adding, Editing };
+
     // Browsing -> Editing for the service numbered `number` (the No. column), with the
-    // fields loaded from `fields`; the adult check box keeps its state unless loadAdult.
-    void beginEditing(int number, const Service& fields, bool loadAdult);
+    // fields loaded from `fields`. Enter saves and Esc cancels, as the buttons do.
+    void beginEditing(int number, const Service& fields, Purpose purpose);
 
     // Only emptiness is tested: a name of blanks passes, the picon URL is never tested.
     bool verifych();
@@ -30,6 +33,9 @@ public:
 public slots:
     void NxBu_IPTV_saveClick();
     void NxBu_IPTV_cancelClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void endEditing();
@@ -39,4 +45,5 @@ private:
     LimitedLineEdit* m_url;
     LimitedLineEdit* m_picon;
     QCheckBox* m_adult;
+    Purpose m_purpose = Purpose::Editing;
 };

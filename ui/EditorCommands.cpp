@@ -4,6 +4,7 @@
 #include "EditPanel.h"
 #include "FileCommands.h"
 #include "FileDrop.h"
+#include "ListCommands.h"
 #include "KeyHelp.h"
 #include "Unit_Main.h"
 
@@ -15,7 +16,7 @@
 
 EditorCommands::EditorCommands(TForm_Main& window)
     : QObject(&window), m_files(new FileCommands(window)), m_panel(new EditPanel(window)),
-      m_edits(new EditCommands(window, *m_panel))
+      m_edits(new EditCommands(window, *m_panel)), m_lists(new ListCommands(window))
 {
     bindToolbar(window);
     new FileDrop(window, *window.toolbar(), *m_files);

@@ -5,6 +5,7 @@
 class EditCommands;
 class EditPanel;
 class FileCommands;
+class ListCommands;
 class TForm_Main;
 
 // Puts the file and editing commands on the main window: the toolbar buttons with their
@@ -17,6 +18,7 @@ public:
 
     FileCommands& files() { return *m_files; }
     EditCommands& edits() { return *m_edits; }
+    ListCommands& lists() { return *m_lists; }
 
 private:
     void bindToolbar(TForm_Main& window);
@@ -24,4 +26,5 @@ private:
     FileCommands* m_files;
     EditPanel* m_panel;
     EditCommands* m_edits;
+    ListCommands* m_lists;
 };

@@ -26,12 +26,12 @@ constexpr Purpose kPurposes[] = {
     {"btnsave", "Saves the list for the Velta (.uiptv), TM210 or TM260 (.cfg) receiver"},
     {"btnadd", "Adds a service after the selected one"},
     {"btnedit", "Edits the selected service; a double-click on a row does the same"},
-    {"btndel", "Deletes the selected service"},
-    {"btnup", "Moves the selected service up one row"},
-    {"btndown", "Moves the selected service down one row"},
-    {"btncapitalize", "Begins each word of the selected name with a capital"},
-    {"btnuppercase", "Puts the selected name in capitals"},
-    {"btnlowercase", "Puts the selected name in small letters"},
+    {"btndel", "Deletes the selected services"},
+    {"btnup", "Moves the selected services up one row"},
+    {"btndown", "Moves the selected services down one row"},
+    {"btncapitalize", "Begins each word of the selected names with a capital"},
+    {"btnuppercase", "Puts the selected names in capitals"},
+    {"btnlowercase", "Puts the selected names in small letters"},
     {"btnsearch", "Selects the first service whose name begins with a text"},
     {"btnplay", "Plays the selected service's stream, with its picon"},
     {"BtnOpt", "Sets the receiver's FTP connection"},
@@ -40,6 +40,13 @@ constexpr Purpose kPurposes[] = {
     {"actCheckStreams",
      "Probes every stream and picon URL of the list (also on the grid's right-click menu)"},
     {"actKeyHelp", "Shows this window"},
+    {"actUndo", "Takes back the last change of the list"},
+    {"actRedo", "Makes the change taken back again"},
+    {"actSortAscending", "Sorts the list by name, A to Z (numbers as numbers)"},
+    {"actSortDescending", "Sorts the list by name, Z to A"},
+    {"actFindDuplicates", "Selects the services whose name or stream URL an earlier service has"},
+    {"actDeleteDuplicates", "Deletes those services, keeping the first of each group"},
+    {"actFilter", "Shows only the services whose name or stream URL contains a text; Esc ends it"},
 };
 
 QString purposeOf(const QAction* action)
@@ -99,7 +106,8 @@ KeyHelp::KeyHelp(TForm_Main& main) : QDialog(&main)
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
 
-    auto* note = new QLabel(QStringLiteral("A file dropped on the window is opened as Open does."), this);
+    auto* note = new QLabel(QStringLiteral("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
+                                             "select several rows; dragging selected rows moves them."), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,11 +1,14 @@
 #include "Unit_Main.h"
 
-#include "EditorCommands.h"
-#include "FileAccess.h"
 #include "CheckCommand.h"
+#include "FilterBar.h"
+#include "ListHistory.h"
+#include "ServiceFilter.h"
+#include "EditorCommands.h"
 #include "Global.h"
 #include "HeaderPanel.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "PlayCommand.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -15,6 +18,7 @@
 #include "TransferCommands.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -66,7 +70,15 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     setFixedSize(729, 507);
     setWindowTitle(baseTitle());
 
-    m_services = new ServiceList(this);
+    m_document = new ListDocument(prompts, this);
+    m_services = &m_document->services();
+    m_filter = new ServiceFilter(*m_services, this);
+    // While rows go, the grid moves its focus off them; the list picks the row to select itself.
+    // Connected before the grid's own handlers, so the flag is up before they run.
+    connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowsGoing = true; });
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowsGoing = false; });
+    m_history = new ListHistory(*m_document, this);
+    connect(m_history, &ListHistory::selectRows, this, &TForm_Main::selectRows);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_header = new HeaderPanel(HeaderPanel::Scheme::Silver, 29, 11, this);
@@ -76,8 +88,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
-    m_check = new CheckCommand(m_global, m_prompts, *m_services, m_grid);
-    connect(this, &TForm_Main::listSaved, m_check, &CheckCommand::clearResults);
+    m_check = new CheckCommand(m_prompts, *m_history, m_grid);
+    connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);
@@ -98,6 +110,11 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 }
 
 TForm_Main::~TForm_Main() = default;
+
+ServiceList& TForm_Main::services()
+{
+    return *m_services;
+}
 
 void TForm_Main::buildToolbar()
 {
@@ -131,9 +148,14 @@ void TForm_Main::buildGrid()
 {
     m_grid = new QTableView(m_header);
     m_grid->setObjectName(QStringLiteral("NextGrid_IPTV"));
-    m_grid->setModel(m_services);
+    m_grid->setModel(m_filter);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Selected rows are dragged to a new place; the filter asks for the move on the drop.
+    m_grid->setDragEnabled(true);
+    m_grid->setDragDropMode(QAbstractItemView::InternalMove);
+    m_grid->setDragDropOverwriteMode(false);
+    m_grid->setDropIndicatorShown(true);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setShowGrid(true);
     m_grid->setSortingEnabled(false);
@@ -151,28 +173,88 @@ void TForm_Main::buildGrid()
     for (int c = 0; c < ServiceList::ColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[c]);
     m_header->body()->addWidget(m_grid, 1);
+    m_filterBar = new FilterBar(*m_filter, m_grid, m_header);
+    m_header->body()->addWidget(m_filterBar);
 
     connect(m_services, &ServiceList::selectedRowChanged, this, &TForm_Main::syncSelectionToGrid);
-    connect(m_services, &ServiceList::modelReset, this, [this] { syncSelectionToGrid(m_services->SelectedRow()); });
-    connect(m_services, &ServiceList::scrollRequested, this,
-            [this](int row) { m_grid->scrollTo(m_services->index(row, ServiceList::ColName)); });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { syncSelectionToGrid(m_services->SelectedRow()); });
+    connect(m_services, &ServiceList::scrollRequested, this, [this](int row) {
+        const int shown = m_filter->gridRow(row);
+        if (shown >= 0) m_grid->scrollTo(m_filter->index(shown, ServiceList::ColName));
+    });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != m_services->SelectedRow())
-                    m_services->setSelectedRow(current.row());
+                if (!m_rowsGoing && current.isValid() && m_filter->listRow(current.row()) != m_services->SelectedRow())
+                    m_services->setSelectedRow(m_filter->listRow(current.row()));
             });
 }
 
 void TForm_Main::syncSelectionToGrid(int row)
 {
     QItemSelectionModel* sel = m_grid->selectionModel();
-    if (row < 0) {
+    const int shown = row < 0 ? -1 : m_filter->gridRow(row);
+    if (shown < 0) {
         sel->clear();
         return;
     }
-    const QModelIndex idx = m_services->index(row, ServiceList::ColName);
-    if (sel->currentIndex().row() != row || !sel->isRowSelected(row))
+    const QModelIndex idx = m_filter->index(shown, ServiceList::ColName);
+    // A row already among several selected becomes the current one without dropping the others.
+    if (!sel->isRowSelected(shown))
         sel->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else if (sel->currentIndex().row() != shown)
+        sel->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+}
+
+std::vector<int> TForm_Main::selectedRows() const
+{
+    std::vector<int> rows;
+    const QItemSelection selection = m_grid->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.push_back(m_filter->listRow(r));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int TForm_Main::actedRow() const
+{
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) return -1;
+    const int current = m_services->SelectedRow();
+    return std::binary_search(rows.begin(), rows.end(), current) ? current : rows.back();
+}
+
+void TForm_Main::selectRows(const std::vector<int>& rows)
+{
+    // Neighbouring rows make one range: a million selected rows are a few ranges, not a million.
+    QItemSelection selection;
+    int first = -1, last = -2;
+    const auto flush = [&] {
+        if (first >= 0) selection.select(m_filter->index(first, 0), m_filter->index(last, ServiceList::ColumnCount - 1));
+    };
+    int lastListRow = -1;
+    for (int row : rows) {
+        const int shown = m_filter->gridRow(row);
+        if (shown < 0) continue;
+        lastListRow = row;
+        if (shown != last + 1) {
+            flush();
+            first = shown;
+        }
+        last = shown;
+    }
+    flush();
+    QItemSelectionModel* sel = m_grid->selectionModel();
+    sel->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (lastListRow < 0) {
+        sel->clear();
+        return;
+    }
+    sel->setCurrentIndex(m_filter->index(m_filter->gridRow(lastListRow), ServiceList::ColName),
+                         QItemSelectionModel::NoUpdate);
+    m_services->setSelectedRow(lastListRow);
+    m_services->ScrollToRow(rows.front());
 }
 
 QString TForm_Main::title() const
@@ -198,8 +280,6 @@ QAction* TForm_Main::action(const QString& name) const
 void TForm_Main::FormCreate()
 {
     m_global.AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    m_global.ListModified = false;
-    m_global.LineList = TextLines();
     const QString caption = m_global.AdminMode ? baseTitle() + QStringLiteral(" [Admin mode]") : baseTitle();
     m_header->setCaption(caption);
     setWindowTitle(caption);
@@ -231,19 +311,22 @@ void TForm_Main::VerifyParameters()
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
                                     path.lastIndexOf(QLatin1Char(':'))});
+    // Only this exact extension opens, unlike the case-blind choice of a dropped file.
     if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv"))
         return;
-    const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_prompts);
-    if (!bytes)
-        return;
-    ListContext ctx{*m_services, m_prompts, m_global.RawBuffer, m_global.LineList, false, m_global.AdminMode};
-    readList(ListFormat::Uiptv, *bytes, ctx);
+    m_document->readFile(path, *ListFormats::forPath(path));
 }
 
 void TForm_Main::NxGl_ExitClick()
 {
-    if (m_global.ListModified &&
-        !m_prompts.confirm(QStringLiteral("Current services will be loose, exit anyway ?")))
-        return;
     close();
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event)
+{
+    if (!m_document->mayLoseChanges(ListDocument::exitQuestion())) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -3,10 +3,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class EditorCommands;
 class CheckCommand;
+class FilterBar;
+class ListHistory;
+class ServiceFilter;
 class HeaderPanel;
+class ListDocument;
 class Prompts;
 class QAction;
 class QLabel;
@@ -28,7 +33,8 @@ public:
 
     Global& global() { return m_global; }
     Prompts& prompts() { return m_prompts; }
-    ServiceList& services() { return *m_services; }
+    ListDocument& document() { return *m_document; }
+    ServiceList& services();
     QTableView* grid() const { return m_grid; }
     QToolBar* toolbar() const { return m_toolbar; }
     HeaderPanel* header() const { return m_header; }
@@ -41,13 +47,25 @@ public:
     static QString commandLinePath(const QStringList& arguments);
     // The file and editing commands with their edit panel.
     EditorCommands& commands() const { return *m_commands; }
+    ListHistory& history() const { return *m_history; }
+    ServiceFilter& filter() const { return *m_filter; }
+    FilterBar* filterBar() const { return m_filterBar; }
 
-signals:
-    // A save has written the list to a file.
-    void listSaved();
+    // The list rows selected in the grid, ascending; rows the filter hides are never selected.
+    std::vector<int> selectedRows() const;
+    // The one row a single-row command acts on: the selected row, or of several selected the
+    // one with the focus (else the last); -1 when none is selected.
+    int actedRow() const;
+    // Selects the list rows shown among rows and scrolls to the first; the last becomes the
+    // selected row of the list.
+    void selectRows(const std::vector<int>& rows);
 
 public slots:
     void NxGl_ExitClick();
+
+protected:
+    // Closed by any means with a modified list, the window asks the Exit question first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -59,7 +77,12 @@ private:
     Global& m_global;
     Prompts& m_prompts;
     QStringList m_arguments;
+    ListDocument* m_document;
     ServiceList* m_services;
+    ServiceFilter* m_filter;
+    ListHistory* m_history;
+    FilterBar* m_filterBar;
+    bool m_rowsGoing = false;
     HeaderPanel* m_header;
     QToolBar* m_toolbar;
     QTableView* m_grid;

@@ -1,9 +1,7 @@
 #include "Cli.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
-#include "TextLines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,12 +32,8 @@ protected:
     {
         ServiceList list;
         fillList(list, services);
-        RecordingPrompts unused;
-        QByteArray raw;
-        TextLines lines;
-        ListContext ctx{list, unused, raw, lines};
         QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(writeList(SaveFormat::Velta, ctx)) > 0);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(veltaImage(list)) > 0);
         return file.fileName();
     }
 
@@ -97,7 +91,22 @@ TEST_F(CliCheckTest, TimeoutBoundsEachUrl)
         {{"Silent", QStringLiteral("http://127.0.0.1:%1/live").arg(server.silentPort()), "", false}});
     const Outcome r = kivoraCli({"check", "--timeout", "0.5", in});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "1\tdead\tnone\ttime-out: no answer\tSilent\n");
+    EXPECT_EQ(r.out, "1\tunchecked\tnone\thost does not answer\tSilent\n");
+}
+
+TEST_F(CliCheckTest, MaxTimeBoundsTheWholeCheck)
+{
+    // Each probe would wait its 8 s for a host that never answers.
+    const auto silent = [this](int i) {
+        return QStringLiteral("http://127.0.0.1:%1/live/%2").arg(server.silentPort()).arg(i);
+    };
+    const QString in = listFile("in.uiptv", {{"A", silent(1), "", false},
+                                             {"B", silent(2), "", false},
+                                             {"C", silent(3), "", false},
+                                             {"D", silent(4), "", false}});
+    const Outcome r = kivoraCli({"check", "--max-time", "0.3", in});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.count("\tunchecked\tnone\tnot reached in time\t"), 4) << r.out.toStdString();
 }
 
 TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
@@ -110,6 +119,8 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
         {"jobs without a value", {"check", in, "--jobs"}},
         {"zero time-out", {"check", in, "--timeout", "0"}},
         {"negative time-out", {"check", in, "--timeout", "-3"}},
+        {"zero max-time", {"check", in, "--max-time", "0"}},
+        {"max-time not a number", {"check", in, "--max-time", "soon"}},
         {"an output without --drop-dead", {"check", in, "-o", out}},
         {"--drop-dead without an output", {"check", in, "--drop-dead"}},
         {"--drop-dead to an unknown format", {"check", in, "--drop-dead", "-o", dir.filePath("x.doc")}},
@@ -118,7 +129,7 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
     for (const auto& [what, args] : cases) {
         const Outcome r = kivoraCli(args);
         EXPECT_EQ(r.status, 2) << what;
-        EXPECT_TRUE(r.err.startsWith("kivora-cli: ")) << what;
+        EXPECT_TRUE(r.err.startsWith("error: ")) << what;
         EXPECT_TRUE(r.out.isEmpty()) << what;
         EXPECT_FALSE(QFile::exists(out)) << what;
     }
@@ -129,7 +140,7 @@ TEST_F(CliCheckTest, HelpDocumentsCheck)
 {
     const Outcome r = kivoraCli({"--help"});
     for (const char* word :
-         {"kivora-cli check", "--jobs N", "--timeout S", "--drop-dead", "alive, dead, blocked or"})
+         {"kivora-cli check", "--jobs N", "--timeout S", "--max-time S", "--drop-dead", "alive, dead, blocked or"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 

@@ -1,3 +1,4 @@
+#include "HostileServer.h"
 #include "LinkChecker.h"
 #include "LoopbackHttpServer.h"
 #include "ProbeTarget.h"
@@ -148,7 +149,7 @@ TEST(LinkChecker, EveryUrlOfAClosedPortIsDead)
         EXPECT_EQ(result, dead("connection refused")) << target;
 }
 
-TEST(LinkChecker, AServerThatNeverAnswersTimesOut)
+TEST(LinkChecker, AServerThatNeverAnswersIsLeftUnchecked)
 {
     LoopbackHttpServer server;
     CheckSettings quick;
@@ -158,8 +159,8 @@ TEST(LinkChecker, AServerThatNeverAnswersTimesOut)
                picon(QStringLiteral("http://127.0.0.1:%1/picon/png").arg(server.silentPort()))},
               quick);
     EXPECT_TRUE(run.completed);
-    EXPECT_EQ(run.results.at(0), dead("time-out: no answer"));
-    EXPECT_EQ(run.results.at(1), dead("time-out: no answer"));
+    EXPECT_EQ(run.results.at(0), unchecked("host does not answer"));
+    EXPECT_EQ(run.results.at(1), unchecked("host does not answer"));
 }
 
 QByteArray contents(const QString& path)
@@ -188,7 +189,9 @@ TEST(LinkChecker, AServerWhoseCertificateIsNotTrustedIsLeftUnchecked)
     EXPECT_TRUE(r.reason.startsWith("certificate not trusted: ")) << r.reason.toStdString();
 }
 
-TEST(LinkChecker, AHostThatLeavesFourProbesInARowUnansweredHasTheRestLeftUnchecked)
+// A host that may only be down for a minute: none of its URLs is called dead, whichever were
+// probed before the checker gave up on it.
+TEST(LinkChecker, ASilentHostGetsOneVerdictForAllItsUrls)
 {
     LoopbackHttpServer server;
     CheckSettings quick;
@@ -203,10 +206,113 @@ TEST(LinkChecker, AHostThatLeavesFourProbesInARowUnansweredHasTheRestLeftUncheck
     std::map<QString, int> reasons;
     for (const auto& [target, result] : run.results)
         ++reasons[linkStatusName(result.status) + ": " + result.reason];
-    EXPECT_EQ(reasons, (std::map<QString, int>{
-                           {"dead: time-out: no answer", 4},
-                           {"unchecked: not checked: the host left 4 probes in a row unanswered", 16},
-                       }));
+    EXPECT_EQ(reasons, (std::map<QString, int>{{"unchecked: host does not answer", 20}}));
+}
+
+struct HostileCase
+{
+    const char* what;
+    ProbeKind kind;
+    HostileServer::Behaviour behaviour;
+    ProbeResult expected;
+};
+
+// Each answer on a port of its own, so that no verdict spreads to another case's URL.
+TEST(LinkChecker, AnswersThatAreNoHttpOrNeverEndGetTheirTrueCause)
+{
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const std::vector<HostileCase> cases{
+        {"SSH banner", ProbeKind::Stream, {"SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", {}, 0, 0}, dead("not an HTTP answer")},
+        {"status 099", ProbeKind::Stream, {"HTTP/1.1 099 Early\r\nContent-Length: 1\r\n\r\nx", {}, 0, 0},
+         dead("not an HTTP answer")},
+        {"endless headers", ProbeKind::Stream, {ok, QByteArray("X-Pad: ").append(100, 'a').append("\r\n"), 0, 0},
+         dead("header too large")},
+        {"endless 100 Continue", ProbeKind::Stream, {{}, "HTTP/1.1 100 Continue\r\n\r\n", 0, 0},
+         dead("header too large")},
+        {"one huge header line", ProbeKind::Stream,
+         {ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\nx", {}, 0, 0}, dead("header too large")},
+        {"endless stream", ProbeKind::Stream, {ok + "\r\n", QByteArray(64 * 1024, 'G'), 0, 0}, kAlive},
+        {"endless picon", ProbeKind::Picon, {ok + "\r\n\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), 0, 0}, kAlive},
+        {"drip", ProbeKind::Stream, {ok, "X", 100, 0}, dead("time-out: no answer")},
+    };
+    std::vector<std::unique_ptr<HostileServer>> servers;
+    std::vector<ProbeTarget> targets;
+    for (const HostileCase& c : cases) {
+        servers.push_back(std::make_unique<HostileServer>(c.behaviour));
+        targets.push_back({c.kind, servers.back()->url(QStringLiteral("/live/1"))});
+    }
+    CheckSettings quick;
+    quick.timeoutMs = 2000;
+    const CheckRun run = check(targets, quick);
+    EXPECT_TRUE(run.completed);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(run.results.count(int(i)));
+        EXPECT_EQ(run.results.at(int(i)), cases[i].expected);
+    }
+}
+
+// streams.example.com and tv.example.net stand for public sites; the test puts them on 127.0.0.1.
+TEST(LinkChecker, ARedirectFromAPublicHostIntoTheLocalNetworkIsNotFollowed)
+{
+    LoopbackHttpServer server;
+    const QString port = QString::number(server.port());
+    CheckSettings settings;
+    settings.testResolve = {"streams.example.com:" + port.toUtf8() + ":127.0.0.1",
+                            "tv.example.net:" + port.toUtf8() + ":127.0.0.1"};
+    const QString publicSite = "http://streams.example.com:" + port;
+    const std::vector<Case> cases{
+        {"to a loopback address", stream(publicSite + "/to?http://127.0.0.1:" + port + "/live/a"),
+         unchecked("redirect into the local network")},
+        {"to localhost", stream(publicSite + "/to?http://localhost:" + port + "/live/b"),
+         unchecked("redirect into the local network")},
+        {"to another public host", stream(publicSite + "/to?http://tv.example.net:" + port + "/live/c"), kAlive},
+        {"public host, no redirect", stream(publicSite + "/live/d"), kAlive},
+        {"within the public host", stream(publicSite + "/redirect/2/live/f"), kAlive},
+        {"written with a loopback address", stream(server.url("/to?http://127.0.0.1:" + port + "/live/e")),
+         kAlive},
+    };
+    std::vector<ProbeTarget> targets;
+    for (const Case& c : cases)
+        targets.push_back(c.target);
+    const CheckRun run = check(targets, settings);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(run.results.at(int(i)), cases[i].expected);
+    }
+    EXPECT_EQ(server.requestsFor("/live/a"), 0);
+    EXPECT_EQ(server.requestsFor("/live/b"), 0);
+    EXPECT_EQ(server.requestsFor("/live/e"), 1);
+}
+
+// A host that answers each probe slowly would hold the check for hours: once it has used its
+// budget, its other URLs are left unchecked while the other hosts go on.
+TEST(LinkChecker, ASlowHostCannotHoldTheCheck)
+{
+    HostileServer slow({"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx", {}, 0, 400});
+    LoopbackHttpServer fast;
+    CheckSettings settings;
+    settings.perHost = 1;
+    settings.slowProbeMs = 100;
+    settings.hostBudgetMs = 500;
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < 20; ++i) {
+        targets.push_back(stream(slow.url(QStringLiteral("/live/%1").arg(i))));
+        targets.push_back(stream(fast.url(QStringLiteral("/live/%1").arg(i))));
+    }
+    const CheckRun run = check(targets, settings);
+    EXPECT_TRUE(run.completed);
+    std::map<QString, int> slowReasons;
+    for (const auto& [target, result] : run.results) {
+        if (target % 2 == 1)
+            EXPECT_EQ(result, kAlive) << target;
+        else
+            ++slowReasons[linkStatusName(result.status) + ": " + result.reason];
+    }
+    EXPECT_EQ(slowReasons.size(), 2u);
+    EXPECT_GE(slowReasons["alive: "], 1);
+    EXPECT_GE(slowReasons["unchecked: host too slow"], 10);
+    EXPECT_LT(slow.accepted(), 5);
 }
 
 TEST(LinkChecker, ServicesSharingAUrlShareOneProbe)

@@ -182,4 +182,106 @@ TEST_F(ServiceListTest, ClearRowsEmptiesAndDeselects)
     EXPECT_EQ(list.SelectedRow(), -1);
 }
 
+// Several rows at once: a table of row sets, each taken out and put back.
+struct TakeCase
+{
+    const char* label;
+    std::vector<int> rows;
+    QStringList left;
+    bool resets; // more than one block: the views get a reset instead of a removal
+};
+
+class TakeServices : public ::testing::TestWithParam<TakeCase>
+{
+};
+
+TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
+{
+    const TakeCase& c = GetParam();
+    ServiceList list;
+    fillList(list, {{"A", "a", "", false}, {"B", "b", "", true}, {"C", "c", "", false}, {"D", "d", "p", false},
+                    {"E", "e", "", false}});
+    const std::vector<Service> before = list.services();
+    int resets = 0, removals = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
+
+    std::vector<PlacedService> taken = list.takeServices(c.rows);
+    EXPECT_EQ(names(list), c.left);
+    ASSERT_EQ(taken.size(), c.rows.size());
+    for (size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(taken[i].row, c.rows[i]);
+        EXPECT_EQ(taken[i].service, before[size_t(c.rows[i])]);
+    }
+    EXPECT_EQ(resets, c.resets ? 1 : 0);
+    EXPECT_EQ(removals, c.resets ? 0 : 1);
+
+    list.putServices(std::move(taken));
+    EXPECT_EQ(list.services(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakeServices,
+    ::testing::Values(TakeCase{"one", {2}, {"A", "B", "D", "E"}, false},
+                      TakeCase{"block", {1, 2, 3}, {"A", "E"}, false},
+                      TakeCase{"first and last", {0, 4}, {"B", "C", "D"}, true},
+                      TakeCase{"scattered", {0, 2, 3}, {"B", "E"}, true},
+                      TakeCase{"all", {0, 1, 2, 3, 4}, {}, false}),
+    [](const ::testing::TestParamInfo<TakeCase>& info) {
+        std::string name = info.param.label;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(ServiceListTest, TakingRowsKeepsTheSelectionInsideTheList)
+{
+    list.setSelectedRow(2);
+    list.takeServices({1, 2});
+    EXPECT_EQ(list.SelectedRow(), 0);
+    list.takeServices({0});
+    EXPECT_EQ(list.SelectedRow(), -1);
+}
+
+TEST_F(ServiceListTest, MoveBlockRotatesTheBlockPastItsNeighbours)
+{
+    fillList(list, {{"D", "d", "", false}, {"E", "e", "", false}}); // A B C D E
+    EXPECT_TRUE(list.moveBlock(1, 2, 0));
+    EXPECT_EQ(names(list), (QStringList{"B", "C", "A", "D", "E"}));
+    EXPECT_TRUE(list.moveBlock(0, 2, 3));
+    EXPECT_EQ(names(list), (QStringList{"A", "D", "E", "B", "C"}));
+    for (int r = 0; r < list.RowCount(); ++r)
+        EXPECT_EQ(list.data(list.index(r, ServiceList::ColNo), Qt::DisplayRole).toInt(), r + 1);
+    // Past either end nothing moves.
+    EXPECT_FALSE(list.moveBlock(3, 2, 4));
+    EXPECT_FALSE(list.moveBlock(-1, 2, 0));
+    EXPECT_FALSE(list.moveBlock(0, 0, 1));
+    EXPECT_EQ(names(list), (QStringList{"A", "D", "E", "B", "C"}));
+}
+
+TEST_F(ServiceListTest, ReorderAppliesThePermutationAndItsInverseUndoesIt)
+{
+    const std::vector<Service> before = list.services();
+    const std::vector<int> order{2, 0, 1};
+    list.reorder(order);
+    EXPECT_EQ(names(list), (QStringList{"C", "A", "B"}));
+    std::vector<int> inverse(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        inverse[size_t(order[i])] = int(i);
+    list.reorder(inverse);
+    EXPECT_EQ(list.services(), before);
+}
+
+TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
+{
+    int replaced = 0;
+    QObject::connect(&list, &ServiceList::replaced, [&replaced] { ++replaced; });
+    list.reorder({1, 0, 2});
+    list.setServices({{0, Service{"X", "x", "", true}}, {2, Service{"Y", "y", "", false}}});
+    EXPECT_EQ(names(list), (QStringList{"X", "A", "Y"}));
+    list.takeServices({0, 2});
+    EXPECT_EQ(replaced, 0);
+    list.ClearRows();
+    EXPECT_EQ(replaced, 1);
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 #include "EncodedImage.h"
+#include "HostileServer.h"
 #include "HttpTestServer.h"
 #include "PiconDownload.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -17,6 +19,16 @@ QByteArray encoded(const char* format, QColor colour = QColor(200, 40, 40))
 // Qt writes no GIF: an 8 x 6 picture of the same colour, GIF89a.
 const QByteArray kGif = QByteArray::fromHex("4749463839610800060" "0f00000c82828000000"
                                             "21f90400000000002c00000000080006000002068" "48fa9cb7d05003b");
+
+// A field of /proc/self/status ("Threads", "VmRSS" in kB).
+qint64 processStatus(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
 
 } // namespace
 
@@ -110,6 +122,57 @@ private slots:
         // A JPEG read as a PNG is no picture; read as a JPEG it is.
         QVERIFY(PiconDownload().DownloadImage(server.url("/logo.jpg"), PictureClass::Png).isNull());
         QVERIFY(!PiconDownload().DownloadImage(server.url("/jpeg-named.png"), PictureClass::Jpeg).isNull());
+    }
+
+    // Each server would hold a fetch or its memory for ever. Once the fetch has given up,
+    // no thread of it is left and memory has not grown with what the server kept sending.
+    void hostileServersLeaveNothingBehind_data()
+    {
+        QTest::addColumn<QByteArray>("once");
+        QTest::addColumn<QByteArray>("repeat");
+        QTest::addColumn<int>("intervalMs");
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n";
+        QTest::newRow("endless headers") << ok << QByteArray("X-Pad: ").append(200, 'a').append("\r\n") << 0;
+        QTest::newRow("endless 100 Continue") << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << 0;
+        QTest::newRow("endless body") << ok + "\r\n" + encoded("PNG") << QByteArray(64 * 1024, '\0') << 0;
+        QTest::newRow("drip") << QByteArray() << QByteArray("H") << 200;
+        QTest::newRow("one huge header line")
+            << ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\n" + encoded("PNG") << QByteArray() << 0;
+    }
+    void hostileServersLeaveNothingBehind()
+    {
+        QFETCH(QByteArray, once);
+        QFETCH(QByteArray, repeat);
+        QFETCH(int, intervalMs);
+        PiconDownload download;
+        QCOMPARE(download.maxBodyBytes, qint64(8 * 1024 * 1024));
+        download.timeoutMs = 1500;
+        // A first fetch lets the libraries settle their own threads and caches.
+        QVERIFY(download.DownloadImage(server.url("/page.html")).isNull());
+        const qint64 threads = processStatus("Threads");
+        const qint64 memoryKb = processStatus("VmRSS");
+        QVERIFY(threads > 0 && memoryKb > 0);
+        {
+            HostileServer hostile({once, repeat, intervalMs, 0});
+            QVERIFY(download.DownloadImage(hostile.url("/logo.png")).isNull());
+            QCOMPARE(hostile.accepted(), 1);
+        } // the server's own threads end here
+        const qint64 threadsAfter = processStatus("Threads");
+        QVERIFY2(threadsAfter <= threads, qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadsAfter).arg(threads)));
+        const qint64 grownKb = processStatus("VmRSS") - memoryKb;
+        QVERIFY2(grownKb < 32 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grownKb)));
+    }
+
+    void aPiconUpToTheCapIsShown()
+    {
+        // A picture followed by padding that its decoder ignores, just under the cap and just over.
+        const QByteArray png = encoded("PNG");
+        PiconDownload download;
+        download.maxBodyBytes = 64 * 1024;
+        server.route("/padded-under.png", png + QByteArray(64 * 1024 - png.size(), '\0'));
+        server.route("/padded-over.png", png + QByteArray(64 * 1024 - png.size() + 1, '\0'));
+        QVERIFY(!download.DownloadImage(server.url("/padded-under.png")).isNull());
+        QVERIFY(download.DownloadImage(server.url("/padded-over.png")).isNull());
     }
 
     void aSilentServerIsGivenUpAfterTheBound()

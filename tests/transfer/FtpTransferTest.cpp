@@ -180,8 +180,6 @@ private slots:
         QTest::newRow("missing file") << "secret" << false << -1 << true << plenty << K::Refused << 550;
         QTest::newRow("connection refused")
             << "secret" << true << -1 << false << plenty << K::Refused << ECONNREFUSED;
-        QTest::newRow("broken off") << "secret" << true << 1000 << true << plenty << K::Refused
-                                    << ECONNABORTED;
         QTest::newRow("too large") << "secret" << true << -1 << true << qint64(4096) << K::TooLarge << 0;
     }
     void failuresKeepTheEarlierCopy()
@@ -209,6 +207,68 @@ private slots:
         QCOMPARE(outcome.code, code);
         QCOMPARE(readAll(localFile()), QByteArray("earlier copy"));
         QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"QB.uiptv"});
+    }
+
+    // Half of the list, then the server's final reply; with or without its size announced.
+    void aCutTransferKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<int>("finalReply");
+        QTest::addColumn<bool>("noSize");
+        QTest::addColumn<FtpOutcome::Kind>("kind");
+        QTest::addColumn<int>("code");
+        using K = FtpOutcome::Kind;
+        QTest::newRow("426") << 426 << false << K::Refused << 426;
+        QTest::newRow("451, no size") << 451 << true << K::Refused << 451;
+        QTest::newRow("552") << 552 << false << K::Refused << 552;
+        QTest::newRow("226, no size") << 0 << true << K::Incomplete << 0;
+        QTest::newRow("226") << 0 << false << K::Incomplete << 0;
+    }
+    void aCutTransferKeepsTheEarlierCopy()
+    {
+        QFETCH(int, finalReply);
+        QFETCH(bool, noSize);
+        QFETCH(FtpOutcome::Kind, kind);
+        QFETCH(int, code);
+        FtpServer::Options options;
+        options.truncate = int(listBytes().size() / 2);
+        options.finalReply = finalReply;
+        options.noSize = noSize;
+        FtpServer server(options);
+        QVERIFY(server.start());
+        server.putList(listBytes());
+        writeFile(localFile(), "earlier copy");
+
+        const FtpOutcome outcome = retrieve(requestFor(server));
+        QCOMPARE(outcome.kind, kind);
+        QCOMPARE(outcome.code, code);
+        QCOMPARE(readAll(localFile()), QByteArray("earlier copy"));
+        QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{"QB.uiptv"});
+    }
+
+    // Whatever follows the announced records does not matter; a foreign file is not a list.
+    void onlyAWholeVeltaListReplacesTheCopy_data()
+    {
+        QTest::addColumn<QByteArray>("remote");
+        QTest::addColumn<FtpOutcome::Kind>("kind");
+        using K = FtpOutcome::Kind;
+        const QByteArray header("IPTV\x02\x00\x00\x00", 8);
+        QTest::newRow("exactly two records") << header + QByteArray(2 * 2120, 'x') << K::Retrieved;
+        QTest::newRow("a byte short") << header + QByteArray(2 * 2120 - 1, 'x') << K::Incomplete;
+        QTest::newRow("no records announced") << QByteArray("IPTV\0\0\0\0", 8) << K::Retrieved;
+        QTest::newRow("header cut") << QByteArray("IPTV\0\0", 6) << K::Incomplete;
+        QTest::newRow("empty") << QByteArray() << K::Incomplete;
+        QTest::newRow("foreign") << QByteArray("<html>").append(5000, ' ') << K::Incomplete;
+    }
+    void onlyAWholeVeltaListReplacesTheCopy()
+    {
+        QFETCH(QByteArray, remote);
+        QFETCH(FtpOutcome::Kind, kind);
+        FtpServer server;
+        QVERIFY(server.start());
+        server.putList(remote);
+        writeFile(localFile(), "earlier copy");
+        QCOMPARE(retrieve(requestFor(server)).kind, kind);
+        QCOMPARE(readAll(localFile()), kind == FtpOutcome::Kind::Retrieved ? remote : QByteArray("earlier copy"));
     }
 
     void missingLocalFolderFailsBeforeConnecting()

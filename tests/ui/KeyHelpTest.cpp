@@ -70,6 +70,13 @@ private slots:
             {"btninfo", "Info", ""},
             {"ToolButton6", "Exit", "Ctrl+Q"},
             {"actCheckStreams", "Check streams", "Ctrl+K"},
+            {"actUndo", "Undo", "Ctrl+Z"},
+            {"actRedo", "Redo", "Ctrl+Shift+Z or Ctrl+Y"},
+            {"actSortAscending", "Sort by name A-Z", "Ctrl+Alt+A"},
+            {"actSortDescending", "Sort by name Z-A", "Ctrl+Alt+Z"},
+            {"actFindDuplicates", "Find duplicates", "Ctrl+D"},
+            {"actDeleteDuplicates", "Delete duplicates", "Ctrl+Shift+D"},
+            {"actFilter", "Filter", "Ctrl+L"},
             {"actKeyHelp", "Help", "F1"},
         };
         QCOMPARE(table->rowCount(), int(std::size(rows)));

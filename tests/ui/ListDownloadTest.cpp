@@ -3,7 +3,7 @@
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "TestEnvironment.h"
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(prompts->waitMessages, QStringList{" Loading list from remote server ....."});
         QCOMPARE(names(w->services()), (QStringList{"News", "Sport", "Movies"}));
         QCOMPARE(w->services().SelectedRow(), 0);
-        QVERIFY(!g->ListModified);
+        QVERIFY(!w->document().ListModified());
         QCOMPARE(w->statusText(), QStringLiteral("/lists/mine.m3u"));
         // The copy sits in the program's folder, whatever the working folder is.
         QCOMPARE(download().LocalFileName, localCopy());
@@ -185,12 +185,12 @@ private slots:
         QFETCH(bool, merge);
         QFETCH(QStringList, rows);
         QFETCH(QString, report);
-        g->MergeMode = merge;
+        w->document().setMergeMode(merge);
         fillList(w->services(), {{"Local", "http://l", "", false}, {"Sport", "http://old", "", false}});
         clickDownload();
         QCOMPARE(prompts->texts(), QStringList{report});
         QCOMPARE(names(w->services()), rows);
-        QCOMPARE(g->MergeMode, merge);
+        QCOMPARE(w->document().MergeMode(), merge);
         if (merge) QCOMPARE(w->services().at(1).url, QStringLiteral("http://r/sport"));
     }
 
@@ -203,7 +203,7 @@ private slots:
     void aChangedListAsksFirst()
     {
         QFETCH(bool, answer);
-        g->ListModified = true;
+        w->document().markModified();
         prompts->confirmAnswers = {answer};
         fillList(w->services(), {kSport});
         w->action("btndownload")->trigger();
@@ -217,7 +217,7 @@ private slots:
             QCOMPARE(w->services().RowCount(), 1);
         } else {
             QCOMPARE(w->services().RowCount(), 3);
-            QVERIFY(g->ListModified); // the download leaves it as it was
+            QVERIFY(w->document().ListModified()); // the download leaves it as it was
         }
         QTRY_VERIFY_WITH_TIMEOUT(!Form_WaitMsg(), 10000);
     }
@@ -323,19 +323,41 @@ private slots:
         QCOMPARE(prompts->texts(), QStringList{"Service added   : 3\r\nService updated : 0"});
     }
 
-    void aCorruptListGetsTheReadersOwnBoxes()
+    // What arrived is not a whole list: neither the list nor the earlier copy changes.
+    void aBrokenTransferKeepsListAndCopy_data()
     {
-        const QByteArray corrupt("IPTV\x05\x00\x00\x00 only a few bytes", 25);
-        server->putList(corrupt);
+        QTest::addColumn<QByteArray>("remote");
+        QTest::addColumn<int>("finalReply"); // after half of the file; 0 for none
+        QTest::addColumn<QString>("box");
+        const QByteArray whole = uiptv({kNews, kSport, kMovies});
+        const QString incomplete = QStringLiteral(
+            "The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.");
+        QTest::newRow("426 after half") << whole << 426 << "Error #426";
+        QTest::newRow("226 after half") << whole << 0 << incomplete;
+        QTest::newRow("fewer records than announced")
+            << QByteArray("IPTV\x05\x00\x00\x00 only a few bytes", 25) << -1 << incomplete;
+    }
+    void aBrokenTransferKeepsListAndCopy()
+    {
+        QFETCH(QByteArray, remote);
+        QFETCH(int, finalReply);
+        QFETCH(QString, box);
+        FtpServer::Options options;
+        if (finalReply >= 0) {
+            options.truncate = int(remote.size() / 2);
+            options.finalReply = finalReply;
+            options.noSize = true;
+        }
+        FtpServer cutting(options);
+        QVERIFY(cutting.start());
+        cutting.putList(remote);
+        useServer(cutting);
+        fillList(w->services(), {kSport});
+        writeFile(localCopy(), "earlier copy");
         clickDownload();
-        RecordingPrompts expected;
-        ServiceList list;
-        QByteArray raw;
-        TextLines lines;
-        ListContext ctx{list, expected, raw, lines, false, false};
-        readList(ListFormat::Uiptv, corrupt, ctx);
-        QVERIFY(!expected.boxes.isEmpty());
-        QCOMPARE(prompts->boxes, expected.boxes);
+        QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", box}}));
+        QCOMPARE(names(w->services()), QStringList{"Sport"});
+        QCOMPARE(readFile(localCopy()), QByteArray("earlier copy"));
     }
 
     void anUnwritableProgramFolderSendsTheCopyToTheDataFolder()

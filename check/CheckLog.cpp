@@ -1,0 +1,3 @@
+#include "CheckLog.h"
+
+Q_LOGGING_CATEGORY(lcCheck, "kivora.check", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "ListLog.h"
+
+Q_LOGGING_CATEGORY(lcList, "kivora.list", QtWarningMsg)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class ServiceList;
+
+// What makes a service a duplicate of an earlier one.
+enum class DuplicateKey { Name, Url, Both };
+
+// The order that sorts the list by name: row i of the sorted list is row order[i]. Names
+// compare as the user's locale sorts them, any case, with digit runs compared as numbers
+// ("Ch 2" before "Ch 10"); equal names keep their order.
+std::vector<int> nameSortOrder(const ServiceList& list, bool descending);
+
+// The rows, ascending, whose name (trimmed, any case) or stream URL equals an earlier row's.
+// An empty name or URL matches nothing.
+std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key);
+
+// The rows, ascending, whose name or stream URL contains text, any case. Only the rows of
+// within are tested when it is given: typing one more letter narrows the last answer.
+std::vector<int> rowsContaining(const ServiceList& list, const QString& text,
+                                const std::vector<int>* within = nullptr);

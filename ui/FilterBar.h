@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class ServiceFilter;
+
+// The filter bar between the grid and the status strip, shown only while in use: Ctrl+L
+// opens it, typing filters as it goes, Esc clears the filter and hides the bar.
+class FilterBar : public QWidget
+{
+    Q_OBJECT
+public:
+    // Focus returns to focusAfter when the bar is dismissed.
+    FilterBar(ServiceFilter& filter, QWidget* focusAfter, QWidget* parent);
+
+    QLineEdit* edit() const { return m_edit; }
+
+public slots:
+    void open();
+    void dismiss();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ServiceFilter& m_filter;
+    QWidget* m_focusAfter;
+    QLineEdit* m_edit;
+};

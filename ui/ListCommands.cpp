@@ -1,0 +1,151 @@
+#include "ListCommands.h"
+
+#include "FilterBar.h"
+#include "ListHistory.h"
+#include "ListSteps.h"
+#include "Prompts.h"
+#include "RowMoves.h"
+#include "ServiceFilter.h"
+#include "ServiceList.h"
+#include "ServiceQueries.h"
+#include "Unit_Main.h"
+
+#include <QAction>
+#include <QTableView>
+#include <QToolBar>
+
+ListCommands::ListCommands(TForm_Main& window) : QObject(&window), m_window(window)
+{
+    QTableView* grid = window.grid();
+    auto* separator = new QAction(grid);
+    separator->setSeparator(true);
+    grid->addAction(separator);
+    m_undo = addAction("actUndo", QStringLiteral("Undo"), {Qt::CTRL | Qt::Key_Z}, &ListCommands::undo);
+    m_redo = addAction("actRedo", QStringLiteral("Redo"),
+                       {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, &ListCommands::redo);
+    addAction("actSortAscending", QStringLiteral("Sort by name A-Z"), {Qt::CTRL | Qt::ALT | Qt::Key_A},
+              &ListCommands::sortAscending);
+    addAction("actSortDescending", QStringLiteral("Sort by name Z-A"), {Qt::CTRL | Qt::ALT | Qt::Key_Z},
+              &ListCommands::sortDescending);
+    addAction("actFindDuplicates", QStringLiteral("Find duplicates"), {Qt::CTRL | Qt::Key_D},
+              &ListCommands::findDuplicates);
+    addAction("actDeleteDuplicates", QStringLiteral("Delete duplicates"), {Qt::CTRL | Qt::SHIFT | Qt::Key_D},
+              &ListCommands::deleteDuplicates);
+    addAction("actFilter", QStringLiteral("Filter"), {Qt::CTRL | Qt::Key_L}, &ListCommands::openFilter);
+
+    QUndoStack& stack = window.history().stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &ListCommands::updateHistoryActions);
+    connect(&stack, &QUndoStack::cleanChanged, this, &ListCommands::updateHistoryActions);
+    updateHistoryActions();
+    connect(&window.filter(), &ServiceFilter::moveRequested, this, &ListCommands::moveDropped);
+}
+
+QAction* ListCommands::addAction(const char* name, const QString& text, QList<QKeySequence> keys,
+                                 void (ListCommands::*run)())
+{
+    auto* action = new QAction(text, m_window.grid());
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_window.grid()->addAction(action);
+    connect(action, &QAction::triggered, this, run);
+    return action;
+}
+
+QAction* ListCommands::action(const QString& name) const
+{
+    return m_window.grid()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+bool ListCommands::browsing() const
+{
+    return m_window.toolbar()->isEnabled();
+}
+
+void ListCommands::updateHistoryActions()
+{
+    const QUndoStack& stack = m_window.history().stack();
+    m_undo->setEnabled(stack.canUndo());
+    m_undo->setText(stack.canUndo() ? QStringLiteral("Undo %1").arg(stack.undoText())
+                                    : QStringLiteral("Undo"));
+    m_redo->setEnabled(stack.canRedo());
+    m_redo->setText(stack.canRedo() ? QStringLiteral("Redo %1").arg(stack.redoText())
+                                    : QStringLiteral("Redo"));
+}
+
+void ListCommands::undo()
+{
+    if (browsing()) m_window.history().undo();
+}
+
+void ListCommands::redo()
+{
+    if (browsing()) m_window.history().redo();
+}
+
+void ListCommands::sortAscending()
+{
+    sort(false);
+}
+
+void ListCommands::sortDescending()
+{
+    sort(true);
+}
+
+void ListCommands::sort(bool descending)
+{
+    const ServiceList& list = m_window.services();
+    if (!browsing() || list.RowCount() < 2) return;
+    std::vector<int> order = nameSortOrder(list, descending);
+    // The selected services stay selected where the sort puts them.
+    std::vector<int> place(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        place[size_t(order[i])] = int(i);
+    std::vector<int> selected;
+    for (int row : m_window.selectedRows())
+        selected.push_back(place[size_t(row)]);
+    std::sort(selected.begin(), selected.end());
+    ListHistory& history = m_window.history();
+    history.push(new OrderStep(history, descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
+                               std::move(order), std::move(selected)));
+}
+
+void ListCommands::findDuplicates()
+{
+    if (!browsing()) return;
+    const std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
+    if (rows.empty()) {
+        m_window.prompts().information(QStringLiteral("No duplicate services found"));
+        return;
+    }
+    m_window.selectRows(rows);
+    m_window.prompts().information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+}
+
+void ListCommands::deleteDuplicates()
+{
+    if (!browsing()) return;
+    std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
+    if (rows.empty()) {
+        m_window.prompts().information(QStringLiteral("No duplicate services found"));
+        return;
+    }
+    if (!m_window.prompts().confirm(QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
+        return;
+    ListHistory& history = m_window.history();
+    history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+}
+
+void ListCommands::openFilter()
+{
+    if (browsing()) m_window.filterBar()->open();
+}
+
+void ListCommands::moveDropped(int before)
+{
+    if (!browsing()) return;
+    if (ListStep* move =
+            dropStep(m_window.history(), QStringLiteral("Move"), m_window.selectedRows(), before))
+        m_window.history().push(move);
+}

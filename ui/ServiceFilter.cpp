@@ -1,0 +1,212 @@
+#include "ServiceFilter.h"
+
+#include "ServiceList.h"
+#include "ServiceQueries.h"
+
+#include <QMimeData>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString kRowsMime = QStringLiteral("application/x-kivora-rows");
+
+} // namespace
+
+ServiceFilter::ServiceFilter(ServiceList& list, QObject* parent) : QAbstractProxyModel(parent), m_list(list)
+{
+    QAbstractProxyModel::setSourceModel(&list);
+    connectList();
+}
+
+void ServiceFilter::connectList()
+{
+    // While filtering, every change of the list's rows resets the view; without, they pass through.
+    connect(&m_list, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (isFiltering())
+                    beginResetModel();
+                else
+                    beginInsertRows({}, first, last);
+            });
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { rowsChanged(first, last - first + 1); });
+    connect(&m_list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (isFiltering())
+                    beginResetModel();
+                else
+                    beginRemoveRows({}, first, last);
+            });
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsChanged(first, -(last - first + 1)); });
+    connect(&m_list, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int dest) {
+                if (isFiltering())
+                    beginResetModel();
+                else
+                    beginMoveRows({}, first, last, {}, dest);
+            });
+    connect(&m_list, &QAbstractItemModel::rowsMoved, this, [this] {
+        if (isFiltering()) {
+            refilter(nullptr);
+            endResetModel();
+        } else {
+            endMoveRows();
+        }
+    });
+    connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&m_list, &QAbstractItemModel::modelReset, this, [this] {
+        if (isFiltering()) refilter(nullptr);
+        endResetModel();
+    });
+    connect(&m_list, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                int first = topLeft.row(), last = bottomRight.row();
+                if (isFiltering()) {
+                    first = int(std::lower_bound(m_rows.begin(), m_rows.end(), first) - m_rows.begin());
+                    last = int(std::upper_bound(m_rows.begin(), m_rows.end(), last) - m_rows.begin()) - 1;
+                }
+                if (first <= last)
+                    emit dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()),
+                                     roles);
+            });
+}
+
+void ServiceFilter::rowsChanged(int first, int count)
+{
+    if (!isFiltering()) {
+        if (count > 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+        return;
+    }
+    // Rows after the change shift; rows added are shown, whatever they hold.
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), first);
+    if (count < 0) m_rows.erase(at, std::lower_bound(at, m_rows.end(), first - count));
+    const auto tail = std::lower_bound(m_rows.begin(), m_rows.end(), first);
+    for (auto it = tail; it != m_rows.end(); ++it)
+        *it += count;
+    if (count > 0) {
+        std::vector<int> added(static_cast<size_t>(count));
+        std::iota(added.begin(), added.end(), first);
+        m_rows.insert(tail, added.begin(), added.end());
+    }
+    endResetModel();
+}
+
+void ServiceFilter::setText(const QString& text)
+{
+    if (text == m_text) return;
+    // One more letter can only narrow what the last text found.
+    const bool narrows = isFiltering() && text.contains(m_text, Qt::CaseInsensitive);
+    beginResetModel();
+    m_text = text;
+    if (isFiltering())
+        refilter(narrows ? &m_rows : nullptr);
+    else
+        m_rows = {};
+    endResetModel();
+}
+
+void ServiceFilter::refilter(const std::vector<int>* within)
+{
+    std::vector<int> rows = rowsContaining(m_list, m_text, within);
+    m_rows.swap(rows);
+}
+
+int ServiceFilter::listRow(int row) const
+{
+    return isFiltering() ? m_rows[size_t(row)] : row;
+}
+
+int ServiceFilter::gridRow(int listRow) const
+{
+    if (!isFiltering()) return listRow < m_list.RowCount() ? listRow : -1;
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), listRow);
+    return it != m_rows.end() && *it == listRow ? int(it - m_rows.begin()) : -1;
+}
+
+QModelIndex ServiceFilter::mapToSource(const QModelIndex& proxyIndex) const
+{
+    if (!proxyIndex.isValid() || proxyIndex.row() >= rowCount()) return {};
+    return m_list.index(listRow(proxyIndex.row()), proxyIndex.column());
+}
+
+QModelIndex ServiceFilter::mapFromSource(const QModelIndex& sourceIndex) const
+{
+    if (!sourceIndex.isValid()) return {};
+    const int row = gridRow(sourceIndex.row());
+    return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+}
+
+QModelIndex ServiceFilter::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
+    return createIndex(row, column);
+}
+
+QModelIndex ServiceFilter::parent(const QModelIndex&) const
+{
+    return {};
+}
+
+int ServiceFilter::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return isFiltering() ? int(m_rows.size()) : m_list.RowCount();
+}
+
+int ServiceFilter::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ServiceList::ColumnCount;
+}
+
+QVariant ServiceFilter::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return m_list.headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ServiceFilter::flags(const QModelIndex& index) const
+{
+    // Drops land between rows (the root takes them), never on a row.
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    return QAbstractProxyModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
+QStringList ServiceFilter::mimeTypes() const
+{
+    return {kRowsMime};
+}
+
+QMimeData* ServiceFilter::mimeData(const QModelIndexList&) const
+{
+    // The rows moved are the grid's selection when the drop comes: the drag carries only its kind.
+    auto* data = new QMimeData;
+    data->setData(kRowsMime, {});
+    return data;
+}
+
+Qt::DropActions ServiceFilter::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+bool ServiceFilter::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                    const QModelIndex&) const
+{
+    return data && data->hasFormat(kRowsMime) && action == Qt::MoveAction;
+}
+
+bool ServiceFilter::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    const int before = row < 0 || row >= rowCount() ? m_list.RowCount() : listRow(row);
+    // After the drag has ended: the view is still inside its drop handling here.
+    QMetaObject::invokeMethod(
+        this, [this, before] { emit moveRequested(before); }, Qt::QueuedConnection);
+    // Nothing for the view to remove: the move is made by whoever asked for it.
+    return false;
+}
