@@ -41,6 +41,8 @@ QByteArray TextLines::save() const
             return {QStringConverter::Utf16LE, "\xFF\xFE"};
         case Encoding::Utf16BE:
             return {QStringConverter::Utf16BE, "\xFE\xFF"};
+        case Encoding::Utf8NoMark:
+            return {QStringConverter::Utf8, {}};
         default:
             return {QStringConverter::Utf8, "\xEF\xBB\xBF"};
         }

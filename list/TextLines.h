@@ -11,8 +11,9 @@
 class TextLines
 {
 public:
-    // Ansi is Windows-1252, the ANSI code page on every platform.
-    enum class Encoding { Unset, Ansi, Utf8, Utf16LE, Utf16BE };
+    // Ansi is Windows-1252, the ANSI code page on every platform. Utf8NoMark is UTF-8 read
+    // from a file without a mark, and written back without one.
+    enum class Encoding { Unset, Ansi, Utf8, Utf8NoMark, Utf16LE, Utf16BE };
 
     // Replaces the lines with the decoded text of a file and remembers its encoding.
     void load(const QByteArray& bytes);

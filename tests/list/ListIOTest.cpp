@@ -62,6 +62,28 @@ TEST_F(ListIOTest, UnmarkedTextOrNoTextReadMakesAnAnsiCfg)
     EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), "I: u X\r\n");
 }
 
+// A playlist saved by most tools today: UTF-8 without a mark. It opens with its names intact
+// and a later .cfg save writes UTF-8 without a mark again, from bytes as from a device.
+TEST_F(ListIOTest, UnmarkedUtf8IsReadAsUtf8AndTheCfgIsSavedSo)
+{
+    const QString cyrillic = QString::fromUtf8("\u041f\u0435\u0440\u0432\u044b\u0439");
+    const QByteArray file = utf8File({"#EXTM3U", "#EXTINF:-1," + cafe + " Tv", "http://c", "#EXTINF:-1," + cyrillic,
+                                      "http://d"})
+                                .sliced(3);
+    const QByteArray cfg = "I: http://c CAF\xC3\xA9_TV\r\nI: http://d " + cyrillic.toUtf8() + "\r\n";
+    EXPECT_EQ(read(ListFormat::M3u, file), ReadOutcome::Completed);
+    EXPECT_EQ(list.at(0).name, cafe + " Tv");
+    EXPECT_EQ(list.at(1).name, cyrillic);
+    EXPECT_EQ(LineList.encoding, TextLines::Encoding::Utf8NoMark);
+    EXPECT_EQ(writeList(SaveFormat::Tm210, ctx), cfg);
+
+    LineList.encoding = TextLines::Encoding::Unset;
+    TrickleDevice device(file, 7);
+    EXPECT_EQ(readList(ListFormat::M3u, device, ctx), ReadOutcome::Completed);
+    EXPECT_EQ(list.at(1).name, cyrillic);
+    EXPECT_EQ(writeList(SaveFormat::Tm260, ctx), cfg);
+}
+
 TEST_F(ListIOTest, Windows1252CafeRoundTrip)
 {
     const QByteArray file = "I: http://a TV_CAF\xC9\r\nI: http://b TV_CAF\xE9\r\n";
