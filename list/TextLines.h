@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,14 @@ public:
     // The file's bytes: the mark of the remembered encoding, then every line and CR LF.
     // Unset writes like Ansi, without a mark.
     QByteArray save() const;
+    // Whether save() keeps every character of text: Windows-1252 turns the others into "?".
+    bool canHold(QStringView text) const;
     // Removes every line that is blank after trimming; other lines stay as they are.
     void EraseEmptyLine();
 
     QStringList lines;
     Encoding encoding = Encoding::Unset; // kept when the lines are cleared
+    // Rows of the service list whose line, as the last .cfg writer left it, holds characters
+    // that the encoding cannot hold: the save tells the user about them.
+    QList<int> lossyRows;
 };

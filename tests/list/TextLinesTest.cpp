@@ -273,4 +273,28 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
     EXPECT_EQ(t.save(), all + "\r\n");
 }
 
+// canHold says whether save() keeps a line as it is.
+TEST(TextLinesCanHold, AgreesWithWhatSaveWrites)
+{
+    const QString texts[] = {"plain ?", "Caf" + eAcute + QChar(0x20AC) + QChar(0x0081),
+                             QString::fromUtf8("\xD0\x9F"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                             QString(QChar(0xDC00)) + "x"};
+    for (Enc e : {Enc::Unset, Enc::Ansi, Enc::Utf8, Enc::Utf8NoMark, Enc::Utf16LE, Enc::Utf16BE})
+        for (const QString& text : texts) {
+            TextLines t;
+            t.encoding = e;
+            t.lines = {text};
+            const QByteArray bytes = t.save();
+            QString back;
+            if (e == Enc::Unset || e == Enc::Ansi) {
+                back.resize(bytes.size());
+                back.truncate(Windows1252::decode(bytes, back.data()) - back.data());
+            } else {
+                LineStream stream(bytes, LineStream::Blank::Keep, LineStream::Unmarked::Utf8);
+                back = allLines(stream).join(u'\n') + "\r\n";
+            }
+            EXPECT_EQ(t.canHold(text), back == text + "\r\n") << int(e) << " " << text.toStdString();
+        }
+}
+
 } // namespace
