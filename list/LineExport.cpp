@@ -48,6 +48,10 @@ QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringVi
                       const QString& reason)
 {
     Utf8Writer out;
+    qsizetype units = header.size();
+    for (const Service& s : list.services())
+        units += s.name.size() + s.url.size() + s.picon.size() + 32;
+    out.reserve(units);
     out.append(header);
     QList<int> skipped;
     for (int row = 0; row < list.RowCount(); ++row) {

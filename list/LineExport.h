@@ -37,6 +37,8 @@ QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringVi
 class Utf8Writer
 {
 public:
+    // Room for about this many bytes, so a large file is not copied as it grows.
+    void reserve(qsizetype bytes) { m_bytes.resize(bytes); }
     void append(QStringView text);
     void append(QLatin1StringView ascii);
     QByteArray take();
