@@ -1,10 +1,12 @@
 #include "CfgFile.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "PlaylistGenerator.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "TextLines.h"
 
+#include <QBuffer>
 #include <benchmark/benchmark.h>
 #include <climits>
 #include <malloc.h>
@@ -32,26 +34,27 @@ template <int64_t... Size> void sizes(benchmark::internal::Benchmark* b)
     b->ArgsProduct({{Size...}, {1, 0}})->ArgNames({"", "fresh"})->Unit(benchmark::kMillisecond);
 }
 
-// One run of the program's state: the list, the buffers, the boxes (recorded, then dropped).
+// One run of the program's state: the list document, the boxes (recorded, then dropped).
 struct Session
 {
-    ServiceList list;
     RecordingPrompts prompts;
-    QByteArray RawBuffer;
-    TextLines LineList;
-    ListContext ctx{list, prompts, RawBuffer, LineList, false, true};
+    ListDocument document{prompts};
+    ServiceList& list = document.services();
 
-    void read(ListFormat format, const QByteArray& bytes, bool merge)
+    void read(const char* format, const QByteArray& bytes, bool merge)
     {
-        ctx.MergeMode = merge;
-        readList(format, bytes, ctx);
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        document.setMergeMode(merge);
+        document.readFrom(file, *ListFormats::byName(QLatin1String(format)), QString());
         prompts.clear();
     }
 };
 
 // Reads the same file into a fresh, empty list per iteration; the lines/s counter counts the
 // lines the reader sees.
-void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray& bytes, int64_t lines)
+void readIntoEmpty(benchmark::State& state, const char* format, const QByteArray& bytes, int64_t lines)
 {
     if (!freshMemory(state)) Session().read(format, bytes, false);
     for (auto _ : state) {
@@ -72,21 +75,21 @@ void readIntoEmpty(benchmark::State& state, ListFormat format, const QByteArray&
 void BM_M3uOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    readIntoEmpty(state, ListFormat::M3u, PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
+    readIntoEmpty(state, "m3u", PlaylistGenerator::m3u(n), 2 * int64_t(n) + 1);
 }
 BENCHMARK(BM_M3uOpen)->Apply(sizes<100000, 1000000>);
 
 void BM_TxtOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    readIntoEmpty(state, ListFormat::Txt, PlaylistGenerator::txt(n), n);
+    readIntoEmpty(state, "txt", PlaylistGenerator::txt(n), n);
 }
 BENCHMARK(BM_TxtOpen)->Apply(sizes<1000000>);
 
 void BM_CfgOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    readIntoEmpty(state, ListFormat::Cfg, PlaylistGenerator::cfg(n), n);
+    readIntoEmpty(state, "cfg", PlaylistGenerator::cfg(n), n);
 }
 BENCHMARK(BM_CfgOpen)->Apply(sizes<1000000>);
 
@@ -97,13 +100,13 @@ void sync(benchmark::State& state, bool sameServices)
     const int n = int(state.range(0));
     const QByteArray playlist = PlaylistGenerator::m3u(n);
     const QByteArray before = sameServices ? playlist : PlaylistGenerator::m3u(n, n);
-    if (!freshMemory(state)) Session().read(ListFormat::M3u, playlist, false);
+    if (!freshMemory(state)) Session().read("m3u", playlist, false);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
-        session->read(ListFormat::M3u, before, false);
+        session->read("m3u", before, false);
         state.ResumeTiming();
-        session->read(ListFormat::M3u, playlist, true);
+        session->read("m3u", playlist, true);
         benchmark::DoNotOptimize(session->list.RowCount());
         state.PauseTiming();
         session.reset();
@@ -127,10 +130,10 @@ BENCHMARK(BM_M3uSyncIntoOther)->Apply(sizes<100000>);
 void BM_Create_210_Admin(benchmark::State& state)
 {
     Session session;
-    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    session.read("m3u", PlaylistGenerator::m3u(int(state.range(0))), false);
     for (auto _ : state) {
-        CfgFile::Create_210(session.list, true, session.prompts, session.LineList);
-        benchmark::DoNotOptimize(session.LineList.lines.size());
+        CfgFile::Create_210(session.list, true, session.prompts, session.document.LineList());
+        benchmark::DoNotOptimize(session.document.LineList().lines.size());
         session.prompts.clear();
     }
 }
@@ -140,9 +143,9 @@ BENCHMARK(BM_Create_210_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
 void BM_Tm210Save_Admin(benchmark::State& state)
 {
     Session session;
-    session.read(ListFormat::M3u, PlaylistGenerator::m3u(int(state.range(0))), false);
+    session.read("m3u", PlaylistGenerator::m3u(int(state.range(0))), false);
     for (auto _ : state) {
-        const QByteArray bytes = writeList(SaveFormat::Tm210, session.ctx);
+        const QByteArray bytes = session.document.image(*ListFormats::bySaveName(QStringLiteral("tm210")), true);
         benchmark::DoNotOptimize(bytes.size());
         session.prompts.clear();
     }

@@ -1,13 +1,11 @@
 #include "Cli.h"
 
 #include "CliCheck.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "ServiceList.h"
 #include "StreamPrompts.h"
-#include "TextLines.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <optional>
 
@@ -65,8 +63,8 @@ struct Options
     QString command;
     QStringList inputs;
     QString output;
-    std::optional<ListFormat> format;
-    std::optional<SaveFormat> to;
+    const ListFormat* format = nullptr;
+    const ListFormat* to = nullptr;
     bool admin = false;
     bool count = false;
     CheckOptions check;
@@ -90,11 +88,11 @@ QString parse(const QStringList& args, Options& o)
         };
         QString v;
         if (a == u"--format") {
-            if (!value(v) || !(o.format = listFormatFromName(v)))
-                return QStringLiteral("--format takes uiptv, m3u, cfg or txt");
+            if (!value(v) || !(o.format = ListFormats::byName(v)))
+                return QStringLiteral("--format takes %1").arg(ListFormats::readNamesText("or"));
         } else if (a == u"--to" && o.command != u"show") {
-            if (!value(v) || !(o.to = saveFormatFromName(v)))
-                return QStringLiteral("--to takes velta, tm210 or tm260");
+            if (!value(v) || !(o.to = ListFormats::bySaveName(v)))
+                return QStringLiteral("--to takes %1").arg(ListFormats::saveNamesText("or"));
         } else if (a == u"-o" && o.command != u"show") {
             if (!value(o.output))
                 return QStringLiteral("-o takes a file name");
@@ -118,17 +116,11 @@ QString parse(const QStringList& args, Options& o)
     if (o.command == u"convert" || o.check.dropDead) {
         if (o.output.isEmpty())
             return QStringLiteral("%1 needs -o OUT").arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
-        if (!o.to) {
-            if (o.output.endsWith(QLatin1String(".uiptv"), Qt::CaseInsensitive))
-                o.to = SaveFormat::Velta;
-            else if (o.output.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive))
-                o.to = SaveFormat::Tm210;
-            else
-                return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
-        }
+        if (!o.to && !(o.to = ListFormats::forSavePath(o.output)))
+            return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
     }
     for (const QString& in : o.inputs)
-        if (!o.format && !listFormatFromPath(in))
+        if (!o.format && !ListFormats::forPath(in))
             return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(in);
     return {};
 }
@@ -156,25 +148,16 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     StreamPrompts prompts(err);
-    ServiceList list;
-    QByteArray RawBuffer;
-    TextLines LineList;
-    ListContext ctx{list, prompts, RawBuffer, LineList, false, o.admin};
+    ListDocument document(prompts);
+    ServiceList& list = document.services();
     int status = ExitOk;
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
         const QString& path = o.inputs[i];
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "kivora-cli: cannot open \"" << path << "\": " << file.errorString() << '\n';
+        document.setMergeMode(i > 0); // the first file is opened, the others synced
+        const ReadResult result = document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
+        if (result == ReadResult::Failed)
             return ExitUsage;
-        }
-        ctx.MergeMode = i > 0; // the first file is opened, the others synced
-        const ReadOutcome outcome = readList(o.format ? *o.format : *listFormatFromPath(path), file, ctx);
-        if (file.error() != QFileDevice::NoError) {
-            err << "kivora-cli: cannot read \"" << path << "\": " << file.errorString() << '\n';
-            return ExitUsage;
-        }
-        if (outcome != ReadOutcome::Completed)
+        if (result != ReadResult::Completed)
             status = ExitFormatError;
     }
 
@@ -193,11 +176,5 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return status;
     }
 
-    const QByteArray image = writeList(*o.to, ctx);
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        err << "kivora-cli: cannot write \"" << o.output << "\": " << file.errorString() << '\n';
-        return ExitUsage;
-    }
-    return status;
+    return document.save(o.output, *o.to, o.admin) ? status : ExitUsage;
 }

@@ -20,6 +20,32 @@ function(kivora_sanitized_copy new_target base_target)
   endif()
 endfunction()
 
+# kivora_qtcore_only(<static library>)
+# The library links Qt Core alone and its sources include QtCore headers only: configuring
+# fails on any other Qt library, building fails on any other Qt header.
+function(kivora_qtcore_only target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "^Qt6?::" AND NOT lib MATCHES "^Qt6?::Core$")
+      message(FATAL_ERROR "${target} may link Qt6::Core only, not ${lib}")
+    endif()
+  endforeach()
+  get_target_property(incs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(FILTER incs INCLUDE REGEX "/QtCore$")
+  list(GET incs 0 qtcore_dir)
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(src_dir ${target} SOURCE_DIR)
+  list(TRANSFORM srcs PREPEND "${src_dir}/" REGEX "^[^/]")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_qtcore_only.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DQTCORE_DIR=${qtcore_dir} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckQtCoreOnly.cmake ${srcs}
+    DEPENDS ${srcs} ${PROJECT_SOURCE_DIR}/cmake/CheckQtCoreOnly.cmake
+    COMMENT "Checking that ${target} includes QtCore headers only")
+  add_custom_target(${target}_qtcore_only DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_qtcore_only)
+endfunction()
+
 # kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
 # kivora_qtest(<name> SOURCES ... LIBS ... [XVFB] [WRAP <script>])  a Qt Test program, offscreen
 #   unless XVFB; WRAP runs it through scripts/<script> (which sets up a peer and runs it)

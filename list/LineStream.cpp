@@ -39,8 +39,8 @@ LineStream::LineStream(QByteArray bytes, Blank blank, Unmarked unmarked)
     readMark(unmarked);
 }
 
-LineStream::LineStream(QIODevice& device, Blank blank, Unmarked unmarked)
-    : m_device(&device), m_skipBlank(blank == Blank::Skip),
+LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit, Unmarked unmarked)
+    : m_device(&device), m_skipBlank(blank == Blank::Skip), m_byteLimit(byteLimit),
       m_utf8(QStringConverter::Utf8,
              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
@@ -88,8 +88,11 @@ bool LineStream::unmarkedTextIsUtf8()
     }
     const qint64 back = m_device->pos();
     QByteArray piece(kChunk, Qt::Uninitialized);
-    for (qint64 got; (got = m_device->read(piece.data(), kChunk)) > 0;)
-        if (!feed(piece.constData(), got)) break;
+    // Past the limit the text is refused anyway: no need to read on.
+    for (qint64 got, ahead = m_bytesRead; (got = m_device->read(piece.data(), kChunk)) > 0;) {
+        ahead += got;
+        if (!feed(piece.constData(), got) || (m_byteLimit >= 0 && ahead > m_byteLimit)) break;
+    }
     // Without the way back no further line is read; the device tells the caller why.
     if (!m_device->seek(back)) m_atEnd = true;
     return check.isUtf8();
@@ -113,6 +116,11 @@ bool LineStream::refill()
         return false;
     }
     m_end += got;
+    m_bytesRead += got;
+    if (m_byteLimit >= 0 && m_bytesRead > m_byteLimit) {
+        m_tooLarge = true;
+        m_atEnd = true;
+    }
     return true;
 }
 

@@ -27,11 +27,15 @@ public:
     explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip, Unmarked unmarked = Unmarked::Detect);
     // Reads the device (a file or a buffer, from its current position) as the lines are
     // taken. A read error ends the text early: the caller asks the device afterwards.
-    // Detecting the encoding of an unmarked file reads ahead to its end (or to the first
-    // byte that is not UTF-8) and comes back; a sequential device keeps what it read ahead.
-    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, Unmarked unmarked = Unmarked::Detect);
+    // Past byteLimit bytes (when not negative) the text ends too, and tooLarge() says so,
+    // so an endless device cannot grow the list without bound. Detecting the encoding of an
+    // unmarked file reads ahead to its end (or to the first byte that is not UTF-8, or to
+    // byteLimit) and comes back; a sequential device keeps what it read ahead.
+    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, qint64 byteLimit = -1,
+                        Unmarked unmarked = Unmarked::Detect);
 
     TextLines::Encoding encoding() const { return m_encoding; }
+    bool tooLarge() const { return m_tooLarge; }
 
     // The next line without its break, or false after the last. The view stays valid until
     // the next call.
@@ -57,6 +61,9 @@ private:
     qsizetype m_scan = 0; // the break search goes on from here
     bool m_atEnd = false; // no more bytes will come: end of device, read error or NUL
     bool m_skipBlank;
+    qint64 m_byteLimit = -1;
+    qint64 m_bytesRead = 0;
+    bool m_tooLarge = false;
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     QStringDecoder m_utf8;
     QString m_line;

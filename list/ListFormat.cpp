@@ -1,36 +1,172 @@
 #include "ListFormat.h"
 
-std::optional<ListFormat> listFormatFromName(const QString& name)
-{
-    const QString n = name.toLower();
-    if (n == u"uiptv")
-        return ListFormat::Uiptv;
-    if (n == u"m3u")
-        return ListFormat::M3u;
-    if (n == u"cfg")
-        return ListFormat::Cfg;
-    if (n == u"txt")
-        return ListFormat::Txt;
-    return std::nullopt;
-}
+#include "CfgFile.h"
+#include "M3uFile.h"
+#include "TxtFile.h"
+#include "VeltaFile.h"
 
-std::optional<ListFormat> listFormatFromPath(const QString& path)
+namespace {
+
+using ListFormats::TextMaxSize;
+
+const ListFormat kFormats[] = {
+    {.name = "uiptv",
+     .extensions = {"uiptv"},
+     .openCaption = "Quobe Velta format",
+     .maxSize = VeltaFile::MaxFileSize,
+     .readBytes = VeltaFile::FillAllFromUiptv,
+     .saveName = "velta",
+     .writeBytes = VeltaFile::Create_QBV,
+     .save = {".Uiptv (Quobe Velta)", true, "Farlintex", "uiptv", "Quobe Velta Kivora|*.uiptv", true}},
+    {.name = "m3u",
+     .extensions = {"m3u"},
+     .openCaption = "M3u format",
+     .maxSize = TextMaxSize,
+     .readLines = M3uFile::FillAllFromM3u},
+    {.name = "cfg",
+     .extensions = {"cfg"},
+     .openCaption = "Quobe TM210 format",
+     .maxSize = TextMaxSize,
+     .readLines = CfgFile::FillAllFromCFG,
+     .saveName = "tm210",
+     .writeLines = CfgFile::Create_210,
+     .save = {".cfg (Quobe TM210)", true, "", "cfg", "Quobe TM210 Kivora|*.cfg", false}},
+    {.name = "txt",
+     .extensions = {"txt"},
+     .openCaption = "Text format",
+     .maxSize = TextMaxSize,
+     .readLines = TxtFile::FillAllFromTxt},
+    {.name = nullptr,
+     .extensions = {"cfg"},
+     .openCaption = nullptr,
+     .maxSize = TextMaxSize,
+     .saveName = "tm260",
+     .writeLines = CfgFile::Create_260,
+     .save = {".cfg (Quobe TM260)", false, "", "cfg", "Quobe TM260 Kivora|*.cfg", false}},
+};
+
+// The text after the last dot of the file name, or an empty view.
+QStringView extensionOf(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     const qsizetype sep = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    if (dot < 0 || dot < sep)
-        return std::nullopt;
-    return listFormatFromName(path.mid(dot + 1));
+    return dot < 0 || dot < sep ? QStringView() : QStringView(path).sliced(dot + 1);
 }
 
-std::optional<SaveFormat> saveFormatFromName(const QString& name)
+const ListFormat* find(const QList<const ListFormat*>& formats, auto matches)
 {
-    const QString n = name.toLower();
-    if (n == u"velta")
-        return SaveFormat::Velta;
-    if (n == u"tm210")
-        return SaveFormat::Tm210;
-    if (n == u"tm260")
-        return SaveFormat::Tm260;
-    return std::nullopt;
+    for (const ListFormat* f : formats)
+        if (matches(*f)) return f;
+    return nullptr;
 }
+
+QString joinedList(QStringList items, const char* lastJoin)
+{
+    const QString last = items.size() > 1 ? items.takeLast() : QString();
+    QString text = items.join(QLatin1String(", "));
+    if (!last.isEmpty()) text += QLatin1Char(' ') + QLatin1String(lastJoin) + QLatin1Char(' ') + last;
+    return text;
+}
+
+} // namespace
+
+bool ListFormat::hasExtension(QStringView ext) const
+{
+    for (const char* e : extensions)
+        if (e && ext.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+namespace ListFormats {
+
+QList<const ListFormat*> readable()
+{
+    QList<const ListFormat*> out;
+    for (const ListFormat& f : kFormats)
+        if (f.isRead()) out << &f;
+    return out;
+}
+
+QList<const ListFormat*> saveable()
+{
+    QList<const ListFormat*> out;
+    for (const ListFormat& f : kFormats)
+        if (f.isSaved()) out << &f;
+    return out;
+}
+
+const ListFormat* byName(const QString& name)
+{
+    return find(readable(), [&name](const ListFormat& f) {
+        return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0;
+    });
+}
+
+const ListFormat* bySaveName(const QString& name)
+{
+    return find(saveable(), [&name](const ListFormat& f) {
+        return name.compare(QLatin1String(f.saveName), Qt::CaseInsensitive) == 0;
+    });
+}
+
+const ListFormat* forPath(const QString& path)
+{
+    const QStringView ext = extensionOf(path);
+    return ext.isEmpty() ? nullptr : find(readable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
+}
+
+const ListFormat* forSavePath(const QString& path)
+{
+    const QStringView ext = extensionOf(path);
+    return ext.isEmpty() ? nullptr : find(saveable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
+}
+
+QString openFilter()
+{
+    QStringList parts;
+    for (const ListFormat* f : readable()) {
+        QStringList patterns;
+        for (const char* e : f->extensions)
+            if (e) patterns << QStringLiteral("*.") + QLatin1String(e);
+        parts << QLatin1String(f->openCaption) << patterns.join(QLatin1Char(';'));
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+const ListFormat& openEntry(int filterIndex)
+{
+    const QList<const ListFormat*> formats = readable();
+    return *formats[filterIndex >= 1 && filterIndex <= formats.size() ? filterIndex - 1 : 0];
+}
+
+int openIndex(const ListFormat& format)
+{
+    return int(readable().indexOf(&format)) + 1;
+}
+
+QString readExtensionsText()
+{
+    QStringList items;
+    for (const ListFormat* f : readable())
+        for (const char* e : f->extensions)
+            if (e) items << QStringLiteral(".") + QLatin1String(e);
+    return joinedList(items, "and");
+}
+
+QString readNamesText(const char* lastJoin)
+{
+    QStringList items;
+    for (const ListFormat* f : readable())
+        items << QLatin1String(f->name);
+    return joinedList(items, lastJoin);
+}
+
+QString saveNamesText(const char* lastJoin)
+{
+    QStringList items;
+    for (const ListFormat* f : saveable())
+        items << QLatin1String(f->saveName);
+    return joinedList(items, lastJoin);
+}
+
+} // namespace ListFormats

@@ -19,6 +19,8 @@ constexpr int AdultOffset = 2100;
 constexpr int ExportLimitNormal = 2000;
 constexpr int ExportLimitAdmin = 10000;
 constexpr int UsbThreshold = 550;
+// The header counts services in 16 bits: no Velta list is longer than this.
+constexpr qint64 MaxFileSize = HeaderSize + qint64(RecordSize) * 65535;
 
 // Reads the image in RawBuffer into the list through the import frame.
 ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode, Prompts& prompts);

@@ -1,7 +1,7 @@
 #include "CheckCommand.h"
 
 #include "CheckDelegate.h"
-#include "Global.h"
+#include "ListDocument.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -9,8 +9,8 @@
 #include <QProgressDialog>
 #include <QTableView>
 
-CheckCommand::CheckCommand(Global& global, Prompts& prompts, ServiceList& list, QTableView* grid)
-    : QObject(grid), m_global(global), m_prompts(prompts), m_list(list), m_grid(grid)
+CheckCommand::CheckCommand(ListDocument& document, Prompts& prompts, QTableView* grid)
+    : QObject(grid), m_document(document), m_prompts(prompts), m_list(document.services()), m_grid(grid)
 {
     m_delegate = new CheckDelegate(m_results, m_list, grid);
     grid->setItemDelegate(m_delegate);
@@ -121,6 +121,6 @@ void CheckCommand::askAboutDead()
             report + QStringLiteral("\r\n\r\nDelete the %1 services whose stream is dead ?").arg(c.dead)))
         return;
     m_results.dropDead(m_list);
-    m_global.ListModified = true;
+    m_document.markModified();
     m_list.setSelectedRow(0);
 }

@@ -6,12 +6,12 @@
 #include <QObject>
 
 class CheckDelegate;
+class ListDocument;
 class Prompts;
 class QAction;
 class QProgressDialog;
 class QTableView;
 class ServiceList;
-struct Global;
 
 // "Check streams" (the grid's context menu, Ctrl+K): probes every stream and picon URL of the
 // list on a thread of its own while the window stays usable, colours the rows by the results,
@@ -21,7 +21,7 @@ class CheckCommand : public QObject
 {
     Q_OBJECT
 public:
-    CheckCommand(Global& global, Prompts& prompts, ServiceList& list, QTableView* grid);
+    CheckCommand(ListDocument& document, Prompts& prompts, QTableView* grid);
     ~CheckCommand() override;
 
     QAction* action() const { return m_action; }
@@ -48,7 +48,7 @@ private:
     void dropJob();
     void askAboutDead();
 
-    Global& m_global;
+    ListDocument& m_document;
     Prompts& m_prompts;
     ServiceList& m_list;
     QTableView* m_grid;

@@ -1,7 +1,7 @@
 #include "EditCommands.h"
 
 #include "EditPanel.h"
-#include "Global.h"
+#include "ListDocument.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "TextCase.h"
@@ -47,7 +47,7 @@ void EditCommands::Butt_cancClick()
     if (!m_window.prompts().confirm(QStringLiteral("Are you sure to delete selected IPTV service ? ")))
         return;
     list.DeleteRow(row); // selects the row that takes its place, or the new last row
-    m_window.global().ListModified = true;
+    m_window.document().markModified();
 }
 
 void EditCommands::NxBu_upClick()
@@ -68,7 +68,7 @@ void EditCommands::moveSelected(int step)
     if (row < 0 || !list.MoveRow(row, row + step)) return;
     list.setSelectedRow(row + step);
     list.ScrollToRow(row + step);
-    m_window.global().ListModified = true;
+    m_window.document().markModified();
 }
 
 void EditCommands::btncapitalizeClick()

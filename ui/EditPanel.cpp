@@ -1,6 +1,6 @@
 #include "EditPanel.h"
 
-#include "Global.h"
+#include "ListDocument.h"
 #include "LimitedLineEdit.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -111,7 +111,7 @@ void EditPanel::NxBu_IPTV_saveClick()
         list.setCellText(ServiceList::ColIptv, row, m_url->text());
         list.setCellText(ServiceList::ColPicon, row, m_picon->text());
         list.setCellBool(row, m_adult->isChecked());
-        m_window.global().ListModified = true;
+        m_window.document().markModified();
     }
     endEditing();
     list.setSelectedRow(row);

@@ -1,8 +1,8 @@
 #include "FileCommands.h"
 
-#include "FileAccess.h"
 #include "Global.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "ToolbarIcons.h"
@@ -12,31 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <algorithm>
 
 namespace {
-
-struct SaveItem
-{
-    SaveFormat format;
-    const char* caption;
-    bool hasIcon;
-    void (FileCommands::*click)();
-    const char* fileName;
-    const char* defaultExt;
-    const char* filter;
-    bool showsPath; // whether the status strip shows the saved file
-};
-
-// The save menu, top to bottom.
-constexpr SaveItem kSaveItems[] = {
-    {SaveFormat::Velta, ".Uiptv (Quobe Velta)", true, &FileCommands::pop_veltaClick, "Farlintex", "uiptv",
-     "Quobe Velta Kivora|*.uiptv", true},
-    {SaveFormat::Tm210, ".cfg (Quobe TM210)", true, &FileCommands::pop_210Click, "", "cfg",
-     "Quobe TM210 Kivora|*.cfg", false},
-    {SaveFormat::Tm260, ".cfg (Quobe TM260)", false, &FileCommands::pop_260Click, "", "cfg",
-     "Quobe TM260 Kivora|*.cfg", false},
-};
 
 constexpr int kSaveMenuIcon = 16;
 
@@ -46,80 +23,62 @@ FileCommands::FileCommands(TForm_Main& window)
     : QObject(&window), m_window(window), m_widgetChooser(std::make_unique<WidgetFileChooser>(&window)),
       m_chooser(m_widgetChooser.get()), Popup_Save(new QMenu(&window))
 {
-    OpenDialog1.Filter =
-        QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
-                       "Text format|*.txt");
+    OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
-    for (const SaveItem& item : kSaveItems) {
-        QAction* action = Popup_Save->addAction(QLatin1String(item.caption));
-        if (item.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, window.style()));
-        connect(action, &QAction::triggered, this, item.click);
+    for (const ListFormat* format : ListFormats::saveable()) {
+        QAction* action = Popup_Save->addAction(QLatin1String(format->save.caption));
+        if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, window.style()));
+        connect(action, &QAction::triggered, this, [this, format] { saveAs(*format); });
     }
 }
 
 FileCommands::~FileCommands() = default;
 
-ListContext FileCommands::listContext()
-{
-    Global& g = m_window.global();
-    return ListContext{m_window.services(), m_window.prompts(), g.RawBuffer,
-                       g.LineList,          g.MergeMode,        g.AdminMode};
-}
-
 void FileCommands::NxBu_openClick()
 {
-    m_window.global().MergeMode = false;
+    m_window.document().setMergeMode(false);
     OpenFile();
 }
 
 void FileCommands::btnsyncClick()
 {
     // Set before the question, so it holds for the next read even when the user declines.
-    m_window.global().MergeMode = true;
+    m_window.document().setMergeMode(true);
     OpenFile();
-}
-
-bool FileCommands::mayReplaceList()
-{
-    return !m_window.global().ListModified ||
-           m_window.prompts().confirm(QStringLiteral("Current services will be loose, proceed anyway ? "));
 }
 
 void FileCommands::OpenFile()
 {
-    if (!mayReplaceList()) return;
+    if (!m_window.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
     // The entry selected in the dialog decides the reader, whatever the file's extension.
     if (m_chooser->execute(OpenDialog1) &&
-        !readListFile(OpenDialog1.FileName, ListFormat(OpenDialog1.FilterIndex)))
+        !readListFile(OpenDialog1.FileName, ListFormats::openEntry(OpenDialog1.FilterIndex)))
         return;
     m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
 
 void FileCommands::openDropped(const QString& path)
 {
-    const std::optional<ListFormat> format = listFormatFromPath(path);
+    const ListFormat* format = ListFormats::forPath(path);
     if (!format) {
-        m_window.prompts().error(
-            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .cfg and .txt files can be opened.")
-                .arg(QDir::toNativeSeparators(path)));
+        m_window.prompts().error(QStringLiteral("Cannot open file \"%1\". Only %2 files can be opened.")
+                                     .arg(QDir::toNativeSeparators(path), ListFormats::readExtensionsText()));
         return;
     }
-    m_window.global().MergeMode = false;
-    if (!mayReplaceList()) return;
+    m_window.document().setMergeMode(false);
+    if (!m_window.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
     // As if chosen in the open dialog, which starts from it next time.
     OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
-    OpenDialog1.FilterIndex = int(*format);
+    OpenDialog1.FilterIndex = ListFormats::openIndex(*format);
     if (readListFile(OpenDialog1.FileName, *format))
         m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
 
-bool FileCommands::readListFile(const QString& path, ListFormat format)
+bool FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
-    const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_window.prompts());
-    if (!bytes) return false;
-    ListContext ctx = listContext();
     // A read abandoned before its report (a missing line) ends the command there.
-    return readList(format, *bytes, ctx) != ReadOutcome::Abandoned;
+    const ReadResult result = m_window.document().readFile(path, format);
+    return result != ReadResult::Failed && result != ReadResult::Abandoned;
 }
 
 void FileCommands::NxBu_SaveClick()
@@ -134,31 +93,25 @@ void FileCommands::NxBu_SaveClick()
 
 void FileCommands::pop_veltaClick()
 {
-    saveAs(SaveFormat::Velta);
+    saveAs(*ListFormats::bySaveName(QStringLiteral("velta")));
 }
 
 void FileCommands::pop_210Click()
 {
-    saveAs(SaveFormat::Tm210);
+    saveAs(*ListFormats::bySaveName(QStringLiteral("tm210")));
 }
 
 void FileCommands::pop_260Click()
 {
-    saveAs(SaveFormat::Tm260);
+    saveAs(*ListFormats::bySaveName(QStringLiteral("tm260")));
 }
 
-void FileCommands::saveAs(SaveFormat format)
+void FileCommands::saveAs(const ListFormat& format)
 {
-    const SaveItem& item = *std::find_if(std::begin(kSaveItems), std::end(kSaveItems),
-                                         [format](const SaveItem& i) { return i.format == format; });
-    SaveDialog1.FileName = QLatin1String(item.fileName);
-    SaveDialog1.DefaultExt = QLatin1String(item.defaultExt);
-    SaveDialog1.Filter = QLatin1String(item.filter);
+    SaveDialog1.FileName = QLatin1String(format.save.fileName);
+    SaveDialog1.DefaultExt = QLatin1String(format.save.defaultExt);
+    SaveDialog1.Filter = QLatin1String(format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
-    ListContext ctx = listContext();
-    const QByteArray bytes = writeList(format, ctx);
-    if (!FileAccess::writeAll(SaveDialog1.FileName, bytes, m_window.prompts())) return;
-    m_window.global().ListModified = false;
-    emit m_window.listSaved();
-    if (item.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
+    if (!m_window.document().save(SaveDialog1.FileName, format, m_window.global().AdminMode)) return;
+    if (format.save.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

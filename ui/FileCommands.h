@@ -1,17 +1,15 @@
 #pragma once
 
 #include "FileChooser.h"
-#include "ListFormat.h"
 
 #include <QObject>
 #include <memory>
 
 class QMenu;
 class TForm_Main;
-struct ListContext;
+struct ListFormat;
 
-// Open, Sync and Save: the user's choice of a file, the file on disk, and the list's
-// readers and writers between them.
+// Open, Sync and Save: the user's choice of a file and format, handed to the list document.
 class FileCommands : public QObject
 {
     Q_OBJECT
@@ -35,11 +33,9 @@ public slots:
 
 private:
     void OpenFile();
-    bool mayReplaceList();
     // False when the file could not be read or the reader gave up before its report.
-    bool readListFile(const QString& path, ListFormat format);
-    void saveAs(SaveFormat format);
-    ListContext listContext();
+    bool readListFile(const QString& path, const ListFormat& format);
+    void saveAs(const ListFormat& format);
 
     TForm_Main& m_window;
     std::unique_ptr<FileChooser> m_widgetChooser;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "TextLines.h"
-
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,15 +7,11 @@
 class QSettings;
 
 // The process-wide state, one instance for the running program (each test makes its own).
+// The open list's state lives in its ListDocument.
 struct Global
 {
-    QString AppDir;           // the program's folder, with a trailing separator
-    bool ListModified = false; // the list has changes no save has written
-    bool MergeMode = false;    // the next list read merges instead of replacing
-    bool AdminMode = false;    // Shift was down when the splash last ran
-    int ExportLimit = 0;       // the most services the last writer stored
-    QByteArray RawBuffer;      // the image of one .uiptv file being read or written
-    TextLines LineList;        // a text file being read, or a .cfg file being built
+    QString AppDir;         // the program's folder, with a trailing separator
+    bool AdminMode = false; // Shift was down when the splash last ran
 
     QString FtpHost, FtpPort, FtpUser, FtpPassword, FtpPassive;
     QSettings* SettingsRegistry = nullptr; // opened at window creation, kept open

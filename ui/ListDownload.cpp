@@ -3,14 +3,15 @@
 #include "FtpRequest.h"
 #include "Global.h"
 #include "HeaderPanel.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "Prompts.h"
-#include "RetrievedList.h"
 #include "Unit_Main.h"
 #include "Unit_waitmsg.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -37,17 +38,11 @@ QString ListDownload::localListPath(const QString& appDir)
 void ListDownload::btndownloadClick()
 {
     Global& g = m_main.global();
-    if (g.ListModified &&
-        !m_main.prompts().confirm(QStringLiteral("Current services will be loose, proceed anyway ? ")))
-        return;
+    if (!m_main.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
     const QRect area = m_main.geometry();
     ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
                 QStringLiteral(" Loading list from remote server ....."), m_main.header());
-    if (GetFile()) {
-        ListContext ctx{m_main.services(), m_main.prompts(), g.RawBuffer,
-                        g.LineList,        g.MergeMode,      g.AdminMode};
-        if (!openRetrievedList(LocalFileName, ctx)) ftpError();
-    }
+    if (GetFile() && !openRetrievedList()) ftpError();
     g.WaitBusy = false;
 }
 
@@ -74,6 +69,15 @@ bool ListDownload::GetFile()
     // The loop also ends when the application quits: nothing may report after that.
     if (!FtpDone && !FtpStop) FtpClient.cancel();
     return FtpDone;
+}
+
+bool ListDownload::openRetrievedList()
+{
+    // The local copy is read as a Velta list, replacing or merging as the last Open or Sync
+    // chose; a copy that cannot be read is an FTP error, not a file error.
+    QFile file(LocalFileName);
+    return file.open(QIODevice::ReadOnly) &&
+           m_main.document().readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) != ReadResult::Failed;
 }
 
 void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)

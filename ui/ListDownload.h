@@ -29,6 +29,7 @@ public:
     QString LocalFileName; // the local copy of the last download
 
 private:
+    bool openRetrievedList();
     void FtpClientRequestDone(const FtpOutcome& outcome);
     void Timer_timeoutTimer();
     void ftpError();

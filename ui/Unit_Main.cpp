@@ -1,11 +1,11 @@
 #include "Unit_Main.h"
 
-#include "EditorCommands.h"
-#include "FileAccess.h"
 #include "CheckCommand.h"
+#include "EditorCommands.h"
 #include "Global.h"
 #include "HeaderPanel.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "PlayCommand.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -66,7 +66,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     setFixedSize(729, 507);
     setWindowTitle(baseTitle());
 
-    m_services = new ServiceList(this);
+    m_document = new ListDocument(prompts, this);
+    m_services = &m_document->services();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_header = new HeaderPanel(HeaderPanel::Scheme::Silver, 29, 11, this);
@@ -76,8 +77,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
-    m_check = new CheckCommand(m_global, m_prompts, *m_services, m_grid);
-    connect(this, &TForm_Main::listSaved, m_check, &CheckCommand::clearResults);
+    m_check = new CheckCommand(*m_document, m_prompts, m_grid);
+    connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);
@@ -98,6 +99,11 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 }
 
 TForm_Main::~TForm_Main() = default;
+
+ServiceList& TForm_Main::services()
+{
+    return *m_services;
+}
 
 void TForm_Main::buildToolbar()
 {
@@ -198,8 +204,6 @@ QAction* TForm_Main::action(const QString& name) const
 void TForm_Main::FormCreate()
 {
     m_global.AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    m_global.ListModified = false;
-    m_global.LineList = TextLines();
     const QString caption = m_global.AdminMode ? baseTitle() + QStringLiteral(" [Admin mode]") : baseTitle();
     m_header->setCaption(caption);
     setWindowTitle(caption);
@@ -231,19 +235,14 @@ void TForm_Main::VerifyParameters()
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
                                     path.lastIndexOf(QLatin1Char(':'))});
+    // Only this exact extension opens, unlike the case-blind choice of a dropped file.
     if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv"))
         return;
-    const std::optional<QByteArray> bytes = FileAccess::readAll(path, m_prompts);
-    if (!bytes)
-        return;
-    ListContext ctx{*m_services, m_prompts, m_global.RawBuffer, m_global.LineList, false, m_global.AdminMode};
-    readList(ListFormat::Uiptv, *bytes, ctx);
+    m_document->readFile(path, *ListFormats::forPath(path));
 }
 
 void TForm_Main::NxGl_ExitClick()
 {
-    if (m_global.ListModified &&
-        !m_prompts.confirm(QStringLiteral("Current services will be loose, exit anyway ?")))
-        return;
+    if (!m_document->mayLoseChanges(ListDocument::exitQuestion())) return;
     close();
 }

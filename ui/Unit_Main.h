@@ -7,6 +7,7 @@
 class EditorCommands;
 class CheckCommand;
 class HeaderPanel;
+class ListDocument;
 class Prompts;
 class QAction;
 class QLabel;
@@ -28,7 +29,8 @@ public:
 
     Global& global() { return m_global; }
     Prompts& prompts() { return m_prompts; }
-    ServiceList& services() { return *m_services; }
+    ListDocument& document() { return *m_document; }
+    ServiceList& services();
     QTableView* grid() const { return m_grid; }
     QToolBar* toolbar() const { return m_toolbar; }
     HeaderPanel* header() const { return m_header; }
@@ -41,10 +43,6 @@ public:
     static QString commandLinePath(const QStringList& arguments);
     // The file and editing commands with their edit panel.
     EditorCommands& commands() const { return *m_commands; }
-
-signals:
-    // A save has written the list to a file.
-    void listSaved();
 
 public slots:
     void NxGl_ExitClick();
@@ -59,6 +57,7 @@ private:
     Global& m_global;
     Prompts& m_prompts;
     QStringList m_arguments;
+    ListDocument* m_document;
     ServiceList* m_services;
     HeaderPanel* m_header;
     QToolBar* m_toolbar;

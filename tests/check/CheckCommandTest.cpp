@@ -2,7 +2,8 @@
 #include "CheckDelegate.h"
 #include "Global.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -11,6 +12,7 @@
 #include "VeltaFile.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QBrush>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -123,7 +125,7 @@ private slots:
             (QList<RecordingPrompts::Box>{
                 {"confirm", report(2, 1, 1, 1) + "\r\n\r\nDelete the 1 services whose stream is dead ?"}}));
         QVERIFY(win.list().services() == before);
-        QVERIFY(!win.g.ListModified);
+        QVERIFY(!win.w.document().ListModified());
 
         struct Expected
         {
@@ -178,7 +180,7 @@ private slots:
         for (const Service& s : win.list().services())
             names << s.name;
         QCOMPARE(names, (QStringList{"A", "C"}));
-        QVERIFY(win.g.ListModified);
+        QVERIFY(win.w.document().ListModified());
         QCOMPARE(win.list().SelectedRow(), 0);
     }
 
@@ -201,7 +203,7 @@ private slots:
 
         QVERIFY(win.prompts.boxes.isEmpty());
         QVERIFY(win.list().services() == before);
-        QVERIFY(!win.g.ListModified);
+        QVERIFY(!win.w.document().ListModified());
         QVERIFY(!win.check->isRunning());
         QVERIFY(!win.check->progressDialog());
         QCOMPARE(win.cell(0, ServiceList::ColName, Qt::ToolTipRole).toString(),
@@ -236,11 +238,11 @@ private slots:
         QVERIFY(win.cell(0, ServiceList::ColName, Qt::BackgroundRole).isValid());
 
         if (read) {
-            QByteArray raw = veltaImage(win.list()); // the same services again
-            RecordingPrompts quiet;
-            TextLines lines;
-            ListContext ctx{win.list(), quiet, raw, lines, false, false};
-            readList(ListFormat::Uiptv, raw, ctx);
+            QBuffer file;
+            file.setData(veltaImage(win.list())); // the same services again
+            file.open(QIODevice::ReadOnly);
+            win.w.document().readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), "again");
+            win.prompts.clear(); // the reader's report
         } else {
             win.check->clearResults();
         }

@@ -1,9 +1,7 @@
 #include "Cli.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
-#include "TextLines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,12 +32,8 @@ protected:
     {
         ServiceList list;
         fillList(list, services);
-        RecordingPrompts unused;
-        QByteArray raw;
-        TextLines lines;
-        ListContext ctx{list, unused, raw, lines};
         QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(writeList(SaveFormat::Velta, ctx)) > 0);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(veltaImage(list)) > 0);
         return file.fileName();
     }
 

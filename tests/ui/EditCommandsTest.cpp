@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(h.p.picon->text(), QLatin1String(EditCommands::PlaceholderPicon));
         QVERIFY(h.p.picon->text().startsWith("http://") && h.p.picon->text().endsWith(".jpg"));
         QCOMPARE(h.window->focusWidget(), h.p.name);
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -106,12 +106,12 @@ private slots:
         h.edits().Butt_modClick();
         QVERIFY(h.p.adult->isChecked());
         h.p.save->click();
-        h.global.ListModified = false;
+        h.setModified(false);
         h.edits().Butt_insClick();
         QVERIFY(h.p.adult->isChecked());
         h.p.save->click();
         QVERIFY(h.browsing());
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
         QCOMPARE(h.list().SelectedRow(), 2);
         QCOMPARE(h.list().at(2), (Service{"Fake Channel #3", "http://LinktoFakeChannel#3",
                                           QLatin1String(EditCommands::PlaceholderPicon), true}));
@@ -128,13 +128,13 @@ private slots:
     {
         QFETCH(bool, modified);
         EditHarness h(5, 2);
-        h.global.ListModified = modified;
+        h.setModified(modified);
         h.edits().Butt_insClick();
         h.p.cancel->click();
         QVERIFY(h.browsing());
         QCOMPARE(h.names(), (QStringList{"S0", "S1", "S2", "S3", "S4"}));
         QCOMPARE(h.list().SelectedRow(), 3); // the row that took the new row's place
-        QCOMPARE(h.global.ListModified, modified);
+        QCOMPARE(h.document().ListModified(), modified);
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(h.prompts.boxes.isEmpty());
         QCOMPARE(h.list().at(1), (Service{stored, " rtsp://x ", "", true}));
         QCOMPARE(h.list().SelectedRow(), 1);
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
     }
 
     void saveRefusesEmptyFields_data()
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(h.editing());
         QCOMPARE(h.window->focusWidget()->objectName(), focus);
         QCOMPARE(h.list().at(0).name, QStringLiteral("S0"));
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void cancelOfANamedRowAsks_data()
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(h.editing(), !answer);
         QCOMPARE(h.p.name->text(), QStringLiteral("Changed"));
         QCOMPARE(h.names(), (QStringList{"S0", "S1"}));
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void cancelOfARowWithoutANameDeletesIt()
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(h.browsing());
         QVERIFY(h.prompts.boxes.isEmpty());
         QCOMPARE(h.names(), (QStringList{"S0", "S2"}));
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void editLoadsTheRowWhole()
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(h.prompts.texts(), boxes);
         QCOMPARE(h.names(), names);
         QCOMPARE(h.list().SelectedRow(), selectedAfter);
-        QCOMPARE(h.global.ListModified, names.size() < rows);
+        QCOMPARE(h.document().ListModified(), names.size() < rows);
     }
 
     void movesStopAtBothEnds_data()
@@ -357,7 +357,7 @@ private slots:
         step < 0 ? h.edits().NxBu_upClick() : h.edits().NxBu_downClick();
         QCOMPARE(h.names(), names);
         QCOMPARE(h.list().SelectedRow(), selectedAfter);
-        QCOMPARE(h.global.ListModified, selected != selectedAfter);
+        QCOMPARE(h.document().ListModified(), selected != selectedAfter);
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -367,7 +367,7 @@ private slots:
         h.edits().NxBu_upClick();
         h.edits().NxBu_downClick();
         QCOMPARE(h.list().RowCount(), 0);
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(h.list().at(1).url, QStringLiteral("http://MiXeD/a"));
         QCOMPARE(h.list().at(0).name, QStringLiteral("S0"));
         QCOMPARE(h.list().at(2).name, name);
-        QVERIFY(!h.global.ListModified); // as the case commands are meant: not a change to save
+        QVERIFY(!h.document().ListModified()); // as the case commands are meant: not a change to save
         QVERIFY(h.prompts.boxes.isEmpty());
     }
 
@@ -460,7 +460,7 @@ private slots:
         if (notFound) boxes << RecordingPrompts::Box{"warning", "Service not found"};
         boxes << boxes;
         QCOMPARE(h.prompts.boxes, boxes);
-        QVERIFY(!h.global.ListModified);
+        QVERIFY(!h.document().ListModified());
     }
 
     void hintsShowTheShortcuts()
@@ -516,11 +516,11 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(h.prompts.texts(), (QStringList{"KIVORA|Service name ", kDelete}));
 
-        h.global.ListModified = false; // set by the moves above
+        h.setModified(false); // set by the moves above
         QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(h.chooser.shown.size(), 2);
-        QVERIFY(h.global.MergeMode);
+        QVERIFY(h.document().MergeMode());
 
         h.list().ClearRows();
         QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);

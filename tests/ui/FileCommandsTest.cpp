@@ -1,7 +1,6 @@
 #include "EditCommands.h"
-#include "FileAccess.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
+#include "ListFormat.h"
 #include "NextWidget.h"
 #include "TextLines.h"
 #include "WindowHarness.h"
@@ -34,16 +33,11 @@ QByteArray threeServices()
 }
 
 // The save menu's item for the format.
-void save(WindowHarness& h, SaveFormat format)
+void save(WindowHarness& h, const QString& format)
 {
-    switch (format) {
-    case SaveFormat::Velta:
-        return h.fileCommands().pop_veltaClick();
-    case SaveFormat::Tm210:
-        return h.fileCommands().pop_210Click();
-    case SaveFormat::Tm260:
-        return h.fileCommands().pop_260Click();
-    }
+    if (format == u"velta") return h.fileCommands().pop_veltaClick();
+    if (format == u"tm210") return h.fileCommands().pop_210Click();
+    h.fileCommands().pop_260Click();
 }
 
 QDropEvent dropOf(const QList<QUrl>& urls, QMimeData& mime, QEvent::Type type)
@@ -97,8 +91,8 @@ private slots:
         QFETCH(QStringList, boxes);
         WindowHarness h;
         fillNumbered(h.list(), 2);
-        h.global.ListModified = modified;
-        h.global.MergeMode = !sync;
+        h.setModified(modified);
+        h.document().setMergeMode(!sync);
         h.prompts.confirmAnswers = {answer};
         const QString file = h.writeFile("list.uiptv", threeServices());
         if (pick)
@@ -109,8 +103,8 @@ private slots:
         sync ? h.fileCommands().btnsyncClick() : h.fileCommands().NxBu_openClick();
 
         // Set before the question: a refused Sync still leaves the next read merging.
-        QCOMPARE(h.global.MergeMode, sync);
-        QCOMPARE(h.global.ListModified, modified);
+        QCOMPARE(h.document().MergeMode(), sync);
+        QCOMPARE(h.document().ListModified(), modified);
         QCOMPARE(h.window->statusText(), status == u"file" ? QDir::toNativeSeparators(file) : status);
         QCOMPARE(h.names(), names);
         QCOMPARE(h.prompts.texts(), boxes);
@@ -155,7 +149,7 @@ private slots:
         h.chooser.pick(h.writeFile("velta.m3u", threeServices()), 1);
         h.fileCommands().NxBu_openClick();
         QCOMPARE(h.list().RowCount(), 3);
-        QCOMPARE(h.global.RawBuffer, threeServices());
+        QCOMPARE(h.document().RawBuffer(), threeServices());
     }
 
     void aFileThatCannotBeReadChangesNothing_data()
@@ -166,7 +160,8 @@ private slots:
         QTest::newRow("missing, Velta entry") << "missing.uiptv" << 1 << "No such file";
         QTest::newRow("missing, text entry") << "missing.m3u" << 2 << "No such file";
         QTest::newRow("a folder") << "folder" << 1 << "";
-        QTest::newRow("larger than any list") << "huge.uiptv" << 1 << "larger than 1024 MiB";
+        QTest::newRow("larger than any text list") << "huge.m3u" << 2 << "larger than 1024 MiB";
+        QTest::newRow("larger than any Velta list") << "huge.uiptv" << 1 << "larger than 138934208 bytes";
     }
     void aFileThatCannotBeReadChangesNothing()
     {
@@ -175,14 +170,17 @@ private slots:
         QFETCH(QString, reason);
         WindowHarness h;
         QDir(h.files.path()).mkdir("folder");
-        QFile huge(h.path("huge.uiptv"));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(FileAccess::MaxReadSize + 1)); // sparse
+        for (const char* huge : {"huge.uiptv", "huge.m3u"}) {
+            QFile file(h.path(huge));
+            const ListFormat& format = *ListFormats::forPath(file.fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(format.maxSize + 1)); // sparse
+        }
         h.chooser.pick(h.writeFile("earlier.uiptv", threeServices()), 1);
         h.fileCommands().NxBu_openClick();
         h.prompts.clear();
-        h.global.ListModified = true;
-        h.global.LineList.lines = QStringList{"kept"};
-        const QByteArray raw = h.global.RawBuffer;
+        h.setModified(true);
+        h.document().LineList().lines = QStringList{"kept"};
+        const QByteArray raw = h.document().RawBuffer();
         const QString status = h.window->statusText();
 
         h.prompts.confirmAnswers = {true};
@@ -194,9 +192,9 @@ private slots:
                  qPrintable(h.prompts.texts()[1]));
         QCOMPARE(h.list().RowCount(), 3);
         QCOMPARE(h.window->statusText(), status);
-        QVERIFY(h.global.ListModified);
-        QCOMPARE(h.global.RawBuffer, raw);
-        QCOMPARE(h.global.LineList.lines, QStringList{"kept"});
+        QVERIFY(h.document().ListModified());
+        QCOMPARE(h.document().RawBuffer(), raw);
+        QCOMPARE(h.document().LineList().lines, QStringList{"kept"});
     }
 
     void saveOnAnEmptyListSaysSo()
@@ -276,30 +274,30 @@ private slots:
 
     void saveWritesTheFileAndClearsTheFlag_data()
     {
-        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("showsPath");
-        QTest::newRow("Velta") << int(SaveFormat::Velta) << true;
-        QTest::newRow("TM210") << int(SaveFormat::Tm210) << false;
-        QTest::newRow("TM260") << int(SaveFormat::Tm260) << false;
+        QTest::newRow("Velta") << "velta" << true;
+        QTest::newRow("TM210") << "tm210" << false;
+        QTest::newRow("TM260") << "tm260" << false;
     }
     void saveWritesTheFileAndClearsTheFlag()
     {
-        QFETCH(int, format);
+        QFETCH(QString, format);
         QFETCH(bool, showsPath);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.global.ListModified = true;
-        h.global.MergeMode = true;
+        h.setModified(true);
+        h.document().setMergeMode(true);
         const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
         h.chooser.pick(file);
-        QSignalSpy saved(h.window.get(), &TForm_Main::listSaved); // ends the link check's colours
-        save(h, SaveFormat(format));
+        QSignalSpy saved(&h.document(), &ListDocument::saved); // ends the link check's colours
+        save(h, format);
         QCOMPARE(saved.count(), 1);
-        QVERIFY(!h.global.ListModified);
-        QVERIFY(h.global.MergeMode);
+        QVERIFY(!h.document().ListModified());
+        QVERIFY(h.document().MergeMode());
         QCOMPARE(h.window->statusText(),
                  showsPath ? QDir::toNativeSeparators(file) : QStringLiteral("No File Open"));
-        if (SaveFormat(format) == SaveFormat::Velta)
+        if (format == u"velta")
             QCOMPARE(WindowHarness::readFile(file), veltaImage(h.list()));
         else
             QCOMPARE(WindowHarness::readFile(file),
@@ -309,16 +307,16 @@ private slots:
     void cancelledSaveChangesNothing_data() { saveWritesTheFileAndClearsTheFlag_data(); }
     void cancelledSaveChangesNothing()
     {
-        QFETCH(int, format);
+        QFETCH(QString, format);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.global.ListModified = true;
+        h.setModified(true);
         h.chooser.cancel();
-        QSignalSpy saved(h.window.get(), &TForm_Main::listSaved);
-        save(h, SaveFormat(format));
+        QSignalSpy saved(&h.document(), &ListDocument::saved);
+        save(h, format);
         QCOMPARE(saved.count(), 0);
-        QVERIFY(h.global.ListModified);
-        QVERIFY(h.global.RawBuffer.isEmpty());
+        QVERIFY(h.document().ListModified());
+        QVERIFY(h.document().RawBuffer().isEmpty());
         QVERIFY(h.prompts.boxes.isEmpty());
         QVERIFY(QDir(h.files.path()).isEmpty());
     }
@@ -336,7 +334,7 @@ private slots:
         QFETCH(QString, message);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.global.ListModified = true;
+        h.setModified(true);
         const QByteArray earlier = veltaImage(ServiceList());
         const QString file =
             createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
@@ -356,7 +354,7 @@ private slots:
         QCOMPARE(h.prompts.kinds(), QStringList{"error"});
         QVERIFY2(h.prompts.texts()[0].startsWith(message) && h.prompts.texts()[0].contains("list.uiptv"),
                  qPrintable(h.prompts.texts()[0]));
-        QVERIFY(h.global.ListModified);
+        QVERIFY(h.document().ListModified());
         QCOMPARE(h.window->statusText(), QStringLiteral("No File Open"));
         if (!createFails) QCOMPARE(WindowHarness::readFile(file), earlier);
         QCOMPARE(QDir(h.files.path()).entryList(QDir::Files),
@@ -367,7 +365,7 @@ private slots:
     {
         WindowHarness h;
         fillNumbered(h.list(), 2);
-        h.global.MergeMode = true;
+        h.document().setMergeMode(true);
         const QString file = h.writeFile("dropped.UIPTV", threeServices());
         QMimeData mime;
         QDropEvent enter = dropOf({QUrl::fromLocalFile(file)}, mime, QEvent::DragEnter);
@@ -376,7 +374,7 @@ private slots:
         QDropEvent drop = dropOf({QUrl::fromLocalFile(file)}, mime, QEvent::Drop);
         QApplication::sendEvent(h.window.get(), &drop);
         QTRY_COMPARE(h.list().RowCount(), 3);
-        QVERIFY(!h.global.MergeMode);
+        QVERIFY(!h.document().MergeMode());
         QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(file));
         // The open dialog starts from the dropped file and its entry.
         h.chooser.pick(h.writeFile("next.txt", {}), 4);
@@ -412,7 +410,7 @@ private slots:
         WindowHarness h;
         fillNumbered(h.list(), 2);
         h.list().setSelectedRow(0);
-        h.global.ListModified = modified;
+        h.setModified(modified);
         if (editing) h.window->commands().edits().Butt_modClick();
         QList<QUrl> urls;
         for (const QString& n : names)

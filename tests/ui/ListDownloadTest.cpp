@@ -3,7 +3,7 @@
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListBuilders.h"
-#include "ListIO.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "TestEnvironment.h"
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(prompts->waitMessages, QStringList{" Loading list from remote server ....."});
         QCOMPARE(names(w->services()), (QStringList{"News", "Sport", "Movies"}));
         QCOMPARE(w->services().SelectedRow(), 0);
-        QVERIFY(!g->ListModified);
+        QVERIFY(!w->document().ListModified());
         QCOMPARE(w->statusText(), QStringLiteral("/lists/mine.m3u"));
         // The copy sits in the program's folder, whatever the working folder is.
         QCOMPARE(download().LocalFileName, localCopy());
@@ -185,12 +185,12 @@ private slots:
         QFETCH(bool, merge);
         QFETCH(QStringList, rows);
         QFETCH(QString, report);
-        g->MergeMode = merge;
+        w->document().setMergeMode(merge);
         fillList(w->services(), {{"Local", "http://l", "", false}, {"Sport", "http://old", "", false}});
         clickDownload();
         QCOMPARE(prompts->texts(), QStringList{report});
         QCOMPARE(names(w->services()), rows);
-        QCOMPARE(g->MergeMode, merge);
+        QCOMPARE(w->document().MergeMode(), merge);
         if (merge) QCOMPARE(w->services().at(1).url, QStringLiteral("http://r/sport"));
     }
 
@@ -203,7 +203,7 @@ private slots:
     void aChangedListAsksFirst()
     {
         QFETCH(bool, answer);
-        g->ListModified = true;
+        w->document().markModified();
         prompts->confirmAnswers = {answer};
         fillList(w->services(), {kSport});
         w->action("btndownload")->trigger();
@@ -217,7 +217,7 @@ private slots:
             QCOMPARE(w->services().RowCount(), 1);
         } else {
             QCOMPARE(w->services().RowCount(), 3);
-            QVERIFY(g->ListModified); // the download leaves it as it was
+            QVERIFY(w->document().ListModified()); // the download leaves it as it was
         }
         QTRY_VERIFY_WITH_TIMEOUT(!Form_WaitMsg(), 10000);
     }
@@ -330,10 +330,7 @@ private slots:
         clickDownload();
         RecordingPrompts expected;
         ServiceList list;
-        QByteArray raw;
-        TextLines lines;
-        ListContext ctx{list, expected, raw, lines, false, false};
-        readList(ListFormat::Uiptv, corrupt, ctx);
+        VeltaFile::FillAllFromUiptv(corrupt, list, false, expected);
         QVERIFY(!expected.boxes.isEmpty());
         QCOMPARE(prompts->boxes, expected.boxes);
     }

@@ -1,4 +1,5 @@
 #include "Global.h"
+#include "ListDocument.h"
 #include "ListBuilders.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -123,7 +124,7 @@ private slots:
         prompts.confirmAnswers = {answer};
         TForm_Main w(g, prompts, {});
         w.show();
-        g.ListModified = modified;
+        if (modified) w.document().markModified();
         w.action("ToolButton6")->trigger();
         QCOMPARE(w.isVisible(), !closed);
         QCOMPARE(prompts.boxes.size(), questions);
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(prompts.texts(), rows ? QStringList{"Service added   : 3\r\nService updated : 0"} : QStringList{});
         QCOMPARE(w.services().SelectedRow(), rows ? 0 : -1);
         QCOMPARE(w.statusText(), QStringLiteral("No File Open"));
-        QVERIFY(!g.ListModified);
+        QVERIFY(!w.document().ListModified());
     }
 
     void missingCommandLineFileShowsAnErrorAndKeepsRunning()

@@ -3,6 +3,7 @@
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "Global.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ScriptedFileChooser.h"
 #include "ServiceList.h"
@@ -33,6 +34,8 @@ struct WindowHarness
     }
 
     ServiceList& list() { return window->services(); }
+    ListDocument& document() { return window->document(); }
+    void setModified(bool modified) { modified ? document().markModified() : document().markSaved(); }
     FileCommands& fileCommands() { return window->commands().files(); }
 
     QStringList names()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+// The one way a file is written: whole or not at all. The bytes go to a temporary file
+// beside the target, which replaces the target only once every byte is written and synced;
+// a full disk, a file-size limit, a failing device or a read-only folder leave the earlier
+// file as it was.
+namespace AtomicWrite {
+
+struct Failure
+{
+    bool created; // false: the file could not even be started
+    QString reason;
+};
+
+// Every byte to the device, each write checked; false at the first that falls short.
+bool writeAll(QIODevice& device, const QByteArray& bytes);
+
+// Replaces the file at path with bytes; nothing on success, else why it failed.
+std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes);
+
+} // namespace AtomicWrite

@@ -1,0 +1,153 @@
+#include "ListDocument.h"
+
+#include "AtomicWrite.h"
+#include "LineStream.h"
+#include "ListFormat.h"
+#include "Prompts.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr qint64 kReadChunk = 256 * 1024;
+
+ReadResult resultOf(ReadOutcome outcome)
+{
+    switch (outcome) {
+    case ReadOutcome::Completed:
+        return ReadResult::Completed;
+    case ReadOutcome::FormatError:
+        return ReadResult::FormatError;
+    case ReadOutcome::Abandoned:
+        break;
+    }
+    return ReadResult::Abandoned;
+}
+
+QString tooLargeText(qint64 maxSize)
+{
+    if (maxSize % (1 << 20) == 0) return QStringLiteral("The file is larger than %1 MiB.").arg(maxSize >> 20);
+    return QStringLiteral("The file is larger than %1 bytes, more than any list of its format holds.").arg(maxSize);
+}
+
+// What went wrong on the device, or an empty text.
+QString deviceError(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file && file->error() != QFileDevice::NoError ? file->errorString() : QString();
+}
+
+// Reads the device to its end into bytes; the reason when it fails or goes past maxSize.
+QString readWhole(QIODevice& device, qint64 maxSize, QByteArray& bytes)
+{
+    if (!device.isSequential()) bytes.reserve(qsizetype(std::min(device.size(), maxSize + 1)));
+    while (bytes.size() <= maxSize) {
+        const qsizetype before = bytes.size();
+        bytes.resize(before + kReadChunk);
+        const qint64 got = device.read(bytes.data() + before, kReadChunk);
+        bytes.resize(before + std::max<qint64>(got, 0));
+        if (got < 0) return deviceError(device).isEmpty() ? device.errorString() : deviceError(device);
+        if (got == 0) break;
+    }
+    return bytes.size() > maxSize ? tooLargeText(maxSize) : QString();
+}
+
+} // namespace
+
+ListDocument::ListDocument(Prompts& prompts, QObject* parent) : QObject(parent), m_prompts(prompts) {}
+
+ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompts.error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        return ReadResult::Failed;
+    }
+    // A file known to be too large is refused before any of it is read.
+    if (!file.isSequential() && file.size() > format.maxSize) {
+        m_prompts.error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, tooLargeText(format.maxSize)));
+        return ReadResult::Failed;
+    }
+    const ReadResult result = readFrom(file, format, path);
+    if (result == ReadResult::Failed)
+        m_prompts.error(QStringLiteral("Cannot read file \"%1\". %2").arg(path, m_failure));
+    return result;
+}
+
+ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, const QString& name)
+{
+    m_failure.clear();
+    ReadResult result;
+    if (format.readBytes) {
+        // The whole file first, so a file that cannot be read whole leaves everything as it was.
+        QByteArray bytes;
+        if (const QString problem = readWhole(device, format.maxSize, bytes); !problem.isEmpty()) {
+            m_failure = problem;
+            return ReadResult::Failed;
+        }
+        m_RawBuffer = std::move(bytes);
+        result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, m_prompts));
+    } else {
+        // Line by line as the text is decoded, blank lines left out: a text file never sits
+        // in memory whole. LineList keeps only the encoding.
+        LineStream lines(device, LineStream::Blank::Skip, format.maxSize);
+        m_LineList.lines.clear();
+        m_LineList.encoding = lines.encoding();
+        result = resultOf(format.readLines(lines, m_services, m_MergeMode, m_prompts));
+        if (lines.tooLarge())
+            m_failure = tooLargeText(format.maxSize);
+        else
+            m_failure = deviceError(device);
+        if (!m_failure.isEmpty()) result = ReadResult::Failed;
+    }
+    m_currentPath = name;
+    emit read(name);
+    return result;
+}
+
+QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
+{
+    if (format.writeBytes) {
+        format.writeBytes(m_services, adminMode, m_prompts, m_RawBuffer);
+        return m_RawBuffer;
+    }
+    format.writeLines(m_services, adminMode, m_prompts, m_LineList);
+    return m_LineList.save();
+}
+
+bool ListDocument::save(const QString& path, const ListFormat& format, bool adminMode)
+{
+    const QByteArray bytes = image(format, adminMode);
+    if (const std::optional<AtomicWrite::Failure> failure = AtomicWrite::replaceFile(path, bytes)) {
+        m_prompts.error((failure->created ? QStringLiteral("Cannot write file \"%1\". %2")
+                                          : QStringLiteral("Cannot create file \"%1\". %2"))
+                            .arg(path, failure->reason));
+        return false;
+    }
+    m_currentPath = path;
+    markSaved();
+    emit saved(path);
+    return true;
+}
+
+bool ListDocument::mayLoseChanges(const QString& question)
+{
+    return !m_ListModified || m_prompts.confirm(question);
+}
+
+void ListDocument::markModified()
+{
+    setModified(true);
+}
+
+void ListDocument::markSaved()
+{
+    setModified(false);
+}
+
+void ListDocument::setModified(bool modified)
+{
+    if (m_ListModified == modified) return;
+    m_ListModified = modified;
+    emit modifiedChanged(modified);
+}

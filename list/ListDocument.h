@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ServiceList.h"
+#include "TextLines.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class Prompts;
+class QIODevice;
+struct ListFormat;
+
+// How a read ended: the reader reached its report, stopped at a format error (and still
+// reported), gave up before its report, or the file could not be read at all.
+enum class ReadResult { Completed, FormatError, Abandoned, Failed };
+
+// The open list and everything that belongs to it: the services, the buffers the readers
+// and writers work in, the merge and modified flags, and the file it came from. Every file
+// that reaches the list and every file written from it goes through here, and so does every
+// change that has to be saved; the window and kivora-cli only decide which file and format.
+// The readers' and writers' boxes go through the prompts it is given.
+class ListDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ListDocument(Prompts& prompts, QObject* parent = nullptr);
+
+    ServiceList& services() { return m_services; }
+    const ServiceList& services() const { return m_services; }
+    Prompts& prompts() { return m_prompts; }
+
+    bool ListModified() const { return m_ListModified; }
+    bool MergeMode() const { return m_MergeMode; }
+    // Set by Open (false) and Sync (true) before anything else, and kept for the next read.
+    void setMergeMode(bool merge) { m_MergeMode = merge; }
+    // The image of the last .uiptv file read or built.
+    const QByteArray& RawBuffer() const { return m_RawBuffer; }
+    // The last text file's encoding, and the lines of the last .cfg file built.
+    TextLines& LineList() { return m_LineList; }
+    // The file last read or saved; empty before the first.
+    const QString& currentPath() const { return m_currentPath; }
+
+    // Reads the file in the format, replacing the list or merging into it as MergeMode says.
+    // A file that cannot be opened or read, or that is larger than any list of its format,
+    // is told in an error box that names it, and the list stays as it was unless the reader
+    // had started.
+    ReadResult readFile(const QString& path, const ListFormat& format);
+    // The same from an open device, without boxes of its own: Failed, with failure() saying
+    // why, when the device fails or goes on past the format's largest file.
+    ReadResult readFrom(QIODevice& device, const ListFormat& format, const QString& name);
+    const QString& failure() const { return m_failure; }
+
+    // Runs the format's writer and returns the file's bytes, without writing them anywhere.
+    QByteArray image(const ListFormat& format, bool adminMode);
+    // Runs the writer and replaces the file with its bytes in one atomic write. False, after
+    // an error box naming the file, when it could not be written: the earlier file stays and
+    // the list stays modified.
+    bool save(const QString& path, const ListFormat& format, bool adminMode);
+
+    // True when nothing unsaved would be lost, or the user answers Yes to the question.
+    bool mayLoseChanges(const QString& question);
+    static QString proceedQuestion() { return QStringLiteral("Current services will be loose, proceed anyway ? "); }
+    static QString exitQuestion() { return QStringLiteral("Current services will be loose, exit anyway ?"); }
+
+    // A command changed the list (markModified), or a save wrote it (markSaved).
+    void markModified();
+    void markSaved();
+
+signals:
+    // A reader ran over the file named (the list was replaced or merged into).
+    void read(const QString& path);
+    void saved(const QString& path);
+    void modifiedChanged(bool modified);
+
+private:
+    void setModified(bool modified);
+
+    Prompts& m_prompts;
+    ServiceList m_services;
+    QByteArray m_RawBuffer;
+    TextLines m_LineList;
+    bool m_MergeMode = false;
+    bool m_ListModified = false;
+    QString m_currentPath;
+    QString m_failure;
+};

@@ -1,0 +1,324 @@
+#include "ChildProcess.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
+#include "TextInput.h"
+#include "TextLines.h"
+#include "VeltaFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const ListFormat& format(const char* name)
+{
+    return *ListFormats::byName(QLatin1String(name));
+}
+
+const ListFormat& saveFormat(const char* name)
+{
+    return *ListFormats::bySaveName(QLatin1String(name));
+}
+
+ReadResult readBytes(ListDocument& document, const char* name, const QByteArray& bytes)
+{
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    return document.readFrom(file, format(name), QStringLiteral("memory"));
+}
+
+// A run of the program's file commands: one document, reads and saves in turn.
+class ListDocumentTest : public ::testing::Test
+{
+protected:
+    ReadResult read(const char* name, const QByteArray& bytes, bool merge = false)
+    {
+        document.setMergeMode(merge);
+        return readBytes(document, name, bytes);
+    }
+    QByteArray image(const char* saveName) { return document.image(saveFormat(saveName), false); }
+    ServiceList& list() { return document.services(); }
+    TextLines& LineList() { return document.LineList(); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    RecordingPrompts prompts;
+    ListDocument document{prompts};
+    QTemporaryDir dir;
+};
+
+QByteArray utf16le(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+const QString cafe = QString::fromUtf8("Caf\u00e9");
+
+TEST_F(ListDocumentTest, Utf16LeWithMarkIsReadAndTheCfgIsSavedInIt)
+{
+    EXPECT_EQ(read("txt", "\xFF\xFE" + utf16le("http://a#" + cafe + "\r\n")), ReadResult::Completed);
+    EXPECT_EQ(list().at(0).name, cafe);
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf16LE);
+    EXPECT_EQ(image("tm210"), "\xFF\xFE" + utf16le("I: http://a CAF\u00e9\r\n"));
+}
+
+TEST_F(ListDocumentTest, TheSameBytesWithoutTheMarkEndAfterTheFirstCharacter)
+{
+    EXPECT_EQ(read("txt", utf16le("http://a#N\r\n")), ReadResult::FormatError);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Error in format: import stopped", report(0, 0)}));
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Ansi);
+}
+
+TEST_F(ListDocumentTest, Utf8MarkedM3uMakesAUtf8Cfg)
+{
+    read("m3u", utf8File({"#EXTM3U", "#EXTINF:-1," + cafe, "http://c"}));
+    EXPECT_EQ(image("tm260"), "\xEF\xBB\xBFI: http://c CAF\xC3\xA9\r\n");
+}
+
+TEST_F(ListDocumentTest, UnmarkedTextOrNoTextReadMakesAnAnsiCfg)
+{
+    fillList(list(), {{cafe, "u", "", false}});
+    EXPECT_EQ(image("tm210"), "I: u CAF\xE9\r\n");
+    read("m3u", "#EXTM3U\n#EXTINF:-1,x\nu\n");
+    EXPECT_EQ(image("tm210"), "I: u X\r\n");
+}
+
+// A playlist saved by most tools today: UTF-8 without a mark. It opens with its names intact
+// and a later .cfg save writes UTF-8 without a mark again, from memory as from a file.
+TEST_F(ListDocumentTest, UnmarkedUtf8IsReadAsUtf8AndTheCfgIsSavedSo)
+{
+    const QString cyrillic = QString::fromUtf8("\u041f\u0435\u0440\u0432\u044b\u0439");
+    const QByteArray file =
+        utf8File({"#EXTM3U", "#EXTINF:-1," + cafe + " Tv", "http://c", "#EXTINF:-1," + cyrillic, "http://d"}).sliced(3);
+    const QByteArray cfg = "I: http://c CAF\xC3\xA9_TV\r\nI: http://d " + cyrillic.toUtf8() + "\r\n";
+    EXPECT_EQ(read("m3u", file), ReadResult::Completed);
+    EXPECT_EQ(list().at(0).name, cafe + " Tv");
+    EXPECT_EQ(list().at(1).name, cyrillic);
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf8NoMark);
+    EXPECT_EQ(image("tm210"), cfg);
+
+    LineList().encoding = TextLines::Encoding::Unset;
+    EXPECT_EQ(document.readFile(writeFile("list.m3u", file), format("m3u")), ReadResult::Completed);
+    EXPECT_EQ(list().at(1).name, cyrillic);
+    EXPECT_EQ(image("tm260"), cfg);
+}
+
+TEST_F(ListDocumentTest, Windows1252CafeRoundTrip)
+{
+    const QByteArray file = "I: http://a TV_CAF\xC9\r\nI: http://b TV_CAF\xE9\r\n";
+    EXPECT_EQ(read("cfg", file), ReadResult::Completed);
+    EXPECT_EQ(list().at(1).name, "TV_CAF" + QString(QChar(0xE9)));
+    EXPECT_EQ(image("tm210"), file);
+}
+
+TEST_F(ListDocumentTest, AVeltaReadKeepsTheEncodingOfTheLastTextFile)
+{
+    read("txt", utf8File({"u#" + cafe}));
+    ServiceList other;
+    fillList(other, {{"V", "v", "", false}});
+    read("uiptv", veltaImage(other));
+    EXPECT_EQ(document.RawBuffer(), veltaImage(other));
+    EXPECT_EQ(image("tm210"), "\xEF\xBB\xBFI: v V\r\n");
+}
+
+TEST_F(ListDocumentTest, TextReadLineByLineAsItArrives)
+{
+    QByteArray bytes =
+        utf8File({"#EXTM3U", "", "#EXTINF:-1 tvg-logo=\"p\",A", "\t", "u\r", "#EXTINF:-1,B", "v"});
+    read("m3u", bytes);
+    const std::vector<Service> whole = list().services();
+    TrickleDevice device(bytes, 3);
+    EXPECT_EQ(document.readFrom(device, format("m3u"), "trickle"), ReadResult::Completed);
+    EXPECT_EQ(list().services(), whole);
+    EXPECT_EQ(list().RowCount(), 2);
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf8);
+}
+
+TEST_F(ListDocumentTest, VeltaFromATrickle)
+{
+    ServiceList other;
+    fillList(other, {{"V", "v", "p", true}});
+    TrickleDevice device(veltaImage(other), 5);
+    EXPECT_EQ(document.readFrom(device, format("uiptv"), "trickle"), ReadResult::Completed);
+    EXPECT_EQ(list().services(), other.services());
+}
+
+TEST_F(ListDocumentTest, MergeModeDecidesBetweenReplaceAndMerge)
+{
+    fillList(list(), {{"A", "a", "", false}, {"B", "b", "", false}});
+    EXPECT_EQ(read("txt", "new#B\r\nc#C\r\n", true), ReadResult::Completed);
+    EXPECT_EQ(list().services(), (std::vector<Service>{{"A", "a", "", false}, {"B", "new", "", false},
+                                                       {"C", "c", "", false}}));
+    EXPECT_EQ(read("txt", "d#D\r\n", false), ReadResult::Completed);
+    EXPECT_EQ(list().RowCount(), 1);
+}
+
+TEST_F(ListDocumentTest, AnAbandonedM3uSaysSo)
+{
+    EXPECT_EQ(read("m3u", "#EXTM3U\n#EXTINF:-1,A\n"), ReadResult::Abandoned);
+}
+
+// Files larger than any list of their format: a regular file is refused before it is read,
+// an endless device once it has gone past the format's largest file.
+TEST_F(ListDocumentTest, OversizedFilesAreRefused)
+{
+    QFile velta(dir.filePath("huge.uiptv"));
+    ASSERT_TRUE(velta.open(QIODevice::WriteOnly) && velta.resize(VeltaFile::MaxFileSize + 1)); // sparse
+    velta.close();
+    fillList(list(), {{"Kept", "k", "", false}});
+    EXPECT_EQ(document.readFile(velta.fileName(), format("uiptv")), ReadResult::Failed);
+    ASSERT_EQ(prompts.kinds(), QStringList{"error"});
+    EXPECT_TRUE(prompts.texts()[0].startsWith("Cannot open file \"" + velta.fileName() + "\". The file is larger"))
+        << prompts.texts()[0].toStdString();
+    EXPECT_EQ(list().at(0).name, "Kept");
+    EXPECT_TRUE(document.RawBuffer().isEmpty());
+}
+
+class EndlessDevice : public QIODevice
+{
+public:
+    explicit EndlessDevice(QByteArray pattern) : m_pattern(std::move(pattern)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        for (qint64 i = 0; i < maxSize; ++i)
+            data[i] = m_pattern[(m_pos + i) % m_pattern.size()];
+        m_pos += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_pattern;
+    qint64 m_pos = 0;
+};
+
+TEST_F(ListDocumentTest, AnEndlessVeltaDeviceEndsWithAFailure)
+{
+    EndlessDevice zeros(QByteArray(1, 'I'));
+    EXPECT_EQ(document.readFrom(zeros, format("uiptv"), "endless"), ReadResult::Failed);
+    EXPECT_TRUE(document.failure().contains("larger")) << document.failure().toStdString();
+    EXPECT_TRUE(prompts.boxes.isEmpty());
+    EXPECT_EQ(list().RowCount(), 0);
+}
+
+TEST_F(ListDocumentTest, ReadAndSaveSignalsAndTheModifiedFlag)
+{
+    QSignalSpy modified(&document, &ListDocument::modifiedChanged);
+    QSignalSpy readSpy(&document, &ListDocument::read);
+    QSignalSpy saved(&document, &ListDocument::saved);
+    document.markModified();
+    document.markModified();
+    EXPECT_TRUE(document.ListModified());
+    // A read does not change the flag: Open and Sync leave it as it was.
+    read("txt", "u#A\r\n");
+    EXPECT_TRUE(document.ListModified());
+    EXPECT_EQ(readSpy.count(), 1);
+    const QString out = dir.filePath("out.cfg");
+    EXPECT_TRUE(document.save(out, saveFormat("tm210"), false));
+    EXPECT_FALSE(document.ListModified());
+    EXPECT_EQ(document.currentPath(), out);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(modified.count(), 2); // on, then off: no signal without a change
+    EXPECT_EQ(readFile(out), "I: u A\r\n");
+}
+
+TEST_F(ListDocumentTest, MayLoseChangesAsksOnlyWhenModified)
+{
+    EXPECT_TRUE(document.mayLoseChanges(ListDocument::proceedQuestion()));
+    EXPECT_TRUE(prompts.boxes.isEmpty());
+    document.markModified();
+    prompts.confirmAnswers = {false, true};
+    EXPECT_FALSE(document.mayLoseChanges(ListDocument::proceedQuestion()));
+    EXPECT_TRUE(document.mayLoseChanges(ListDocument::exitQuestion()));
+    EXPECT_EQ(prompts.texts(), (QStringList{"Current services will be loose, proceed anyway ? ",
+                                            "Current services will be loose, exit anyway ?"}));
+}
+
+// A save that cannot be written whole keeps the earlier file, the modified flag, and says so.
+TEST_F(ListDocumentTest, AFailedSaveKeepsTheEarlierFileAndTheFlag)
+{
+    fillNumbered(list(), 3);
+    const QByteArray earlier = "the earlier list";
+    const QString path = writeFile("list.uiptv", earlier);
+    const int status = inChild([&] {
+        document.markModified();
+        if (!limitFileSize(4096)) return 10;
+        if (document.save(path, saveFormat("velta"), false)) return 11;
+        if (!document.ListModified()) return 12;
+        if (prompts.kinds() != QStringList{"error"}) return 13;
+        return prompts.texts()[0].startsWith("Cannot write file \"" + path + "\". ") ? 0 : 14;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.uiptv"}); // no temporary left
+}
+
+// Random files built from the pieces the readers look for: every reader ends with a
+// reported outcome and reads the same services however the bytes arrive.
+TEST(ListDocumentRandom, BrokenFilesNeverCrashAndReadAlikeInAnyChunks)
+{
+    const QByteArray pieces[] = {"\xEF\xBB\xBF",
+                                 "\xFF\xFE",
+                                 "\xFE\xFF",
+                                 "#EXTM3U",
+                                 "#EXTINF:",
+                                 "tvg-logo=\"",
+                                 "\"",
+                                 ",",
+                                 "#",
+                                 "I:",
+                                 " ",
+                                 "\t",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 QByteArray(1, '\0'),
+                                 "\xC3",
+                                 "\xA9",
+                                 "\xE2\x82",
+                                 "\xF0\x9F\x98\x80",
+                                 "http://x",
+                                 "Name",
+                                 "\x80\x9F"};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QByteArray file;
+        const uint32_t length = next(40);
+        for (uint32_t i = 0; i < length; ++i)
+            file += pieces[next(std::size(pieces))];
+        for (const char* name : {"m3u", "cfg", "txt"}) {
+            RecordingPrompts pa, pb;
+            ListDocument a(pa), b(pb);
+            TrickleDevice device(file, 1 + next(7));
+            EXPECT_EQ(readBytes(a, name, file), b.readFrom(device, format(name), "trickle"))
+                << file.toHex().constData();
+            EXPECT_EQ(a.services().services(), b.services().services()) << file.toHex().constData();
+            EXPECT_EQ(pa.boxes, pb.boxes) << file.toHex().constData();
+            EXPECT_FALSE(pa.boxes.isEmpty());
+        }
+    }
+}
+
+} // namespace
