@@ -28,10 +28,12 @@ Sync does (services with the same name are updated, the others added).
   show      prints the list as tab-separated lines on standard output:
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
             --count prints only the number of services.
-  convert   saves the list to OUT for a receiver.
-            --to velta|tm210|tm260   the receiver format; without it the
-                                     extension of OUT decides (.uiptv is
-                                     Velta, .cfg is TM210).
+  convert   saves the list to OUT for a receiver or a player.
+            --to velta|tm210|tm260|m3u|m3u8|txt
+                                     the format; without it the extension
+                                     of OUT decides (.uiptv is Velta, .cfg
+                                     TM210, .m3u and .m3u8 an M3U playlist,
+                                     .txt a text list).
             --admin                  raises the export limits (admin mode).
   check     probes every stream and picon URL of the list over http and
             https (a GET that stops after the first bytes; other schemes
@@ -46,8 +48,12 @@ Sync does (services with the same name are updated, the others added).
                             stream is dead to OUT, as convert does (-o,
                             --to and --admin as for convert).
 
-  --format uiptv|m3u|cfg|txt   read every FILE in this format; without it
-                               each file's extension decides.
+  --format uiptv|m3u|m3u8|cfg|txt
+                               read every FILE in this format; without it
+                               each file's extension decides. A text file
+                               without a byte-order mark is read as UTF-8
+                               when it is valid UTF-8 (always for m3u8),
+                               else as Windows-1252.
 
 Every message the window would show in a box is printed on standard error as
 "error: ", "warning: " or "info: " followed by its text.
@@ -176,5 +182,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return status;
     }
 
-    return document.save(o.output, *o.to, o.admin) ? status : ExitUsage;
+    if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;
+    if (!document.lossText().isEmpty()) prompts.warning(document.lossText());
+    return status;
 }

@@ -184,7 +184,7 @@ TEST(LineStreamUnmarkedUtf8, ReadsUtf8WhateverTheBytesUnlessMarked)
         EXPECT_EQ(stream.encoding(), c.encoding) << c.label;
         EXPECT_EQ(allLines(stream), c.lines) << c.label;
         TrickleDevice device(c.bytes, 2);
-        LineStream fromDevice(device, LineStream::Blank::Keep, LineStream::Unmarked::Utf8);
+        LineStream fromDevice(device, LineStream::Blank::Keep, -1, LineStream::Unmarked::Utf8);
         EXPECT_EQ(fromDevice.encoding(), c.encoding) << c.label;
         EXPECT_EQ(allLines(fromDevice), c.lines) << c.label;
     }
