@@ -21,6 +21,7 @@ const char* const kUsage = R"(Usage:
   kivora-cli check [--format F] [--jobs N] [--timeout S] FILE...
                    [--drop-dead -o OUT [--to FORMAT]]
   kivora-cli --help
+  kivora-cli --version
 
 Reads the first FILE as Open does, then merges each further FILE into it as
 Sync does (services with the same name are updated, the others added).
@@ -145,6 +146,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     err.setEncoding(QStringConverter::Utf8);
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         out << kUsage;
+        return ExitOk;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        out << "kivora-cli " KIVORA_VERSION "\n";
         return ExitOk;
     }
     Options o;

@@ -1,6 +1,7 @@
 #include "CliCheck.h"
 
 #include "CheckResults.h"
+#include "CountText.h"
 #include "LinkChecker.h"
 #include "ServiceList.h"
 
@@ -79,7 +80,9 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))
         << "; picons: " << countsText(results.piconCounts(list));
-    if (options.dropDead) err << "; dropped: " << results.dropDead(list) << " services with a dead stream";
+    if (options.dropDead)
+        err << "; dropped: " << countText(results.dropDead(list), "service", "services")
+            << " with a dead stream";
     err << '\n';
     err.flush();
 }

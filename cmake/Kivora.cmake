@@ -77,3 +77,8 @@ function(kivora_qtest name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# kivora_script_test(<name> <script> [args...])  a shell script registered with CTest
+function(kivora_script_test name script)
+  add_test(NAME ${name} COMMAND ${script} ${ARGN})
+endfunction()

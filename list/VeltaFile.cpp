@@ -1,5 +1,6 @@
 #include "VeltaFile.h"
 
+#include "CountText.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -54,10 +55,13 @@ ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, boo
     ReadOutcome outcome = ReadOutcome::Completed;
     if (readable < count) {
         // The complete records are kept; the user learns that the rest is missing.
-        frame.showError(QStringLiteral("The file is truncated: it announces %1 services but holds only %2. "
-                                       "The %2 complete services were read.")
-                            .arg(count)
-                            .arg(readable));
+        QString kept = QStringLiteral("The %1 complete services were read.").arg(readable);
+        if (readable == 1) kept = QStringLiteral("The 1 complete service was read.");
+        if (readable == 0) kept = QStringLiteral("No service was read.");
+        frame.showError(QStringLiteral("The file is truncated: it announces %1 but holds only %2. %3")
+                            .arg(countText(count, "service", "services"))
+                            .arg(readable)
+                            .arg(kept));
         outcome = ReadOutcome::FormatError;
     }
     frame.selectFirst();

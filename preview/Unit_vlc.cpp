@@ -30,8 +30,6 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
     outer->setContentsMargins(0, 0, 0, 0);
     NxHp_Main = new HeaderPanel(HeaderPanel::Scheme::Black, 29, 13, this);
     NxHp_Main->setObjectName(QStringLiteral("NxHp_Main"));
-    // The panel's controls sit at fixed places; the stretch keeps its header band on top.
-    NxHp_Main->body()->addStretch(1);
     outer->addWidget(NxHp_Main);
 
     NxImage2 = new QToolButton;

@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 
 #include "CheckDelegate.h"
+#include "CountText.h"
 #include "ListDocument.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -77,7 +78,8 @@ void CheckCommand::showProgress(int done, int total)
     if (!m_dialog) return;
     m_dialog->setMaximum(std::max(1, total));
     m_dialog->setValue(done);
-    m_dialog->setLabelText(QStringLiteral("Checked %1 of %2 links").arg(done).arg(total));
+    m_dialog->setLabelText(
+        QStringLiteral("Checked %1 of %2").arg(done).arg(countText(total, "link", "links")));
 }
 
 void CheckCommand::end(bool completed)
@@ -117,8 +119,8 @@ void CheckCommand::askAboutDead()
         m_prompts.information(report);
         return;
     }
-    if (!m_prompts.confirm(
-            report + QStringLiteral("\r\n\r\nDelete the %1 services whose stream is dead ?").arg(c.dead)))
+    if (!m_prompts.confirm(report + QStringLiteral("\r\n\r\nDelete the %1 whose stream is dead ?")
+                                        .arg(countText(c.dead, "service", "services"))))
         return;
     m_results.dropDead(m_list);
     m_document.markModified();

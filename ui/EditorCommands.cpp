@@ -4,6 +4,7 @@
 #include "EditPanel.h"
 #include "FileCommands.h"
 #include "FileDrop.h"
+#include "KeyHelp.h"
 #include "Unit_Main.h"
 
 #include <QAction>
@@ -66,4 +67,12 @@ void EditorCommands::bindToolbar(TForm_Main& window)
         }
         if (b.run) connect(action, &QAction::triggered, this, b.run);
     }
+
+    // Not a toolbar button: F1 works while the edit panel holds the toolbar disabled too.
+    auto* help = new QAction(QStringLiteral("Help"), &window);
+    help->setObjectName(QStringLiteral("actKeyHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(help);
+    connect(help, &QAction::triggered, this, [&window] { KeyHelp::showFor(window); });
 }

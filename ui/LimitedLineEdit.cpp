@@ -16,7 +16,10 @@ public:
         const qsizetype excess = input.size() - room;
         if (excess > 0) {
             // The characters just inserted stand before the cursor.
-            const qsizetype cut = std::min<qsizetype>(excess, pos);
+            qsizetype cut = std::min<qsizetype>(excess, pos);
+            // A character that does not fit whole goes whole: never half a surrogate pair.
+            const qsizetype from = pos - cut;
+            if (from > 0 && input[from].isLowSurrogate() && input[from - 1].isHighSurrogate()) ++cut;
             input.remove(pos - cut, cut);
             pos -= int(cut);
         }

@@ -4,7 +4,7 @@
 
 // A single-line edit whose typing limit binds only what the user types or pastes: text the
 // program loads is shown whole even when it is longer, and the user can still shorten it.
-// A paste that would pass the limit is cut to the room left.
+// A paste that would pass the limit is cut to the room left, between whole characters.
 class LimitedLineEdit : public QLineEdit
 {
     Q_OBJECT

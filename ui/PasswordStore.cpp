@@ -20,10 +20,11 @@ void PasswordStore::read(QObject* context, std::function<void(Lookup, const QStr
     const int writesBefore = m_writes;
     QObject::connect(job, &QKeychain::Job::finished, context, [this, job, writesBefore, done] {
         if (m_writes != writesBefore) return;
-        if (job->error() == QKeychain::NoError)
-            done(Lookup::Found, job->textData());
-        else
-            done(job->error() == QKeychain::EntryNotFound ? Lookup::Missing : Lookup::Unreachable, QString());
+        const Lookup lookup = job->error() == QKeychain::NoError         ? Lookup::Found
+                              : job->error() == QKeychain::EntryNotFound ? Lookup::Missing
+                                                                         : Lookup::Unreachable;
+        m_unavailable = lookup == Lookup::Unreachable;
+        done(lookup, lookup == Lookup::Found ? job->textData() : QString());
     });
     job->start();
 }
@@ -35,8 +36,10 @@ void PasswordStore::write(const QString& password, QObject* context, std::functi
     job->setAutoDelete(true);
     job->setKey(QLatin1String(kFtpPwd));
     job->setTextData(password);
-    QObject::connect(job, &QKeychain::Job::finished, context,
-                     [job, done] { done(job->error() == QKeychain::NoError); });
+    QObject::connect(job, &QKeychain::Job::finished, context, [this, job, done] {
+        m_unavailable = job->error() != QKeychain::NoError;
+        done(!m_unavailable);
+    });
     job->start();
 }
 

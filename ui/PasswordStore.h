@@ -22,7 +22,12 @@ public:
     // be remembered.
     bool takeUnrememberedWarning();
 
+    // The last answer said no credential store took or gave the password; false until an
+    // answer came.
+    bool unavailable() const { return m_unavailable; }
+
 private:
     int m_writes = 0;
     bool m_warned = false;
+    bool m_unavailable = false;
 };

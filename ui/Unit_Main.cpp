@@ -121,7 +121,7 @@ void TForm_Main::buildToolbar()
             gap->setFixedWidth(spec.gapBefore);
             m_toolbar->addWidget(gap);
         }
-        QAction* act = m_toolbar->addAction(ToolbarIcons::icon(spec.icon, style()), QString());
+        QAction* act = m_toolbar->addAction(ToolbarIcons::icon(spec.icon, style()), QLatin1String(spec.hint));
         act->setObjectName(QLatin1String(spec.name));
         act->setToolTip(QLatin1String(spec.hint));
         // Narrow buttons, so the whole row with its gaps fits the window without overflow.

@@ -8,30 +8,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 
 namespace {
-
 constexpr int kTypingLimit = 40;
-
-// The limit binds only what the user types: a longer value put in by the program is shown
-// whole, and may be shortened but not lengthened.
-void limitTyping(QLineEdit* edit)
-{
-    edit->setMaxLength(kTypingLimit);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        edit->setMaxLength(std::max(kTypingLimit, int(text.size())));
-    });
-}
-
-void showValue(QLineEdit* edit, const QString& value)
-{
-    edit->setMaxLength(std::max(kTypingLimit, int(value.size())));
-    edit->setText(value);
-}
-
 } // namespace
 
 TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& passwords, QWidget* parent)
@@ -63,6 +44,17 @@ TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& pass
     NxCb_passsive = new QCheckBox(QStringLiteral("Passive    "), NxHp_Main);
     NxCb_passsive->setObjectName(QStringLiteral("NxCb_passsive"));
     NxCb_passsive->setGeometry(263, 58, 75, 21);
+    // So the empty field at the next start is no surprise.
+    sessionNote = new QLabel(QStringLiteral("Kept only until Kivora closes"), NxHp_Main);
+    sessionNote->setObjectName(QStringLiteral("sessionNote"));
+    sessionNote->setToolTip(
+        QStringLiteral("No credential store is available: the password is kept only until Kivora closes."));
+    QFont noteFont = sessionNote->font();
+    noteFont.setPixelSize(10);
+    sessionNote->setFont(noteFont);
+    sessionNote->setForegroundRole(QPalette::PlaceholderText);
+    sessionNote->setGeometry(190, 128, 155, 16);
+    sessionNote->hide();
 
     const QList<QWidget*> tabOrder{NxBu_IPTV_save, NxBu_IPTV_cancel, NxEd_FTP_Host, NxEd_FTP_port,
                                    NxEd_FTP_user,  NxEd_FTP_pwd,     NxCb_passsive};
@@ -73,16 +65,15 @@ TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& pass
     connect(NxBu_IPTV_cancel, &QPushButton::clicked, this, &TForm_option::NxBu_IPTV_cancelClick);
 }
 
-QLineEdit* TForm_option::addEdit(const char* name, int left, int top, int width)
+LimitedLineEdit* TForm_option::addEdit(const char* name, int left, int top, int width)
 {
-    auto* edit = new QLineEdit(NxHp_Main);
+    auto* edit = new LimitedLineEdit(kTypingLimit, NxHp_Main);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(left, top, width, 21);
-    limitTyping(edit);
     return edit;
 }
 
-QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int top, QLineEdit* buddy)
+QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int top, QWidget* buddy)
 {
     auto* label = new QLabel(QLatin1String(text), NxHp_Main);
     label->setObjectName(QLatin1String(name));
@@ -112,11 +103,12 @@ void TForm_option::showEvent(QShowEvent* event)
 void TForm_option::FormShow()
 {
     NxHp_Main->setCaption(QStringLiteral("Kivora - Options"));
-    showValue(NxEd_FTP_Host, m_global.FtpHost);
-    showValue(NxEd_FTP_port, m_global.FtpPort);
+    NxEd_FTP_Host->load(m_global.FtpHost);
+    NxEd_FTP_port->load(m_global.FtpPort);
     NxCb_passsive->setChecked(m_global.FtpPassive == QLatin1String("1"));
-    showValue(NxEd_FTP_user, m_global.FtpUser);
-    showValue(NxEd_FTP_pwd, m_global.FtpPassword);
+    NxEd_FTP_user->load(m_global.FtpUser);
+    NxEd_FTP_pwd->load(m_global.FtpPassword);
+    sessionNote->setVisible(m_passwords.unavailable());
     if (const QWidget* over = parentWidget()) move(over->geometry().center() - rect().center());
 }
 

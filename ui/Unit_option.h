@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LimitedLineEdit.h"
+
 #include <QDialog>
 #include <QStyle>
 
@@ -8,7 +10,6 @@ class PasswordStore;
 class Prompts;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 struct Global;
 
@@ -24,14 +25,16 @@ public:
     QPushButton* NxBu_IPTV_save;
     QPushButton* NxBu_IPTV_cancel;
     QLabel* NxLabel10;
-    QLineEdit* NxEd_FTP_Host;
+    LimitedLineEdit* NxEd_FTP_Host;
     QLabel* NxLabel1;
-    QLineEdit* NxEd_FTP_port;
-    QLineEdit* NxEd_FTP_user;
+    LimitedLineEdit* NxEd_FTP_port;
+    LimitedLineEdit* NxEd_FTP_user;
     QLabel* NxLabel2;
-    QLineEdit* NxEd_FTP_pwd;
+    LimitedLineEdit* NxEd_FTP_pwd;
     QLabel* NxLabel3;
     QCheckBox* NxCb_passsive;
+    // Under the password field, shown only while no credential store is available.
+    QLabel* sessionNote;
 
     void FormShow();
     void NxBu_IPTV_saveClick();
@@ -41,8 +44,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* addEdit(const char* name, int left, int top, int width);
-    QLabel* addLabel(const char* name, const char* text, int left, int top, QLineEdit* buddy);
+    LimitedLineEdit* addEdit(const char* name, int left, int top, int width);
+    QLabel* addLabel(const char* name, const char* text, int left, int top, QWidget* buddy);
     QPushButton* addButton(const char* name, const char* text, int left, QStyle::StandardPixmap icon);
     void passwordSaved(bool stored);
 

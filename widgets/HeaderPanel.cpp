@@ -37,6 +37,7 @@ HeaderPanel::HeaderPanel(Scheme scheme, int stripHeight, int captionPixelSize, Q
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_icon->hide();
     m_caption = new QLabel(m_strip);
+    m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(captionPixelSize);
@@ -47,7 +48,9 @@ HeaderPanel::HeaderPanel(Scheme scheme, int stripHeight, int captionPixelSize, Q
     m_caption->setPalette(pal);
     stripLayout->addWidget(m_icon);
     stripLayout->addWidget(m_caption, 1);
-    outer->addWidget(m_strip);
+    // Held at the top even when the body is empty because the window places its controls at
+    // fixed positions: a box layout would otherwise centre the strip in the spare height.
+    outer->addWidget(m_strip, 0, Qt::AlignTop);
 
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(
             win.prompts.boxes,
             (QList<RecordingPrompts::Box>{
-                {"confirm", report(2, 1, 1, 1) + "\r\n\r\nDelete the 1 services whose stream is dead ?"}}));
+                {"confirm", report(2, 1, 1, 1) + "\r\n\r\nDelete the 1 service whose stream is dead ?"}}));
         QVERIFY(win.list().services() == before);
         QVERIFY(!win.w.document().ListModified());
 

@@ -126,8 +126,20 @@ TEST_F(CliTest, HelpDocumentsTheCommands)
 {
     const CliRun r = cli({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* word : {"show", "convert", "--count", "--to", "--admin", "--format", "Exit status"})
+    for (const char* word :
+         {"show", "convert", "--count", "--to", "--admin", "--format", "--version", "Exit status"})
         EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+TEST_F(CliTest, VersionIsTheProjects)
+{
+    for (const QStringList& args :
+         {QStringList{"--version"}, QStringList{"show", "--version", "missing.m3u"}}) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "kivora-cli " KIVORA_VERSION "\n");
+        EXPECT_TRUE(r.err.isEmpty());
+    }
 }
 
 const QByteArray utf8Mark = "\xEF\xBB\xBF";

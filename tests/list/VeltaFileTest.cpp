@@ -148,18 +148,37 @@ TEST(VeltaReader, WrongMagicChangesNothing)
 
 TEST(VeltaReader, TruncatedImageKeepsTheWholeRecordsAndSaysSo)
 {
-    ServiceList src;
-    fillNumbered(src, 3);
-    RecordingPrompts prompts;
-    QByteArray raw = image(src, false, prompts);
-    raw.chop(100); // the third record is cut short
-    ServiceList list;
-    EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
-    EXPECT_EQ(list.RowCount(), 2);
-    ASSERT_EQ(prompts.boxes.size(), 2);
-    EXPECT_EQ(prompts.boxes[0].kind, "error");
-    EXPECT_TRUE(prompts.boxes[0].text.contains("truncated"));
-    EXPECT_EQ(prompts.boxes[1].text, "Service added   : 2\r\nService updated : 0");
+    struct Case
+    {
+        int announced;
+        int whole; // records that arrived whole; the next one is cut short
+        QString error;
+    };
+    const Case cases[] = {
+        {1, 0, "The file is truncated: it announces 1 service but holds only 0. No service was read."},
+        {2, 1,
+         "The file is truncated: it announces 2 services but holds only 1. The 1 complete service was read."},
+        {3, 2,
+         "The file is truncated: it announces 3 services but holds only 2. The 2 complete services were "
+         "read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.announced);
+        ServiceList src;
+        fillNumbered(src, c.announced);
+        RecordingPrompts prompts;
+        QByteArray raw = image(src, false, prompts);
+        raw.truncate(HeaderSize + qsizetype(RecordSize) * c.whole + 100);
+        prompts.clear();
+        ServiceList list;
+        EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
+        EXPECT_EQ(list.RowCount(), c.whole);
+        EXPECT_EQ(prompts.boxes,
+                  (QList<RecordingPrompts::Box>{
+                      {"error", c.error},
+                      {"information",
+                       QStringLiteral("Service added   : %1\r\nService updated : 0").arg(c.whole)}}));
+    }
 }
 
 TEST(VeltaReader, CountZeroEmptiesOnlyWithoutMerging)

@@ -1,4 +1,5 @@
 #include "EncodedImage.h"
+#include "HeaderCaption.h"
 #include "HeaderPanel.h"
 #include "HttpTestServer.h"
 #include "LibVlc.h"
@@ -175,6 +176,7 @@ private slots:
         if (admin) {
             QTRY_VERIFY_WITH_TIMEOUT(playing.count() >= 1, kPlayBound);
             QVERIFY(w->isVisible());
+            verifyCaptionInStrip(w->NxHp_Main, title);
             w->NxGl_ExitClick();
         } else {
             // Whether or not the stream has started by then.

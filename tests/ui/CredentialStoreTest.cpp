@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -86,6 +87,8 @@ private slots:
         saveThroughTheDialog(w, "kivora pw 1");
         QCOMPARE(g.FtpPassword, QStringLiteral("kivora pw 1"));
         QCOMPARE(storedPassword(), QStringLiteral("kivora pw 1"));
+        // As the README tells a user to find it.
+        QVERIFY(secretTool({"search", "server", "Kivora", "user", "FTP_PWD"}).contains("kivora pw 1"));
         QVERIFY(prompts.boxes.isEmpty());
         QVERIFY(!settingsFile().isEmpty());
         QVERIFY(!settingsFile().contains("kivora pw 1"));
@@ -100,6 +103,18 @@ private slots:
         RecordingPrompts prompts;
         TForm_Main w(g, prompts, {});
         QTRY_COMPARE_WITH_TIMEOUT(g.FtpPassword, QStringLiteral("from the store"), 30000);
+
+        // With a store at hand the options say nothing about losing the password.
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            auto* d = qobject_cast<TForm_option*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            shown = true;
+            QVERIFY(d->sessionNote->isHidden());
+            d->NxBu_IPTV_cancel->click();
+        });
+        w.action("BtnOpt")->trigger();
+        QVERIFY(shown);
     }
 
     void aClearTextPasswordMovesIntoTheStoreAtTheNextSave()

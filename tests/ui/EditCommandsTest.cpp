@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
@@ -297,6 +298,64 @@ private slots:
         h.p.name->selectAll();
         QTest::keyClicks(h.p.name, "Short");
         QCOMPARE(h.p.name->text(), QStringLiteral("Short"));
+    }
+
+    // Whatever way a character arrives, it is stored whole or not at all.
+    void aCharacterThatDoesNotFitIsRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("atStart"); // the cursor at the start of the text, else at its end
+        QTest::addColumn<int>("room");     // the code units left below the limit
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two code units
+        const QString name = "NxEd_IPTV_name", url = "NxEd_IPTV_churl", picon = "NxEd_IPTV_picurl";
+        QTest::newRow("name, key, 1 free") << name << "key" << false << 1 << smile << "";
+        QTest::newRow("name, key, 2 free") << name << "key" << false << 2 << smile << smile;
+        QTest::newRow("name, key at the start, 1 free") << name << "key" << true << 1 << smile << "";
+        QTest::newRow("name, input method, 1 free") << name << "input method" << false << 1 << smile << "";
+        QTest::newRow("name, input method, 3 free")
+            << name << "input method" << false << 3 << smile + smile << smile;
+        QTest::newRow("name, paste of single units") << name << "paste" << false << 2 << "é€x"
+                                                     << "é€";
+        QTest::newRow("url, paste, 3 free") << url << "paste" << false << 3 << "ab" + smile << "ab";
+        QTest::newRow("url, paste, pair inside") << url << "paste" << false << 3 << "a" + smile + "b"
+                                                 << "a" + smile;
+        QTest::newRow("url, paste at the start") << url << "paste" << true << 2 << "a" + smile << "a";
+        QTest::newRow("url, key, 1 free") << url << "key" << false << 1 << smile << "";
+        QTest::newRow("picon, paste, 1 free") << picon << "paste" << false << 1 << smile + smile << "";
+        QTest::newRow("picon, paste, 4 free")
+            << picon << "paste" << false << 4 << smile + smile + "c" << smile + smile;
+        QTest::newRow("picon, input method, 1 free") << picon << "input method" << true << 1 << smile << "";
+    }
+    void aCharacterThatDoesNotFitIsRefusedWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, how);
+        QFETCH(bool, atStart);
+        QFETCH(int, room);
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        EditHarness h;
+        h.edits().Butt_insClick();
+        auto* edit = h.window->findChild<LimitedLineEdit*>(field);
+        QVERIFY(edit);
+        const QString before(edit->limit() - room, u'x');
+        edit->load(before);
+        atStart ? edit->home(false) : edit->end(false);
+
+        if (how == u"key") {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, entered, Qt::NoModifier);
+        } else if (how == u"input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString(entered);
+            QCoreApplication::sendEvent(edit, &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(entered);
+            edit->paste();
+        }
+        QCOMPARE(edit->text(), atStart ? kept + before : before + kept);
     }
 
     void deleteAsksAndSelectsTheNextRow_data()

@@ -184,6 +184,8 @@ private slots:
     {
         for (const QString pw : {"first", "second"}) {
             QPointer<TForm_option> d = showDialog();
+            // The failed save of the first round showed there is no store.
+            QCOMPARE(d->sessionNote->isVisible(), pw == u"second");
             d->NxEd_FTP_pwd->setText(pw);
             saveAndWait(d);
             QCOMPARE(g->FtpPassword, pw);
@@ -194,6 +196,31 @@ private slots:
                                 "Kivora keeps it until it closes."));
         QVERIFY(!storeFile().contains("first"));
         QVERIFY(!storeFile().contains("second"));
+    }
+
+    void withoutACredentialStoreANoteUnderThePasswordSaysSo()
+    {
+        // Before the store has answered, nothing is claimed.
+        QPointer<TForm_option> d = showDialog();
+        QVERIFY(d->sessionNote->isHidden());
+        delete d;
+
+        bool answered = false;
+        passwords->read(this, [&answered](PasswordStore::Lookup lookup, const QString&) {
+            QCOMPARE(lookup, PasswordStore::Lookup::Unreachable);
+            answered = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
+        d = showDialog();
+        QVERIFY(d->sessionNote->isVisible());
+        QCOMPARE(d->sessionNote->text(), QStringLiteral("Kept only until Kivora closes"));
+        const QRect note = d->sessionNote->geometry();
+        QCOMPARE(note.left(), d->NxEd_FTP_pwd->geometry().left());
+        QVERIFY(note.top() > d->NxEd_FTP_pwd->geometry().bottom());
+        QVERIFY(note.bottom() < d->NxBu_IPTV_save->geometry().top());
+        QVERIFY(d->rect().contains(note));
+        QVERIFY2(d->sessionNote->sizeHint().width() <= note.width(), "the note is cut");
+        delete d;
     }
 
     void aClearTextPasswordFromAnEarlierVersionIsUsedThenRemovedAtSave()
@@ -245,6 +272,12 @@ private slots:
 
         QTest::keyClicks(d->NxEd_FTP_user, QString(45, QLatin1Char('u')));
         QCOMPARE(d->NxEd_FTP_user->text(), QString(40, QLatin1Char('u')));
+        // A character of two code units with room for one is refused whole.
+        d->NxEd_FTP_pwd->load(QString(39, QLatin1Char('p')));
+        d->NxEd_FTP_pwd->end(false);
+        QTest::sendKeyEvent(QTest::Click, d->NxEd_FTP_pwd, Qt::Key_unknown, QString::fromUtf8("\xF0\x9F\x98\x80"),
+                            Qt::NoModifier);
+        QCOMPARE(d->NxEd_FTP_pwd->text(), QString(39, QLatin1Char('p')));
         delete d;
 
         d = showDialog();

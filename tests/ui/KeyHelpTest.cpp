@@ -1,0 +1,110 @@
+#include "KeyHelp.h"
+#include "EditCommands.h"
+#include "EditorCommands.h"
+#include "Global.h"
+#include "RecordingPrompts.h"
+#include "TestEnvironment.h"
+#include "Unit_Main.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+// A main window of its own, shown, with the keyboard.
+struct Shown
+{
+    Shown() { w.show(); }
+    TestEnvironment env;
+    Global g;
+    RecordingPrompts prompts;
+    TForm_Main w{g, prompts, {}};
+};
+
+class KeyHelpTest : public QObject
+{
+    Q_OBJECT
+
+    static QTableWidget* shownTable(TForm_Main& w)
+    {
+        const QList<KeyHelp*> helps = w.findChildren<KeyHelp*>();
+        if (helps.size() != 1 || !helps[0]->isVisible()) return nullptr;
+        return helps[0]->findChild<QTableWidget*>(QStringLiteral("keys"));
+    }
+
+private slots:
+    void f1ListsEveryButtonWithItsHintKeysAndPurpose()
+    {
+        auto shown = std::make_unique<Shown>();
+        TForm_Main& w = shown->w;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTableWidget* table = shownTable(w);
+        QVERIFY(table);
+
+        struct Row
+        {
+            const char* action;
+            const char* hint;
+            const char* keys;
+        };
+        // The toolbar left to right, then the keys that have no button.
+        const Row rows[] = {
+            {"btnopen", "Open file", "Ctrl+O"},
+            {"btnsync", "Syncronize", "Ctrl+Shift+O"},
+            {"btndownload", "Download", ""},
+            {"btnsave", "Save file", "Ctrl+S"},
+            {"btnadd", "Add service", "Ins"},
+            {"btnedit", "Edit service", "Enter or Return or F2"},
+            {"btndel", "Delete service", "Del"},
+            {"btnup", "Move Row Up", "Ctrl+Up"},
+            {"btndown", "Move Row Down", "Ctrl+Down"},
+            {"btncapitalize", "Capitalize", ""},
+            {"btnuppercase", "Upper Case", ""},
+            {"btnlowercase", "Lower Case", ""},
+            {"btnsearch", "Search", "Ctrl+F"},
+            {"btnplay", "Play", ""},
+            {"BtnOpt", "Option", ""},
+            {"btninfo", "Info", ""},
+            {"ToolButton6", "Exit", "Ctrl+Q"},
+            {"actCheckStreams", "Check streams", "Ctrl+K"},
+            {"actKeyHelp", "Help", "F1"},
+        };
+        QCOMPARE(table->rowCount(), int(std::size(rows)));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const Row& row = rows[r];
+            QCOMPARE(table->item(r, 0)->data(Qt::UserRole).toString(), QLatin1String(row.action));
+            QCOMPARE(table->item(r, 0)->text(), QLatin1String(row.hint));
+            QCOMPARE(table->item(r, 1)->text(), QLatin1String(row.keys));
+            QVERIFY2(!table->item(r, 2)->text().isEmpty(), row.action);
+            QAction* action = w.findChild<QAction*>(QLatin1String(row.action));
+            QVERIFY(action);
+            // A button shows the same hint and icon as in the help.
+            if (w.toolbar()->actions().contains(action)) {
+                QVERIFY(action->toolTip().startsWith(QLatin1String(row.hint)));
+                QVERIFY(!table->item(r, 0)->icon().isNull());
+            }
+        }
+
+        // F1 again brings back the same window.
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(w.findChildren<KeyHelp*>().size(), 1);
+    }
+
+    void f1WorksWhileTheEditPanelIsOpen()
+    {
+        auto shown = std::make_unique<Shown>();
+        TForm_Main& w = shown->w;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.commands().edits().Butt_insClick();
+        QVERIFY(!w.toolbar()->isEnabled());
+        QTest::keyClick(w.findChild<QLineEdit*>(QStringLiteral("NxEd_IPTV_name")), Qt::Key_F1);
+        QVERIFY(shownTable(w));
+        QVERIFY(shown->prompts.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(KeyHelpTest)
+#include "KeyHelpTest.moc"
