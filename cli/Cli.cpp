@@ -188,6 +188,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;
-    if (!document.lossText().isEmpty()) prompts.warning(document.lossText());
+    // One line, as a batch log wants it.
+    if (!document.lossText().isEmpty())
+        prompts.warning(QString(document.lossText()).replace(QLatin1String("\r\n"), QLatin1String(" ")));
     return status;
 }
