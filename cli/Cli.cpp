@@ -1,11 +1,13 @@
 #include "Cli.h"
 
 #include "CliCheck.h"
+#include "EscapedField.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "ServiceList.h"
 #include "StreamPrompts.h"
 
+#include <QIODevice>
 #include <QTextStream>
 #include <optional>
 
@@ -15,6 +17,7 @@ constexpr int ExitOk = 0;
 constexpr int ExitFormatError = 1;
 constexpr int ExitUsage = 2;
 
+// The help text; %1 stands for the save formats' names, %2 for the read formats' names.
 const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] FILE...
   kivora-cli convert [--format F] [--to FORMAT] [--admin] FILE... -o OUT
@@ -30,7 +33,7 @@ Sync does (services with the same name are updated, the others added).
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
             --count prints only the number of services.
   convert   saves the list to OUT for a receiver or a player.
-            --to velta|tm210|tm260|m3u|m3u8|txt
+            --to %1
                                      the format; without it the extension
                                      of OUT decides (.uiptv is Velta, .cfg
                                      TM210, .m3u and .m3u8 an M3U playlist,
@@ -49,19 +52,25 @@ Sync does (services with the same name are updated, the others added).
                             stream is dead to OUT, as convert does (-o,
                             --to and --admin as for convert).
 
-  --format uiptv|m3u|m3u8|cfg|txt
+  --format %2
                                read every FILE in this format; without it
                                each file's extension decides. A text file
                                without a byte-order mark is read as UTF-8
                                when it is valid UTF-8 (always for m3u8),
                                else as Windows-1252.
 
+A field holding a tab, CR, LF, backslash or other control character is printed
+with it escaped as \t, \r, \n, \\ or \xHH, so every line of show keeps four
+fields and every line of check five.
+
 Every message the window would show in a box is printed on standard error as
 "error: ", "warning: " or "info: " followed by its text.
 
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error (the output still holds what was read);
-2 a usage error, or a file that cannot be read or written (nothing is written).
+2 a usage error, a file that cannot be read or written, an input larger than any
+list of its format (a .uiptv above 138934208 bytes, a text list above 1 GiB),
+or standard output that cannot be written; nothing is written then.
 Dead, blocked or unchecked links do not change the exit status.
 )";
 
@@ -135,7 +144,25 @@ QString parse(const QStringList& args, Options& o)
 void printList(const ServiceList& list, QTextStream& out)
 {
     for (const Service& s : list.services())
-        out << s.name << '\t' << s.url << '\t' << s.picon << '\t' << (s.adult ? '1' : '0') << '\n';
+        out << escapedField(s.name) << '\t' << escapedField(s.url) << '\t' << escapedField(s.picon) << '\t'
+            << (s.adult ? '1' : '0') << '\n';
+}
+
+QString usage()
+{
+    return QString::fromLatin1(kUsage)
+        .arg(ListFormats::saveNames().join(QLatin1Char('|')), ListFormats::readNames().join(QLatin1Char('|')));
+}
+
+// Standard output that cannot take the lines (a full disk, a closed pipe) fails the run.
+int outputStatus(QTextStream& out, QTextStream& err, int status)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok) return status;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << "error: cannot write the standard output. " << reason << '\n';
+    err.flush();
+    return ExitUsage;
 }
 
 } // namespace
@@ -145,8 +172,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
-        out << kUsage;
-        return ExitOk;
+        out << usage();
+        return outputStatus(out, err, ExitOk);
     }
     if (arguments.contains(QStringLiteral("--version"))) {
         out << "kivora-cli " KIVORA_VERSION "\n";
@@ -154,7 +181,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     Options o;
     if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
-        err << "kivora-cli: " << problem << "\n\n" << kUsage;
+        err << "error: " << problem << "\n\n" << usage();
         return ExitUsage;
     }
 
@@ -177,12 +204,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             out << list.RowCount() << '\n';
         else
             printList(list, out);
-        out.flush();
-        return status;
+        return outputStatus(out, err, status);
     }
 
     if (o.command == u"check") {
         checkList(list, o.check, out, err);
+        if (outputStatus(out, err, status) == ExitUsage) return ExitUsage;
         if (!o.check.dropDead)
             return status;
     }

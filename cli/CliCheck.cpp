@@ -2,6 +2,7 @@
 
 #include "CheckResults.h"
 #include "CountText.h"
+#include "EscapedField.h"
 #include "LinkChecker.h"
 #include "ServiceList.h"
 
@@ -75,7 +76,7 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
         const Service& s = list.at(row);
         const std::optional<ProbeResult> stream = results.stream(s), picon = results.picon(s);
         out << row + 1 << '\t' << statusText(stream) << '\t' << statusText(picon) << '\t'
-            << reasonText(stream, picon) << '\t' << s.name << '\n';
+            << escapedField(reasonText(stream, picon)) << '\t' << escapedField(s.name) << '\n';
     }
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))

@@ -20,22 +20,25 @@ public:
     ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
     ~ImportFrame();
 
-    // Steps 1 and 2: clear unless merging, zero the counters.
+    // Clears the list unless merging and zeroes the counters; the views see one reset for
+    // the whole import.
     void start();
 
     // The merge rule: updates the first service named sername and returns true, or returns
     // false when the entry is to be added. Always false while not merging.
     bool SerExist(const QString& sername, const QString& slink, const QString& ulink, const QString& adult);
 
-    // Step 3 for one entry.
+    // One entry: the merge rule updates a service of the same name, or the entry is appended.
     void take(Service&& entry);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.
     void showError(const QString& text);
 
-    void report();      // step 5
-    void selectFirst(); // step 6
+    // The counts of added and updated services, in an information box.
+    void report();
+    // The first row, so the grid shows where the list begins.
+    void selectFirst();
 
     int added() const { return m_added; }
     int updated() const { return m_updated; }
@@ -58,5 +61,5 @@ private:
     bool m_inBulk = false;
 };
 
-// The report text of step 5.
+// The text of the report box.
 QString importReportText(int added, int updated);

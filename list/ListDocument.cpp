@@ -28,7 +28,8 @@ ReadResult resultOf(ReadOutcome outcome)
 QString tooLargeText(qint64 maxSize)
 {
     if (maxSize % (1 << 20) == 0) return QStringLiteral("The file is larger than %1 MiB.").arg(maxSize >> 20);
-    return QStringLiteral("The file is larger than %1 bytes, more than any list of its format holds.").arg(maxSize);
+    return QStringLiteral("The file is larger than %1 bytes, more than any list of its format holds.")
+        .arg(maxSize);
 }
 
 // What went wrong on the device, or an empty text.
@@ -66,7 +67,8 @@ ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
     }
     // A file known to be too large is refused before any of it is read.
     if (!file.isSequential() && file.size() > format.maxSize) {
-        m_prompts.error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, tooLargeText(format.maxSize)));
+        m_prompts.error(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, tooLargeText(format.maxSize)));
         return ReadResult::Failed;
     }
     const ReadResult result = readFrom(file, format, path);

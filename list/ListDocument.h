@@ -63,7 +63,10 @@ public:
 
     // True when nothing unsaved would be lost, or the user answers Yes to the question.
     bool mayLoseChanges(const QString& question);
-    static QString proceedQuestion() { return QStringLiteral("Current services will be loose, proceed anyway ? "); }
+    static QString proceedQuestion()
+    {
+        return QStringLiteral("Current services will be loose, proceed anyway ? ");
+    }
     static QString exitQuestion() { return QStringLiteral("Current services will be loose, exit anyway ?"); }
 
     // A command changed the list (markModified), or a save wrote it (markSaved).

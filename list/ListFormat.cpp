@@ -165,13 +165,15 @@ const ListFormat* bySaveName(const QString& name)
 const ListFormat* forPath(const QString& path)
 {
     const QStringView ext = extensionOf(path);
-    return ext.isEmpty() ? nullptr : find(readable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
+    return ext.isEmpty() ? nullptr
+                         : find(readable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
 }
 
 const ListFormat* forSavePath(const QString& path)
 {
     const QStringView ext = extensionOf(path);
-    return ext.isEmpty() ? nullptr : find(saveable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
+    return ext.isEmpty() ? nullptr
+                         : find(saveable(), [ext](const ListFormat& f) { return f.hasExtension(ext); });
 }
 
 QString openFilter()
@@ -214,20 +216,30 @@ QString readExtensionsText()
     return joinedList(items, "and");
 }
 
+QStringList readNames()
+{
+    QStringList names;
+    for (const ListFormat* f : readable())
+        names << QLatin1String(f->name);
+    return names;
+}
+
+QStringList saveNames()
+{
+    QStringList names;
+    for (const ListFormat* f : saveable())
+        names << QLatin1String(f->saveName);
+    return names;
+}
+
 QString readNamesText(const char* lastJoin)
 {
-    QStringList items;
-    for (const ListFormat* f : readable())
-        items << QLatin1String(f->name);
-    return joinedList(items, lastJoin);
+    return joinedList(readNames(), lastJoin);
 }
 
 QString saveNamesText(const char* lastJoin)
 {
-    QStringList items;
-    for (const ListFormat* f : saveable())
-        items << QLatin1String(f->saveName);
-    return joinedList(items, lastJoin);
+    return joinedList(saveNames(), lastJoin);
 }
 
 } // namespace ListFormats

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class LineStream;
@@ -75,6 +76,10 @@ const ListFormat* forSavePath(const QString& path);
 QString openFilter();
 const ListFormat& openEntry(int filterIndex, const QString& path);
 int openIndex(const ListFormat& format);
+
+// The names of the read formats (--format) and of the saved ones (--to), in table order.
+QStringList readNames();
+QStringList saveNames();
 
 // ".uiptv, .m3u, .cfg and .txt" and "uiptv, m3u, cfg or txt" (and the save names alike).
 QString readExtensionsText();

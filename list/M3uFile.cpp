@@ -30,7 +30,7 @@ QStringView logoOf(QStringView info)
     return quote < 0 ? QStringView() : value.first(quote);
 }
 
-// Step 4: the pairs of an info line and its URL line, up to the end or the first fault.
+// After the header: the pairs of an info line and its URL line, up to the end or the first fault.
 ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
 {
     QStringView line;

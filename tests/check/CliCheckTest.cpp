@@ -112,7 +112,7 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
     for (const auto& [what, args] : cases) {
         const Outcome r = kivoraCli(args);
         EXPECT_EQ(r.status, 2) << what;
-        EXPECT_TRUE(r.err.startsWith("kivora-cli: ")) << what;
+        EXPECT_TRUE(r.err.startsWith("error: ")) << what;
         EXPECT_TRUE(r.out.isEmpty()) << what;
         EXPECT_FALSE(QFile::exists(out)) << what;
     }

@@ -122,6 +122,62 @@ TEST_F(CliTest, UsageErrorsAndUnreadableFilesExitTwoAndWriteNothing)
     }
 }
 
+TEST_F(CliTest, UsageErrorsBeginWithError)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{"frob"}, QStringList{"show", "--format", "xls", "a"}}) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.startsWith("error: ")) << r.err.toStdString();
+    }
+    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, cfg or txt\n"));
+}
+
+// Inputs larger than any list of their format end at once with exit 2 and nothing written,
+// whether the file says its size (a sparse file) or not (a device without end).
+TEST_F(CliTest, OversizedInputsAreRefused)
+{
+    const QString out = path("never.uiptv");
+    QFile sparse(path("huge.uiptv"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(8 + 2120 * qint64(65535) + 1));
+    sparse.close();
+    const CliRun huge = cli({"convert", sparse.fileName(), "-o", out});
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_TRUE(huge.err.startsWith("error: Cannot open file \"" + sparse.fileName() + "\". The file is larger than "
+                                    "138934208 bytes"))
+        << huge.err.toStdString();
+    EXPECT_FALSE(huge.err.contains("info: ")); // refused before any reader ran
+    const CliRun zero = cli({"convert", "--format", "uiptv", "/dev/zero", "-o", out});
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_TRUE(zero.err.startsWith("error: Cannot read file \"/dev/zero\". The file is larger than")) << zero.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsTwo)
+{
+    const QString a = writeVelta("a.uiptv", {{"One", "u1", "", false}});
+    QFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    QTextStream out(&full);
+    QString err;
+    QTextStream e(&err);
+    EXPECT_EQ(runCli({"show", a}, out, e), 2);
+    e.flush();
+    EXPECT_TRUE(err.endsWith("\n") && err.contains("error: cannot write the standard output. ")) << err.toStdString();
+}
+
+// Control characters inside a field never break a line into more fields or reach the terminal.
+TEST_F(CliTest, ShowEscapesControlCharactersInFields)
+{
+    const QString a = writeVelta("a.uiptv", {{"Tab\there", "http://a\\b", "p\x1b[31m", false},
+                                              {QString("Bell") + QChar(0x07) + QChar(0x9B), "u", "", true}});
+    const CliRun r = cli({"show", a});
+    EXPECT_EQ(r.status, 0);
+    // The Velta reader trims fields, so the controls sit inside them.
+    EXPECT_EQ(r.out, "Tab\\there\thttp://a\\\\b\tp\\x1b[31m\t0\nBell\\x07\\x9b\tu\t\t1\n");
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+        EXPECT_EQ(line.count('\t'), 3) << line.toStdString();
+}
+
 TEST_F(CliTest, HelpDocumentsTheCommands)
 {
     const CliRun r = cli({"--help"});

@@ -1,6 +1,6 @@
 #include "CfgFile.h"
-#include "ChildProcess.h"
 #include "ListDocument.h"
+#include "ChildProcess.h"
 #include "ListFormat.h"
 #include "TextInput.h"
 #include "TextLines.h"
@@ -206,8 +206,8 @@ TEST_F(ListDocumentTest, MergeModeDecidesBetweenReplaceAndMerge)
 {
     fillList(list(), {{"A", "a", "", false}, {"B", "b", "", false}});
     EXPECT_EQ(read("txt", "new#B\r\nc#C\r\n", true), ReadResult::Completed);
-    EXPECT_EQ(list().services(), (std::vector<Service>{{"A", "a", "", false}, {"B", "new", "", false},
-                                                       {"C", "c", "", false}}));
+    EXPECT_EQ(list().services(),
+              (std::vector<Service>{{"A", "a", "", false}, {"B", "new", "", false}, {"C", "c", "", false}}));
     EXPECT_EQ(read("txt", "d#D\r\n", false), ReadResult::Completed);
     EXPECT_EQ(list().RowCount(), 1);
 }
@@ -227,7 +227,8 @@ TEST_F(ListDocumentTest, OversizedFilesAreRefused)
     fillList(list(), {{"Kept", "k", "", false}});
     EXPECT_EQ(document.readFile(velta.fileName(), format("uiptv")), ReadResult::Failed);
     ASSERT_EQ(prompts.kinds(), QStringList{"error"});
-    EXPECT_TRUE(prompts.texts()[0].startsWith("Cannot open file \"" + velta.fileName() + "\". The file is larger"))
+    EXPECT_TRUE(
+        prompts.texts()[0].startsWith("Cannot open file \"" + velta.fileName() + "\". The file is larger"))
         << prompts.texts()[0].toStdString();
     EXPECT_EQ(list().at(0).name, "Kept");
     EXPECT_TRUE(document.RawBuffer().isEmpty());
