@@ -129,7 +129,7 @@ TEST_F(CliTest, UsageErrorsBeginWithError)
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.err.startsWith("error: ")) << r.err.toStdString();
     }
-    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, cfg or txt\n"));
+    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, m3u8, cfg or txt\n"));
 }
 
 // Inputs larger than any list of their format end at once with exit 2 and nothing written,
