@@ -5,6 +5,7 @@
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "TextLines.h"
+#include "Windows1252.h"
 
 #include <QBuffer>
 #include <benchmark/benchmark.h>
@@ -79,6 +80,32 @@ void BM_M3uOpen(benchmark::State& state)
 }
 BENCHMARK(BM_M3uOpen)->Apply(sizes<100000, 1000000>);
 
+// The playlist without a mark: UTF-8 (read as UTF-8 once the whole text proved valid);
+// Windows-1252, names it cannot hold as "?" (the first non-ASCII byte ends the check);
+// UTF-8 whose very last line holds one byte that is not UTF-8, so the whole text is checked
+// and then read as Windows-1252.
+enum class Unmarked { Utf8, Windows1252, LateInvalid };
+
+QByteArray unmarkedPlaylist(int n, Unmarked kind)
+{
+    QByteArray utf8 = PlaylistGenerator::m3u(n).sliced(3);
+    if (kind == Unmarked::LateInvalid) utf8.insert(utf8.size() - 1, '\xFF');
+    if (kind != Unmarked::Windows1252) return utf8;
+    QByteArray ansi;
+    ansi.reserve(utf8.size());
+    Windows1252::encode(QString::fromUtf8(utf8), ansi);
+    return ansi;
+}
+
+void BM_M3uOpenUnmarked(benchmark::State& state, Unmarked kind)
+{
+    const int n = int(state.range(0));
+    readIntoEmpty(state, "m3u", unmarkedPlaylist(n, kind), 2 * int64_t(n) + 1);
+}
+BENCHMARK_CAPTURE(BM_M3uOpenUnmarked, utf8, Unmarked::Utf8)->Apply(sizes<1000000>);
+BENCHMARK_CAPTURE(BM_M3uOpenUnmarked, windows1252, Unmarked::Windows1252)->Apply(sizes<1000000>);
+BENCHMARK_CAPTURE(BM_M3uOpenUnmarked, late_invalid, Unmarked::LateInvalid)->Apply(sizes<1000000>);
+
 void BM_TxtOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -151,6 +178,31 @@ void BM_Tm210Save_Admin(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Tm210Save_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The exports of the services of the 1,000,000-entry playlist, without a count limit.
+void exportList(benchmark::State& state, const char* saveName)
+{
+    Session session;
+    session.read("m3u", PlaylistGenerator::m3u(int(state.range(0))), false);
+    const ListFormat& format = *ListFormats::bySaveName(QLatin1String(saveName));
+    for (auto _ : state) {
+        const QByteArray bytes = session.document.image(format, true);
+        benchmark::DoNotOptimize(bytes.size());
+        session.prompts.clear();
+    }
+}
+
+void BM_M3uExport(benchmark::State& state)
+{
+    exportList(state, "m3u");
+}
+BENCHMARK(BM_M3uExport)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_TxtExport(benchmark::State& state)
+{
+    exportList(state, "txt");
+}
+BENCHMARK(BM_TxtExport)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

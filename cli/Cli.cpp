@@ -34,10 +34,12 @@ Sync does (services with the same name are updated, the others added).
   show      prints the list as tab-separated lines on standard output:
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
             --count prints only the number of services.
-  convert   saves the list to OUT for a receiver.
-            --to %1   the receiver format; without it the
-                                     extension of OUT decides (.uiptv is
-                                     Velta, .cfg is TM210).
+  convert   saves the list to OUT for a receiver or a player.
+            --to %1
+                                     the format; without it the extension
+                                     of OUT decides (.uiptv is Velta, .cfg
+                                     TM210, .m3u and .m3u8 an M3U playlist,
+                                     .txt a text list).
             --admin                  raises the export limits (admin mode).
   check     probes every stream and picon URL of the list over http and
             https (a GET that stops after the first bytes; other schemes
@@ -55,8 +57,12 @@ Sync does (services with the same name are updated, the others added).
                             stream is dead to OUT, as convert does (-o,
                             --to and --admin as for convert).
 
-  --format %2   read every FILE in this format; without it
-                               each file's extension decides.
+  --format %2
+                               read every FILE in this format; without it
+                               each file's extension decides. A text file
+                               without a byte-order mark is read as UTF-8
+                               when it is valid UTF-8 (always for m3u8),
+                               else as Windows-1252.
   --dedupe name|url|both       (show, convert) drops every service whose name
                                (trimmed, any case), stream URL, or either,
                                equals an earlier service's, keeping the first
@@ -233,5 +239,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return status;
     }
 
-    return document.save(o.output, *o.to, o.admin) ? status : ExitUsage;
+    if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;
+    // One line, as a batch log wants it.
+    if (!document.lossText().isEmpty())
+        prompts.warning(QString(document.lossText()).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    return status;
 }

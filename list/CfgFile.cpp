@@ -1,5 +1,6 @@
 #include "CfgFile.h"
 
+#include "LineExport.h"
 #include "LineImport.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -49,10 +50,12 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
 {
     const int ExportLimit = adminMode ? ExportLimitAdmin : ExportLimitNormal;
     LineList.lines.clear();
+    LineList.lossyRows.clear();
     LineList.lines.reserve(std::min(list.RowCount(), ExportLimit));
     int skipped = 0;
     QString message;
-    for (const Service& s : list.services()) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const Service& s = list.at(row);
         if (LineList.lines.size() == ExportLimit) {
             message = QStringLiteral("Service(s)  saved: %1").arg(ExportLimit);
             break;
@@ -62,6 +65,7 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
             continue;
         }
         LineList.lines.append(lineFor(s));
+        if (!LineList.canHold(LineList.lines.constLast())) LineList.lossyRows.append(row);
     }
     if (skipped > 0) message += QStringLiteral("\r\nService(s) not saved: %1").arg(skipped);
     if (!message.isEmpty()) prompts.information(message);
@@ -71,6 +75,14 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
 int Create_260(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList)
 {
     return Create_210(list, adminMode, prompts, LineList);
+}
+
+QString lossyCharactersText(const QList<int>& rows, const ServiceList& list)
+{
+    return QStringLiteral("The encoding of this file cannot hold some characters of %1 service(s): "
+                          "they were written as \"?\".")
+               .arg(rows.size()) +
+           LineExport::firstRows(rows, list);
 }
 
 } // namespace CfgFile

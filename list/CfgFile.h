@@ -2,6 +2,9 @@
 
 #include "ImportFrame.h"
 
+#include <QList>
+#include <QString>
+
 class LineStream;
 class ServiceList;
 class Prompts;
@@ -19,10 +22,14 @@ constexpr int ReadWindow = 80; // code units after "I:" the reader looks at
 // Reads the lines into the list through the import frame; a line without "I:" stops the read.
 ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
 
-// Replaces LineList's lines with the file's lines (its encoding stays), shows the limit box
+// Replaces LineList's lines with the file's lines (its encoding stays) and its lossyRows with
+// the rows whose line holds characters that the encoding cannot hold, shows the limit box
 // when services were left out, and returns the ExportLimit in force.
 int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
 // The TM260 file is the TM210 file.
 int Create_260(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
+
+// The box shown after a save whose encoding turned characters of these rows into "?".
+QString lossyCharactersText(const QList<int>& rows, const ServiceList& list);
 
 } // namespace CfgFile

@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "Trim.h"
+#include "Utf8Validator.h"
 #include "Windows1252.h"
 
 #include <QIODevice>
@@ -32,25 +33,25 @@ const char* findBreak(const char* p, const char* end)
 
 } // namespace
 
-LineStream::LineStream(QByteArray bytes, Blank blank)
+LineStream::LineStream(QByteArray bytes, Blank blank, Unmarked unmarked)
     : m_buf(std::move(bytes)), m_end(m_buf.size()), m_atEnd(true), m_skipBlank(blank == Blank::Skip),
       m_utf8(QStringConverter::Utf8,
              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
-    readMark();
+    readMark(unmarked);
 }
 
-LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit)
+LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit, Unmarked unmarked)
     : m_device(&device), m_skipBlank(blank == Blank::Skip), m_byteLimit(byteLimit),
       m_utf8(QStringConverter::Utf8,
              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
     while (m_end < 3 && refill()) {
     }
-    readMark();
+    readMark(unmarked);
 }
 
-void LineStream::readMark()
+void LineStream::readMark(Unmarked unmarked)
 {
     const QByteArrayView head(m_buf.constData(), m_end);
     qsizetype markSize = 0;
@@ -63,8 +64,40 @@ void LineStream::readMark()
     } else if (head.startsWith("\xFE\xFF")) {
         m_encoding = TextLines::Encoding::Utf16BE;
         markSize = 2;
+    } else if (unmarked == Unmarked::Utf8 || unmarkedTextIsUtf8()) {
+        m_encoding = TextLines::Encoding::Utf8NoMark;
     }
     m_pos = m_scan = markSize;
+}
+
+// The whole text is checked before its first line is decoded, so no line already handed to
+// a reader has to be decoded again. Only the text before a NUL counts, as only it is read.
+bool LineStream::unmarkedTextIsUtf8()
+{
+    Utf8Validator check;
+    // False once the text or the check has ended.
+    const auto feed = [&check](const char* data, qsizetype size) {
+        const auto* nul = static_cast<const char*>(std::memchr(data, 0, size_t(size)));
+        check.feed(QByteArrayView(data, nul ? nul - data : size));
+        return !nul && !check.failed();
+    };
+    if (!feed(m_buf.constData(), m_end) || m_atEnd) return check.isUtf8();
+    if (m_device->isSequential()) {
+        // No way back: what is read ahead waits in the window.
+        for (qsizetype fed = m_end; refill(); fed = m_end)
+            if (!feed(m_buf.constData() + fed, m_end - fed)) break;
+        return check.isUtf8();
+    }
+    const qint64 back = m_device->pos();
+    QByteArray piece(kChunk, Qt::Uninitialized);
+    // Past the limit the text is refused anyway: no need to read on.
+    for (qint64 got, ahead = m_bytesRead; (got = m_device->read(piece.data(), kChunk)) > 0;) {
+        ahead += got;
+        if (!feed(piece.constData(), got) || (m_byteLimit >= 0 && ahead > m_byteLimit)) break;
+    }
+    // Without the way back no further line is read; the device tells the caller why.
+    if (!m_device->seek(back)) m_atEnd = true;
+    return check.isUtf8();
 }
 
 // Keeps the bytes from m_pos on, moved to the front, and reads more behind them.
@@ -193,6 +226,7 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
     const QByteArrayView raw(m_buf.constData() + start, n);
     switch (m_encoding) {
     case TextLines::Encoding::Utf8:
+    case TextLines::Encoding::Utf8NoMark:
         return QStringView(out, m_utf8.appendToBuffer(out, raw));
     case TextLines::Encoding::Utf16LE:
     case TextLines::Encoding::Utf16BE:

@@ -10,24 +10,30 @@
 class QIODevice;
 
 // The lines of a text file, decoded one at a time by the rules of LineList: the byte-order
-// mark (EF BB BF, FF FE, FE FF, tested in that order) chooses UTF-8 or UTF-16 LE/BE, any
-// other start the ANSI code page; a NUL ends the text; lines break at CR LF, a lone CR or a
-// lone LF, and a break at the very end adds no empty line. Invalid UTF-8 and an odd last
-// byte of UTF-16 decode to U+FFFD.
+// mark (EF BB BF, FF FE, FE FF, tested in that order) chooses UTF-8 or UTF-16 LE/BE. Without
+// a mark the text is UTF-8 when it is valid UTF-8 holding a multi-byte sequence, and
+// Windows-1252 otherwise (plain ASCII reads the same either way). A NUL ends the text; lines
+// break at CR LF, a lone CR or a lone LF, and a break at the very end adds no empty line.
+// Invalid UTF-8 and an odd last byte of UTF-16 decode to U+FFFD.
 // Only the current line is decoded, and from a device only a small window of the file is
 // held, so a huge file never sits in memory as bytes and as text at once.
 class LineStream
 {
 public:
     enum class Blank { Keep, Skip }; // Skip: lines empty after trimming never come out
+    // How a file without a mark is read: Detect as above, or Utf8 whatever its bytes.
+    enum class Unmarked { Detect, Utf8 };
 
     // The whole file, already in memory.
-    explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip);
+    explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip, Unmarked unmarked = Unmarked::Detect);
     // Reads the device (a file or a buffer, from its current position) as the lines are
     // taken. A read error ends the text early: the caller asks the device afterwards.
     // Past byteLimit bytes (when not negative) the text ends too, and tooLarge() says so,
-    // so an endless device cannot grow the list without bound.
-    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, qint64 byteLimit = -1);
+    // so an endless device cannot grow the list without bound. Detecting the encoding of an
+    // unmarked file reads ahead to its end (or to the first byte that is not UTF-8, or to
+    // byteLimit) and comes back; a sequential device keeps what it read ahead.
+    explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, qint64 byteLimit = -1,
+                        Unmarked unmarked = Unmarked::Detect);
 
     TextLines::Encoding encoding() const { return m_encoding; }
     bool tooLarge() const { return m_tooLarge; }
@@ -40,7 +46,8 @@ public:
     bool nextUtf8(QByteArrayView& line);
 
 private:
-    void readMark();
+    void readMark(Unmarked unmarked);
+    bool unmarkedTextIsUtf8();
     bool refill();
     bool nextRange(qsizetype& start, qsizetype& stop);
     bool nextRangeUtf16(qsizetype& start, qsizetype& stop);

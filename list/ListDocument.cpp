@@ -1,6 +1,7 @@
 #include "ListDocument.h"
 
 #include "AtomicWrite.h"
+#include "CfgFile.h"
 #include "LineStream.h"
 #include "ListFormat.h"
 #include "Prompts.h"
@@ -93,7 +94,8 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
     } else {
         // Line by line as the text is decoded, blank lines left out: a text file never sits
         // in memory whole. LineList keeps only the encoding.
-        LineStream lines(device, LineStream::Blank::Skip, format.maxSize);
+        LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
+                         format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
         emit aboutToRead();
         m_LineList.lines.clear();
         m_LineList.encoding = lines.encoding();
@@ -111,6 +113,8 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
 
 QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 {
+    m_LineList.lossyRows.clear();
+    if (format.writeFile) return format.writeFile(m_services, m_prompts);
     if (format.writeBytes) {
         format.writeBytes(m_services, adminMode, m_prompts, m_RawBuffer);
         return m_RawBuffer;
@@ -121,6 +125,7 @@ QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 
 bool ListDocument::save(const QString& path, const ListFormat& format, bool adminMode)
 {
+    m_lossText.clear();
     const QByteArray bytes = image(format, adminMode);
     if (const std::optional<AtomicWrite::Failure> failure = AtomicWrite::replaceFile(path, bytes)) {
         m_prompts.error((failure->created ? QStringLiteral("Cannot write file \"%1\". %2")
@@ -129,6 +134,8 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
         return false;
     }
     m_currentPath = path;
+    if (!m_LineList.lossyRows.isEmpty())
+        m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
     markSaved();
     emit saved(path);
     return true;

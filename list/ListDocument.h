@@ -57,6 +57,9 @@ public:
     // an error box naming the file, when it could not be written: the earlier file stays and
     // the list stays modified.
     bool save(const QString& path, const ListFormat& format, bool adminMode);
+    // After a save whose encoding could not hold some characters (written as "?"): the
+    // text that names the services; empty otherwise. The caller tells the user.
+    const QString& lossText() const { return m_lossText; }
 
     // True when nothing unsaved would be lost, or the user answers Yes to the question.
     bool mayLoseChanges(const QString& question);
@@ -89,4 +92,5 @@ private:
     bool m_ListModified = false;
     QString m_currentPath;
     QString m_failure;
+    QString m_lossText;
 };

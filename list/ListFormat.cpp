@@ -5,6 +5,8 @@
 #include "TxtFile.h"
 #include "VeltaFile.h"
 
+#include <algorithm>
+
 namespace {
 
 using ListFormats::TextMaxSize;
@@ -23,6 +25,12 @@ const ListFormat kFormats[] = {
      .openCaption = "M3u format",
      .maxSize = TextMaxSize,
      .readLines = M3uFile::FillAllFromM3u},
+    {.name = "m3u8",
+     .extensions = {"m3u8"},
+     .openCaption = "M3u format",
+     .maxSize = TextMaxSize,
+     .readLines = M3uFile::FillAllFromM3u,
+     .unmarkedUtf8 = true},
     {.name = "cfg",
      .extensions = {"cfg"},
      .openCaption = "Quobe TM210 format",
@@ -43,6 +51,27 @@ const ListFormat kFormats[] = {
      .saveName = "tm260",
      .writeLines = CfgFile::Create_260,
      .save = {".cfg (Quobe TM260)", false, "", "cfg", "Quobe TM260 Kivora|*.cfg", false}},
+    // Exports for players, after the receivers' formats in the save menu.
+    {.name = nullptr,
+     .extensions = {"m3u", "m3u8"},
+     .openCaption = nullptr,
+     .maxSize = TextMaxSize,
+     .saveName = "m3u",
+     .writeFile = M3uFile::writePlaylist,
+     .save = {"M3U playlist", false, "", "m3u", "M3U playlist|*.m3u;*.m3u8", false}},
+    {.name = nullptr,
+     .extensions = {"m3u8"},
+     .openCaption = nullptr,
+     .maxSize = TextMaxSize,
+     .saveName = "m3u8",
+     .writeFile = M3uFile::writePlaylist},
+    {.name = nullptr,
+     .extensions = {"txt"},
+     .openCaption = nullptr,
+     .maxSize = TextMaxSize,
+     .saveName = "txt",
+     .writeFile = TxtFile::writeTextList,
+     .save = {"Text list", false, "", "txt", "Text list|*.txt", false}},
 };
 
 // The text after the last dot of the file name, or an empty view.
@@ -58,6 +87,23 @@ const ListFormat* find(const QList<const ListFormat*>& formats, auto matches)
     for (const ListFormat* f : formats)
         if (matches(*f)) return f;
     return nullptr;
+}
+
+// The read formats grouped by open caption, in the order of the captions' first rows.
+QList<QList<const ListFormat*>> openEntries()
+{
+    QList<QList<const ListFormat*>> entries;
+    for (const ListFormat& f : kFormats) {
+        if (!f.isRead()) continue;
+        auto same = std::find_if(entries.begin(), entries.end(), [&f](const QList<const ListFormat*>& e) {
+            return qstrcmp(e.first()->openCaption, f.openCaption) == 0;
+        });
+        if (same == entries.end())
+            entries.append({&f});
+        else
+            same->append(&f);
+    }
+    return entries;
 }
 
 QString joinedList(QStringList items, const char* lastJoin)
@@ -95,6 +141,13 @@ QList<const ListFormat*> saveable()
     return out;
 }
 
+QList<const ListFormat*> saveMenu()
+{
+    QList<const ListFormat*> out = saveable();
+    out.removeIf([](const ListFormat* f) { return !f->save.caption; });
+    return out;
+}
+
 const ListFormat* byName(const QString& name)
 {
     return find(readable(), [&name](const ListFormat& f) {
@@ -126,24 +179,32 @@ const ListFormat* forSavePath(const QString& path)
 QString openFilter()
 {
     QStringList parts;
-    for (const ListFormat* f : readable()) {
+    for (const QList<const ListFormat*>& entry : openEntries()) {
         QStringList patterns;
-        for (const char* e : f->extensions)
-            if (e) patterns << QStringLiteral("*.") + QLatin1String(e);
-        parts << QLatin1String(f->openCaption) << patterns.join(QLatin1Char(';'));
+        for (const ListFormat* f : entry)
+            for (const char* e : f->extensions)
+                if (e) patterns << QStringLiteral("*.") + QLatin1String(e);
+        parts << QLatin1String(entry.first()->openCaption) << patterns.join(QLatin1Char(';'));
     }
     return parts.join(QLatin1Char('|'));
 }
 
-const ListFormat& openEntry(int filterIndex)
+const ListFormat& openEntry(int filterIndex, const QString& path)
 {
-    const QList<const ListFormat*> formats = readable();
-    return *formats[filterIndex >= 1 && filterIndex <= formats.size() ? filterIndex - 1 : 0];
+    const QList<QList<const ListFormat*>> entries = openEntries();
+    const QList<const ListFormat*>& entry =
+        entries[filterIndex >= 1 && filterIndex <= entries.size() ? filterIndex - 1 : 0];
+    const QStringView ext = extensionOf(path);
+    const ListFormat* byExtension = find(entry, [ext](const ListFormat& f) { return f.hasExtension(ext); });
+    return byExtension && !ext.isEmpty() ? *byExtension : *entry.first();
 }
 
 int openIndex(const ListFormat& format)
 {
-    return int(readable().indexOf(&format)) + 1;
+    const QList<QList<const ListFormat*>> entries = openEntries();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].contains(&format)) return int(i) + 1;
+    return 0;
 }
 
 QString readExtensionsText()

@@ -16,7 +16,7 @@ class TextLines;
 // The save menu's item for a format and the save dialog it opens.
 struct SaveEntry
 {
-    const char* caption; // the menu item
+    const char* caption; // the menu item; nullptr for a format saved only by kivora-cli
     bool hasIcon;
     const char* fileName;   // proposed by the dialog
     const char* defaultExt; // added when the user types a name without one
@@ -26,13 +26,15 @@ struct SaveEntry
 
 // One list file format: one row of the format table. A format is read when it has a
 // reader and saved when it has a writer; a reader and a writer each take the whole file
-// (bytes, kept in RawBuffer) or its lines (LineList).
+// (bytes, kept in RawBuffer) or its lines (LineList), or a writer makes a file of its own
+// that touches neither. Formats with the same open caption share one open dialog entry.
 struct ListFormat
 {
     using BytesReader = ReadOutcome (*)(const QByteArray& RawBuffer, ServiceList&, bool mergeMode, Prompts&);
     using LinesReader = ReadOutcome (*)(LineStream& LineList, ServiceList&, bool mergeMode, Prompts&);
     using BytesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, QByteArray& RawBuffer);
     using LinesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, TextLines& LineList);
+    using FileWriter = QByteArray (*)(const ServiceList&, Prompts&);
 
     const char* name;          // kivora-cli --format; nullptr when the format is not read
     const char* extensions[4]; // without the dot; the first is the dialog's pattern
@@ -40,13 +42,15 @@ struct ListFormat
     qint64 maxSize;            // a larger file is refused: no list of the format is that long
     BytesReader readBytes = nullptr;
     LinesReader readLines = nullptr;
+    bool unmarkedUtf8 = false; // a text file without a mark is UTF-8, whatever its bytes
     const char* saveName = nullptr; // kivora-cli --to; nullptr when the format is not saved
     BytesWriter writeBytes = nullptr;
     LinesWriter writeLines = nullptr;
+    FileWriter writeFile = nullptr;
     SaveEntry save = {};
 
     bool isRead() const { return readBytes || readLines; }
-    bool isSaved() const { return writeBytes || writeLines; }
+    bool isSaved() const { return writeBytes || writeLines || writeFile; }
     bool hasExtension(QStringView ext) const;
 };
 
@@ -57,6 +61,8 @@ namespace ListFormats {
 // save menu's order.
 QList<const ListFormat*> readable();
 QList<const ListFormat*> saveable();
+// The saved formats that have an item in the save menu, in its order.
+QList<const ListFormat*> saveMenu();
 
 const ListFormat* byName(const QString& name);     // a read format, ignoring case
 const ListFormat* bySaveName(const QString& name); // a saved format, ignoring case
@@ -64,10 +70,11 @@ const ListFormat* bySaveName(const QString& name); // a saved format, ignoring c
 const ListFormat* forPath(const QString& path);
 const ListFormat* forSavePath(const QString& path);
 
-// "Caption|*.ext|Caption|*.ext", and the format of its 1-based entry (the first entry's
-// for an index outside the filter).
+// "Caption|*.ext|Caption|*.ext;*.ext", one entry per open caption, and the format an entry
+// (1-based; the first for an index outside the filter) reads the path in: the entry's
+// format that takes the path's extension, else its first.
 QString openFilter();
-const ListFormat& openEntry(int filterIndex);
+const ListFormat& openEntry(int filterIndex, const QString& path);
 int openIndex(const ListFormat& format);
 
 // The names of the read formats (--format) and of the saved ones (--to), in table order.

@@ -1,7 +1,9 @@
 #include "M3uFile.h"
 
+#include "LineExport.h"
 #include "LineImport.h"
 #include "LineStream.h"
+#include "ServiceList.h"
 #include "Trim.h"
 
 #include <string>
@@ -57,7 +59,39 @@ ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
     return ReadOutcome::Completed;
 }
 
+// The name starts after the info line's first comma and the logo ends at the next quote, so
+// neither may be in a picon; an empty URL line would be dropped as blank.
+bool playlistCarries(const Service& s)
+{
+    return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && LineExport::carriesAsLine(s.url) &&
+           LineExport::carriesInLine(s.picon) && !s.picon.contains(u',') && !s.picon.contains(u'"');
+}
+
+void writeEntry(LineExport::Utf8Writer& out, const Service& s)
+{
+    out.append(QLatin1StringView("#EXTINF:-1"));
+    // Without an attribute of our own, one in the name would be read as the picon.
+    if (!s.picon.isEmpty() || s.name.contains(kLogo)) {
+        out.append(QLatin1StringView(" tvg-logo=\""));
+        out.append(s.picon);
+        out.append(QLatin1StringView("\""));
+    }
+    out.append(QLatin1StringView(","));
+    out.append(s.name);
+    out.append(QLatin1StringView("\n"));
+    out.append(s.url);
+    out.append(QLatin1StringView("\n"));
+}
+
 } // namespace
+
+QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
+{
+    return LineExport::exportEach(list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
+                                  QStringLiteral("a playlist cannot hold a line break or blanks at either end "
+                                                 "of a name or stream URL, an empty stream URL, or a comma or "
+                                                 "double quote in a picon URL."));
+}
 
 QString emptyPlaylistText()
 {

@@ -2,6 +2,7 @@
 
 #include "ImportFrame.h"
 
+#include <QByteArray>
 #include <QString>
 
 class LineStream;
@@ -17,6 +18,12 @@ namespace M3uFile {
 // "#EXTINF:" line has no URL line after it, is abandoned: an error box, the entries taken
 // stay, no report, no selection.
 ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+
+// The playlist of the services, in order, for a player: "#EXTM3U", then per service
+// "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an empty picon) and the stream URL;
+// UTF-8 without a mark, LF after every line; no count limit, no adult flag. A service the
+// reader would not give back the same is left out and named in one warning.
+QByteArray writePlaylist(const ServiceList& list, Prompts& prompts);
 
 QString emptyPlaylistText();
 QString missingUrlLineText();

@@ -21,6 +21,20 @@ void TextLines::EraseEmptyLine()
     lines.removeIf([](const QString& line) { return isBlank(line); });
 }
 
+bool TextLines::canHold(QStringView text) const
+{
+    switch (encoding) {
+    case Encoding::Unset:
+    case Encoding::Ansi:
+        return Windows1252::canEncode(text);
+    case Encoding::Utf8:
+    case Encoding::Utf8NoMark:
+        return text.isValidUtf16();
+    default:
+        return true; // UTF-16 keeps every code unit, a lone surrogate too
+    }
+}
+
 QByteArray TextLines::save() const
 {
     qsizetype units = 0;
@@ -41,6 +55,8 @@ QByteArray TextLines::save() const
             return {QStringConverter::Utf16LE, "\xFF\xFE"};
         case Encoding::Utf16BE:
             return {QStringConverter::Utf16BE, "\xFE\xFF"};
+        case Encoding::Utf8NoMark:
+            return {QStringConverter::Utf8, {}};
         default:
             return {QStringConverter::Utf8, "\xEF\xBB\xBF"};
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,17 +12,23 @@
 class TextLines
 {
 public:
-    // Ansi is Windows-1252, the ANSI code page on every platform.
-    enum class Encoding { Unset, Ansi, Utf8, Utf16LE, Utf16BE };
+    // Ansi is Windows-1252, the ANSI code page on every platform. Utf8NoMark is UTF-8 read
+    // from a file without a mark, and written back without one.
+    enum class Encoding { Unset, Ansi, Utf8, Utf8NoMark, Utf16LE, Utf16BE };
 
     // Replaces the lines with the decoded text of a file and remembers its encoding.
     void load(const QByteArray& bytes);
     // The file's bytes: the mark of the remembered encoding, then every line and CR LF.
     // Unset writes like Ansi, without a mark.
     QByteArray save() const;
+    // Whether save() keeps every character of text: Windows-1252 turns the others into "?".
+    bool canHold(QStringView text) const;
     // Removes every line that is blank after trimming; other lines stay as they are.
     void EraseEmptyLine();
 
     QStringList lines;
     Encoding encoding = Encoding::Unset; // kept when the lines are cleared
+    // Rows of the service list whose line, as the last .cfg writer left it, holds characters
+    // that the encoding cannot hold: the save tells the user about them.
+    QList<int> lossyRows;
 };

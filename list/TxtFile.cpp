@@ -1,6 +1,8 @@
 #include "TxtFile.h"
 
+#include "LineExport.h"
 #include "LineImport.h"
+#include "ServiceList.h"
 #include "Trim.h"
 
 namespace TxtFile {
@@ -15,7 +17,28 @@ std::optional<Service> parseLine(QStringView line)
         trimmedView(line.sliced(hash + 1)).toString(), trimmedView(line.first(hash)).toString(), {}, false};
 }
 
+// The first "#" ends the URL, so the URL may hold none.
+bool textListCarries(const Service& s)
+{
+    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains(u'#');
+}
+
+void writeLine(LineExport::Utf8Writer& out, const Service& s)
+{
+    out.append(s.url);
+    out.append(QLatin1StringView("#"));
+    out.append(s.name);
+    out.append(QLatin1StringView("\n"));
+}
+
 } // namespace
+
+QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
+{
+    return LineExport::exportEach(list, prompts, {}, textListCarries, writeLine,
+                                  QStringLiteral("a text list cannot hold a line break or blanks at either end "
+                                                 "of a name or stream URL, or a \"#\" in a stream URL."));
+}
 
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
 {

@@ -2,6 +2,8 @@
 
 #include "ImportFrame.h"
 
+#include <QByteArray>
+
 class LineStream;
 class ServiceList;
 class Prompts;
@@ -11,5 +13,10 @@ namespace TxtFile {
 
 // Reads the lines into the list through the import frame; a line without "#" stops the read.
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+
+// The text list of the services, in order: "URL#NAME" per service, UTF-8 without a mark,
+// LF after every line; no count limit, no picon, no adult flag. A service the reader would
+// not give back the same is left out and named in one warning.
+QByteArray writeTextList(const ServiceList& list, Prompts& prompts);
 
 } // namespace TxtFile

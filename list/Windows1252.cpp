@@ -1,5 +1,6 @@
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Windows1252 {
@@ -53,6 +54,12 @@ void encode(QStringView text, QByteArray& out)
         if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) ++i; // one character, one "?"
         out.append(fromUnicode(c.unicode()));
     }
+}
+
+bool canEncode(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u'?' || fromUnicode(c.unicode()) != '?'; });
 }
 
 } // namespace Windows1252

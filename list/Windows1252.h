@@ -17,4 +17,7 @@ QChar* decode(QByteArrayView bytes, QChar* out);
 // (a surrogate pair counts as one) becomes "?".
 void encode(QStringView text, QByteArray& out);
 
+// Whether encode() keeps every character of text.
+bool canEncode(QStringView text);
+
 } // namespace Windows1252

@@ -131,7 +131,7 @@ TEST_F(CliTest, UsageErrorsBeginWithError)
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.err.startsWith("error: ")) << r.err.toStdString();
     }
-    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, cfg or txt\n"));
+    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, m3u8, cfg or txt\n"));
 }
 
 // Inputs larger than any list of their format end at once with exit 2 and nothing written,
@@ -307,6 +307,38 @@ TEST_F(CliTextTest, AnM3uWithoutItsLastUrlLineExitsOneWithoutReport)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "A\tu\t\t0\n");
     EXPECT_EQ(r.err, "error: " + M3uFile::missingUrlLineText() + "\n");
+}
+
+// An unmarked UTF-8 playlist converts to a playlist for a player (by --to or by extension)
+// and reads back the same; a .cfg save in Windows-1252 warns once about lost characters.
+TEST_F(CliTextTest, ExportsAndTheLossWarning)
+{
+    const QString in = writeBytes("in.m3u8", "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",\xD0\x9F One\nhttp://1\n");
+    const QByteArray playlist = "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",\xD0\x9F One\nhttp://1\n";
+    for (const QStringList& args : {QStringList{"-o", path("out.m3u")}, QStringList{"-o", path("out.m3u8")},
+                                    QStringList{"--to", "m3u8", "-o", path("out.bin")}}) {
+        EXPECT_EQ(cli(QStringList{"convert", in} + args).status, 0);
+        QFile f(args.last());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), playlist) << args.last().toStdString();
+    }
+    EXPECT_EQ(cli({"convert", in, "-o", path("out.txt")}).status, 0);
+    EXPECT_EQ(cli({"show", path("out.txt")}).out, QString::fromUtf8("\u041f One\thttp://1\t\t0\n"));
+
+    // The last text file read decides the .cfg's encoding: UTF-8 holds everything,
+    // Windows-1252 not the Cyrillic name.
+    const QString latin = writeBytes("in.txt", "http://1#Caf\xE9\n");
+    const CliRun r = cli({"convert", latin, in, "-o", path("x.cfg")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.count("warning: "), 0) << r.err.toStdString();
+    const CliRun lossy = cli({"convert", in, latin, "-o", path("y.cfg")});
+    EXPECT_EQ(lossy.status, 0);
+    EXPECT_EQ(lossy.err.count("warning: "), 1) << lossy.err.toStdString();
+    const QString warning = lossy.err.section(QStringLiteral("warning: "), 1).section(u'\n', 0, 0);
+    EXPECT_TRUE(warning.endsWith(QString::fromUtf8("written as \"?\". No. 1: \"\u041f One\""))) << lossy.err.toStdString();
+    QFile y(path("y.cfg"));
+    ASSERT_TRUE(y.open(QIODevice::ReadOnly));
+    EXPECT_EQ(y.readAll(), "I: http://1 ?_ONE\r\nI: http://1 CAF\xE9\r\n");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CfgFile.h"
 #include "ListDocument.h"
 #include "ChildProcess.h"
 #include "ListFormat.h"
@@ -96,6 +97,69 @@ TEST_F(ListDocumentTest, UnmarkedTextOrNoTextReadMakesAnAnsiCfg)
     EXPECT_EQ(image("tm210"), "I: u CAF\xE9\r\n");
     read("m3u", "#EXTM3U\n#EXTINF:-1,x\nu\n");
     EXPECT_EQ(image("tm210"), "I: u X\r\n");
+}
+
+// A playlist saved by most tools today: UTF-8 without a mark. It opens with its names intact
+// and a later .cfg save writes UTF-8 without a mark again, from memory as from a file.
+TEST_F(ListDocumentTest, UnmarkedUtf8IsReadAsUtf8AndTheCfgIsSavedSo)
+{
+    const QString cyrillic = QString::fromUtf8("\u041f\u0435\u0440\u0432\u044b\u0439");
+    const QByteArray file =
+        utf8File({"#EXTM3U", "#EXTINF:-1," + cafe + " Tv", "http://c", "#EXTINF:-1," + cyrillic, "http://d"}).sliced(3);
+    const QByteArray cfg = "I: http://c CAF\xC3\xA9_TV\r\nI: http://d " + cyrillic.toUtf8() + "\r\n";
+    EXPECT_EQ(read("m3u", file), ReadResult::Completed);
+    EXPECT_EQ(list().at(0).name, cafe + " Tv");
+    EXPECT_EQ(list().at(1).name, cyrillic);
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf8NoMark);
+    EXPECT_EQ(image("tm210"), cfg);
+
+    LineList().encoding = TextLines::Encoding::Unset;
+    EXPECT_EQ(document.readFile(writeFile("list.m3u", file), format("m3u")), ReadResult::Completed);
+    EXPECT_EQ(list().at(1).name, cyrillic);
+    EXPECT_EQ(image("tm260"), cfg);
+}
+
+// .m3u8 means UTF-8: without a mark it is read so whatever its bytes.
+TEST_F(ListDocumentTest, AnUnmarkedM3u8IsUtf8WhateverItsBytes)
+{
+    EXPECT_EQ(read("m3u8", "#EXTM3U\n#EXTINF:-1,Caf\xE9\nhttp://c\n"), ReadResult::Completed);
+    EXPECT_EQ(list().at(0).name, "Caf" + QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf8NoMark);
+    EXPECT_EQ(read("m3u", "#EXTM3U\n#EXTINF:-1,Caf\xE9\nhttp://c\n"), ReadResult::Completed);
+    EXPECT_EQ(list().at(0).name, cafe);
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Ansi);
+}
+
+// The exports leave LineList and RawBuffer alone: a later .cfg save keeps its encoding.
+TEST_F(ListDocumentTest, ExportsTouchNeitherBuffer)
+{
+    read("txt", "\xFF\xFE" + utf16le("http://a#" + cafe + "\r\n"));
+    const QByteArray raw = document.RawBuffer();
+    for (const char* name : {"m3u", "m3u8", "txt"}) {
+        const QString path = dir.filePath(QStringLiteral("out.") + QLatin1String(name));
+        ASSERT_TRUE(document.save(path, saveFormat(name), false)) << name;
+        EXPECT_EQ(readFile(path), QByteArray(qstrcmp(name, "txt") == 0 ? "http://a#Caf\xC3\xA9\n"
+                                                                         : "#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://a\n"))
+            << name;
+        EXPECT_TRUE(document.lossText().isEmpty());
+    }
+    EXPECT_EQ(LineList().encoding, TextLines::Encoding::Utf16LE);
+    EXPECT_EQ(document.RawBuffer(), raw);
+}
+
+// A .cfg save in Windows-1252 writes the file and names the services that lost characters;
+// the next save that loses none says nothing.
+TEST_F(ListDocumentTest, ALossySaveNamesTheServices)
+{
+    fillList(list(), {{"Plain", "u", "", false}, {QString::fromUtf8("\u041f\u0435"), "v", "", false}});
+    const QString path = dir.filePath("out.cfg");
+    ASSERT_TRUE(document.save(path, saveFormat("tm210"), false));
+    EXPECT_EQ(readFile(path), "I: u PLAIN\r\nI: v ??\r\n");
+    EXPECT_EQ(document.lossText(), CfgFile::lossyCharactersText({1}, list()));
+    EXPECT_FALSE(document.ListModified());
+    list().DeleteRow(1);
+    ASSERT_TRUE(document.save(path, saveFormat("tm260"), false));
+    EXPECT_TRUE(document.lossText().isEmpty());
 }
 
 TEST_F(ListDocumentTest, Windows1252CafeRoundTrip)

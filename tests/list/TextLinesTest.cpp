@@ -4,6 +4,8 @@
 #include "Windows1252.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,25 @@ std::vector<LoadCase> loadCases()
          "a",
          Enc::Utf8,
          {QChar(0xFEFF) + QString("a")}},
+        {"unmarked valid UTF-8 is UTF-8",
+         "Caf\xC3\xA9\r\n\xD0\x9F \xF0\x9F\x98\x80",
+         Enc::Utf8NoMark,
+         {"Caf" + eAcute, QString::fromUtf8("\xD0\x9F \xF0\x9F\x98\x80")}},
+        {"unmarked UTF-8 with a late invalid byte is Windows-1252",
+         "Caf\xC3\xA9\nx\xE9",
+         Enc::Ansi,
+         {"Caf" + QString(QChar(0xC3)) + QChar(0xA9), "x" + eAcute}},
+        {"a sequence cut by the end of the file", "Caf\xC3\xA9 \xC3", Enc::Ansi, {"Caf\u00c3\u00a9 \u00c3"}},
+        {"an overlong form", "a\xC0\xAF", Enc::Ansi, {"a\u00c0\u00af"}},
+        {"a three-byte overlong form", "\xE0\x9F\xBF", Enc::Ansi, {"\u00e0\u0178\u00bf"}},
+        {"a surrogate", "\xED\xA0\x80", Enc::Ansi, {"\u00ed\u00a0\u20ac"}},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", Enc::Ansi, {"\u00f4\u0090\u20ac\u20ac"}},
+        {"the largest code point", "\xF4\x8F\xBF\xBF", Enc::Utf8NoMark, {QString::fromUcs4(U"\U0010FFFF")}},
+        {"bytes after a NUL have no say",
+         QByteArray("Caf\xC3\xA9\0\xFF", 7),
+         Enc::Utf8NoMark,
+         {"Caf" + eAcute}},
+        {"UTF-8 after a NUL does not count", QByteArray("a\0\xC3\xA9", 4), Enc::Ansi, {"a"}},
     };
 }
 
@@ -107,6 +128,66 @@ TEST(LineStreamDevice, ReadBoundariesChangeNothing)
             EXPECT_EQ(stream.encoding(), c.encoding) << c.label << " step " << step;
             EXPECT_EQ(allLines(stream), c.lines) << c.label << " step " << step;
         }
+}
+
+// A file larger than the read window whose first invalid byte comes last: the check reads
+// ahead to it and the lines still come from the start, from a buffer and from a real file.
+TEST(LineStreamDevice, UnmarkedEncodingIsTheWholeFilesFromEveryDevice)
+{
+    QByteArray body;
+    while (body.size() < 600 * 1024)
+        body += "http://a#Caf\xC3\xA9 " + QByteArray::number(body.size()) + "\n";
+    const QStringList utf8Lines = QString::fromUtf8(body).split(u'\n', Qt::SkipEmptyParts);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool lateInvalid : {false, true}) {
+        const QByteArray bytes = lateInvalid ? body + "\xE9" : body;
+        QStringList expected = utf8Lines;
+        if (lateInvalid) {
+            expected.replaceInStrings(eAcute, QString(QChar(0xC3)) + QChar(0xA9));
+            expected.append(eAcute);
+        }
+        const Enc encoding = lateInvalid ? Enc::Ansi : Enc::Utf8NoMark;
+
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        LineStream fromBuffer(buffer, LineStream::Blank::Keep);
+        EXPECT_EQ(fromBuffer.encoding(), encoding) << lateInvalid;
+        EXPECT_TRUE(allLines(fromBuffer) == expected) << lateInvalid;
+
+        QFile out(dir.filePath("list.txt"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        QFile file(out.fileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        LineStream fromFile(file, LineStream::Blank::Keep);
+        EXPECT_EQ(fromFile.encoding(), encoding) << lateInvalid;
+        EXPECT_TRUE(allLines(fromFile) == expected) << lateInvalid;
+        EXPECT_EQ(file.error(), QFileDevice::NoError);
+    }
+}
+
+// What an .m3u8 file is: UTF-8 when unmarked whatever its bytes; a mark still decides.
+TEST(LineStreamUnmarkedUtf8, ReadsUtf8WhateverTheBytesUnlessMarked)
+{
+    const LoadCase cases[] = {
+        {"valid UTF-8", "Caf\xC3\xA9", Enc::Utf8NoMark, {"Caf" + eAcute}},
+        {"plain ASCII", "a\nb", Enc::Utf8NoMark, {"a", "b"}},
+        {"invalid bytes", "Caf\xE9\nx", Enc::Utf8NoMark, {"Caf" + fffd, "x"}},
+        {"UTF-8 mark", "\xEF\xBB\xBFx", Enc::Utf8, {"x"}},
+        {"UTF-16 mark", "\xFF\xFE" + utf16("x", true), Enc::Utf16LE, {"x"}},
+    };
+    for (const LoadCase& c : cases) {
+        LineStream stream(c.bytes, LineStream::Blank::Keep, LineStream::Unmarked::Utf8);
+        EXPECT_EQ(stream.encoding(), c.encoding) << c.label;
+        EXPECT_EQ(allLines(stream), c.lines) << c.label;
+        TrickleDevice device(c.bytes, 2);
+        LineStream fromDevice(device, LineStream::Blank::Keep, -1, LineStream::Unmarked::Utf8);
+        EXPECT_EQ(fromDevice.encoding(), c.encoding) << c.label;
+        EXPECT_EQ(allLines(fromDevice), c.lines) << c.label;
+    }
 }
 
 TEST(LineStreamDevice, LinesLongerThanTheReadWindow)
@@ -154,6 +235,7 @@ TEST(TextLinesSave, MarkThenEveryLineWithCrLf)
          {cafe},
          "\xEF\xBB\xBF"
          "Caf\xC3\xA9\r\n"},
+        {"UTF-8 read without a mark is written without one", Enc::Utf8NoMark, {cafe}, "Caf\xC3\xA9\r\n"},
         {"UTF-16 LE", Enc::Utf16LE, {cafe}, "\xFF\xFE" + utf16(cafe + "\r\n", true)},
         {"UTF-16 BE", Enc::Utf16BE, {cafe}, "\xFE\xFF" + utf16(cafe + "\r\n", false)},
         {"no line", Enc::Utf8, {}, "\xEF\xBB\xBF"},
@@ -169,7 +251,7 @@ TEST(TextLinesSave, MarkThenEveryLineWithCrLf)
 TEST(TextLinesSave, RoundTripInEveryEncoding)
 {
     const QStringList lines{"I: http://a TV_CAF" + eAcute, QString::fromUtf8("\xD0\x9F\xD0\xB5\xD1\x80"), ""};
-    for (Enc e : {Enc::Utf8, Enc::Utf16LE, Enc::Utf16BE}) {
+    for (Enc e : {Enc::Utf8, Enc::Utf8NoMark, Enc::Utf16LE, Enc::Utf16BE}) {
         TextLines t;
         t.encoding = e;
         t.lines = lines;
@@ -189,6 +271,30 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip)
     t.load(all);
     ASSERT_EQ(t.lines.size(), 1);
     EXPECT_EQ(t.save(), all + "\r\n");
+}
+
+// canHold says whether save() keeps a line as it is.
+TEST(TextLinesCanHold, AgreesWithWhatSaveWrites)
+{
+    const QString texts[] = {"plain ?", "Caf" + eAcute + QChar(0x20AC) + QChar(0x0081),
+                             QString::fromUtf8("\xD0\x9F"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                             QString(QChar(0xDC00)) + "x"};
+    for (Enc e : {Enc::Unset, Enc::Ansi, Enc::Utf8, Enc::Utf8NoMark, Enc::Utf16LE, Enc::Utf16BE})
+        for (const QString& text : texts) {
+            TextLines t;
+            t.encoding = e;
+            t.lines = {text};
+            const QByteArray bytes = t.save();
+            QString back;
+            if (e == Enc::Unset || e == Enc::Ansi) {
+                back.resize(bytes.size());
+                back.truncate(Windows1252::decode(bytes, back.data()) - back.data());
+            } else {
+                LineStream stream(bytes, LineStream::Blank::Keep, LineStream::Unmarked::Utf8);
+                back = allLines(stream).join(u'\n') + "\r\n";
+            }
+            EXPECT_EQ(t.canHold(text), back == text + "\r\n") << int(e) << " " << text.toStdString();
+        }
 }
 
 } // namespace

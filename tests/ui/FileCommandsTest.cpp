@@ -1,3 +1,4 @@
+#include "CfgFile.h"
 #include "EditCommands.h"
 #include "ListBuilders.h"
 #include "ListFormat.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const QString kOpenFilter =
-    QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u|Quobe TM210 format|*.cfg|"
+    QStringLiteral("Quobe Velta format|*.uiptv|M3u format|*.m3u;*.m3u8|Quobe TM210 format|*.cfg|"
                    "Text format|*.txt");
 const QString kQuestion = QStringLiteral("Current services will be loose, proceed anyway ? ");
 
@@ -221,6 +222,8 @@ private slots:
                                       {"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"}};
         QTest::newRow("TM210") << 1 << QList<Shown>{{"save", "Quobe TM210 Kivora|*.cfg", 0, "", "cfg"}};
         QTest::newRow("TM260") << 2 << QList<Shown>{{"save", "Quobe TM260 Kivora|*.cfg", 0, "", "cfg"}};
+        QTest::newRow("M3U playlist") << 3 << QList<Shown>{{"save", "M3U playlist|*.m3u;*.m3u8", 0, "", "m3u"}};
+        QTest::newRow("Text list") << 4 << QList<Shown>{{"save", "Text list|*.txt", 0, "", "txt"}};
         QTest::newRow("closed") << -1 << QList<Shown>{};
     }
     void saveMenuOpensBesideTheCornerAndRunsTheChosenSave()
@@ -250,8 +253,9 @@ private slots:
         });
         h.fileCommands().NxBu_SaveClick();
         QCOMPARE(at, h.window->frameGeometry().topLeft() + QPoint(60, 60));
-        QCOMPARE(captions, (QStringList{".Uiptv (Quobe Velta)", ".cfg (Quobe TM210)", ".cfg (Quobe TM260)"}));
-        QCOMPARE(icons, (QList<bool>{true, true, false}));
+        QCOMPARE(captions, (QStringList{".Uiptv (Quobe Velta)", ".cfg (Quobe TM210)", ".cfg (Quobe TM260)",
+                                        "M3U playlist", "Text list"}));
+        QCOMPARE(icons, (QList<bool>{true, true, false, false, false}));
         QCOMPARE(h.chooser.shown, shown);
         QVERIFY(h.prompts.boxes.isEmpty());
     }
@@ -391,7 +395,7 @@ private slots:
         QTest::addColumn<bool>("entered");
         QTest::addColumn<QStringList>("boxes");
         const QString other =
-            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .cfg and .txt files can be opened.");
+            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .m3u8, .cfg and .txt files can be opened.");
         QTest::newRow("other extension")
             << QStringList{"notes.doc"} << false << false << true << QStringList{other};
         QTest::newRow("two files") << QStringList{"a.uiptv", "b.uiptv"} << false << false << false
@@ -449,6 +453,24 @@ private slots:
         h.fileCommands().pop_210Click();
         QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
                  QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
+    }
+
+    // An unmarked .m3u8 chosen under the M3u entry is UTF-8; a later .cfg save in Windows-1252
+    // (no text file since start would do the same) names what it wrote as "?".
+    void m3u8OpensAsUtf8AndALossySaveSaysSo()
+    {
+        WindowHarness h;
+        h.chooser.pick(h.writeFile("list.m3u8", "#EXTM3U\n#EXTINF:-1,\xD0\x9F\xE9\nhttp://h/1\n"), 2);
+        h.fileCommands().NxBu_openClick();
+        QCOMPARE(h.list().at(0).name, QString::fromUtf8("\u041f\ufffd"));
+        h.chooser.pick(h.writeFile("latin.txt", "http://h/2#Caf\xE9\n"), 4);
+        h.fileCommands().btnsyncClick();
+        h.prompts.boxes.clear();
+        h.chooser.pick(h.path("tm.cfg"));
+        h.fileCommands().pop_260Click();
+        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")), QByteArray("I: http://h/1 ??\r\nI: http://h/2 CAF\xE9\r\n"));
+        QCOMPARE(h.prompts.kinds(), QStringList{"information"});
+        QCOMPARE(h.prompts.texts(), QStringList{CfgFile::lossyCharactersText({0}, h.list())});
     }
 };
 

@@ -1,0 +1,168 @@
+#include "LineExport.h"
+#include "LineStream.h"
+#include "M3uFile.h"
+#include "TextInput.h"
+#include "TxtFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A service the exports meet, and whether each format gives it back the same.
+struct Awkward
+{
+    const char* label;
+    Service service;
+    bool inM3u;
+    bool inTxt;
+};
+
+const QString lone = QString(QChar(0xD800));
+
+std::vector<Awkward> awkwardServices()
+{
+    return {
+        {"plain, adult", {"Rai Uno", "http://r/1", "http://p/1.png", true}, true, true},
+        {"commas", {"News, Sport, More", "http://a/b,c", "", false}, true, true},
+        {"quotes in name and URL", {"Say \"Hi\"", "http://q/\"x\"", "", false}, true, true},
+        {"# in name, URL and picon", {"#1 #2", "http://h/x?a=1#frag", "http://p/#x.png", false}, true, false},
+        {"non-ASCII",
+         {QString::fromUtf8("Caf\u00e9 \u041f\u0435\u0440\u0432\u044b\u0439 \u65e5\u672c \U0001F600"),
+          QString::fromUtf8("http://\u00fc/\u00df"), QString::fromUtf8("http://p/\u00e9.png"), false},
+         true,
+         true},
+        {"empty name", {"", "http://empty-name", "", false}, true, true},
+        {"empty URL", {"No URL", "", "http://p/n.png", false}, false, true},
+        {"duplicate name", {"Rai Uno", "http://r/2", "", false}, true, true},
+        {"line break in the name", {"Line\nbreak", "http://x", "", false}, false, false},
+        {"CR in the URL", {"CR", "http://x\r", "", false}, false, false},
+        {"blanks at the ends", {" padded ", "http://x", "", false}, false, false},
+        {"tab at the end of the URL", {"Tab", "http://x\t", "", false}, false, false},
+        {"comma in the picon", {"Logo comma", "http://x", "http://p/a,b.png", false}, false, true},
+        {"quote in the picon", {"Logo quote", "http://x", "http://p/\"a\".png", false}, false, true},
+        {"a logo attribute in the name",
+         {"fake tvg-logo=\"http://evil\" x", "http://x", "", false},
+         true,
+         true},
+        {"directives as name and URL", {"#EXTINF:-1,x", "#EXTM3U", "", false}, true, false},
+        {"blanks inside", {"Tab\tinside", "http://t u", "  spaced picon  ", false}, true, true},
+        {"NUL in the name", {QString("a") + QChar(0) + "b", "http://x", "", false}, false, false},
+        {"lone surrogate", {"S" + lone, "http://x", "", false}, false, false},
+    };
+}
+
+struct Format
+{
+    const char* name;
+    QByteArray (*write)(const ServiceList&, Prompts&);
+    ReadOutcome (*read)(LineStream&, ServiceList&, bool, Prompts&);
+    LineStream::Unmarked unmarked; // how the extension says an unmarked file is read
+    bool Awkward::*carried;
+    bool keepsPicon;
+};
+
+const Format formats[] = {
+    {".m3u", M3uFile::writePlaylist, M3uFile::FillAllFromM3u, LineStream::Unmarked::Detect, &Awkward::inM3u,
+     true},
+    {".m3u8", M3uFile::writePlaylist, M3uFile::FillAllFromM3u, LineStream::Unmarked::Utf8, &Awkward::inM3u,
+     true},
+    {".txt", TxtFile::writeTextList, TxtFile::FillAllFromTxt, LineStream::Unmarked::Detect, &Awkward::inTxt,
+     false},
+};
+
+// Reading an export back gives the names, stream URLs and picon URLs it carries, in order;
+// the others are named in the warning.
+TEST(LineExportRoundTrip, AwkwardServicesComeBackOrAreNamed)
+{
+    const std::vector<Awkward> table = awkwardServices();
+    ServiceList list;
+    for (const Awkward& a : table)
+        fillList(list, {a.service});
+    for (const Format& f : formats) {
+        RecordingPrompts prompts;
+        const QByteArray bytes = f.write(list, prompts);
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << f.name;
+        EXPECT_FALSE(bytes.contains('\r')) << f.name;
+        std::vector<Service> expected;
+        QList<int> skipped;
+        for (int row = 0; row < int(table.size()); ++row) {
+            if (!(table[size_t(row)].*f.carried)) {
+                skipped.append(row);
+                continue;
+            }
+            Service s = table[size_t(row)].service;
+            s.adult = false;
+            if (!f.keepsPicon) s.picon.clear();
+            expected.push_back(s);
+        }
+        ASSERT_EQ(prompts.kinds(), QStringList{"warning"}) << f.name;
+        const QString& warning = prompts.texts()[0];
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("%1 service(s) not saved: ").arg(skipped.size())))
+            << f.name;
+        const Service& first = table[size_t(skipped[0])].service;
+        EXPECT_TRUE(
+            warning.contains(QStringLiteral("\r\nNo. %1: \"%2\"").arg(skipped[0] + 1).arg(first.name)))
+            << f.name;
+
+        ServiceList back;
+        LineStream lines(bytes, LineStream::Blank::Skip, f.unmarked);
+        RecordingPrompts readPrompts;
+        EXPECT_EQ(f.read(lines, back, false, readPrompts), ReadOutcome::Completed) << f.name;
+        EXPECT_EQ(back.services(), expected) << f.name;
+        EXPECT_EQ(lines.encoding(), TextLines::Encoding::Utf8NoMark) << f.name;
+    }
+}
+
+TEST(LineExportM3u, LinesOfThePlaylist)
+{
+    ServiceList list;
+    fillList(list, {{"A, b", "http://a", "http://p/a.png", true},
+                    {"B", "http://b", "", false},
+                    {"x tvg-logo=\"y\"", "http://c", "", false}});
+    RecordingPrompts prompts;
+    EXPECT_EQ(M3uFile::writePlaylist(list, prompts), "#EXTM3U\n"
+                                                     "#EXTINF:-1 tvg-logo=\"http://p/a.png\",A, b\n"
+                                                     "http://a\n"
+                                                     "#EXTINF:-1,B\n"
+                                                     "http://b\n"
+                                                     "#EXTINF:-1 tvg-logo=\"\",x tvg-logo=\"y\"\n"
+                                                     "http://c\n");
+    EXPECT_TRUE(prompts.boxes.isEmpty());
+}
+
+TEST(LineExportTxt, LinesOfTheTextList)
+{
+    ServiceList list;
+    fillList(list, {{QString::fromUtf8("Caf\u00e9 #1"), "http://a", "http://p", true}, {"", "", "", false}});
+    RecordingPrompts prompts;
+    EXPECT_EQ(TxtFile::writeTextList(list, prompts), "http://a#Caf\xC3\xA9 #1\n#\n");
+    EXPECT_TRUE(prompts.boxes.isEmpty());
+}
+
+TEST(LineExportWarning, NamesTheFirstFiveAndCountsTheRest)
+{
+    ServiceList list;
+    fillNumbered(list, 8);
+    for (int row : {0, 2, 3, 4, 5, 6, 7})
+        list.setCellText(ServiceList::ColIptv, row, "http://h/#" + QString::number(row));
+    RecordingPrompts prompts;
+    EXPECT_EQ(TxtFile::writeTextList(list, prompts), "http://h/1#S1\n");
+    EXPECT_EQ(
+        prompts.texts(),
+        QStringList{"7 service(s) not saved: a text list cannot hold a line break or blanks at either "
+                    "end of a name or stream URL, or a \"#\" in a stream URL.\r\n"
+                    "No. 1: \"S0\"\r\nNo. 3: \"S2\"\r\nNo. 4: \"S3\"\r\nNo. 5: \"S4\"\r\nNo. 6: \"S5\"\r\n"
+                    "... and 2 more"});
+}
+
+TEST(LineExportEmpty, NothingCarriedGivesAFileThatReadsAsEmpty)
+{
+    ServiceList list;
+    fillList(list, {{"x", "", "", false}});
+    RecordingPrompts prompts;
+    EXPECT_EQ(M3uFile::writePlaylist(list, prompts), "#EXTM3U\n");
+    ServiceList empty;
+    EXPECT_EQ(TxtFile::writeTextList(empty, prompts), "");
+}
+
+} // namespace
