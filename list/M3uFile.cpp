@@ -71,7 +71,7 @@ void writeEntry(LineExport::Utf8Writer& out, const Service& s)
 {
     out.append(QLatin1StringView("#EXTINF:-1"));
     // Without an attribute of our own, one in the name would be read as the picon.
-    if (!s.picon.isEmpty() || s.name.contains(kLogo)) {
+    if (!s.picon.isEmpty() || s.name.contains(QLatin1StringView(kLogo.data(), kLogo.size()))) {
         out.append(QLatin1StringView(" tvg-logo=\""));
         out.append(s.picon);
         out.append(QLatin1StringView("\""));
