@@ -18,8 +18,7 @@ void ImportFrame::start()
 {
     m_list.beginBulk();
     m_inBulk = true;
-    if (!m_mergeMode)
-        m_list.ClearRows();
+    if (!m_mergeMode) m_list.ClearRows();
     m_added = 0;
     m_updated = 0;
 }
@@ -27,8 +26,7 @@ void ImportFrame::start()
 bool ImportFrame::SerExist(const QString& sername, const QString& slink, const QString& ulink,
                            const QString& adult)
 {
-    if (!m_mergeMode)
-        return false;
+    if (!m_mergeMode) return false;
     if (!m_indexBuilt) {
         m_firstRowByName.reserve(m_list.RowCount());
         for (int r = m_list.RowCount() - 1; r >= 0; --r)
@@ -36,15 +34,15 @@ bool ImportFrame::SerExist(const QString& sername, const QString& slink, const Q
         m_indexBuilt = true;
     }
     const auto it = m_firstRowByName.constFind(sername);
-    if (it == m_firstRowByName.constEnd())
-        return false;
+    if (it == m_firstRowByName.constEnd()) return false;
     m_list.updateService(it.value(), slink, ulink, adult == QLatin1String("1"));
     return true;
 }
 
 void ImportFrame::take(Service&& entry)
 {
-    if (SerExist(entry.name, entry.url, entry.picon, entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
+    if (SerExist(entry.name, entry.url, entry.picon,
+                 entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
         ++m_updated;
         return;
     }
