@@ -172,7 +172,8 @@ void BM_Tm210Save_Admin(benchmark::State& state)
     Session session;
     session.read("m3u", PlaylistGenerator::m3u(int(state.range(0))), false);
     for (auto _ : state) {
-        const QByteArray bytes = session.document.image(*ListFormats::bySaveName(QStringLiteral("tm210")), true);
+        const QByteArray bytes =
+            session.document.image(*ListFormats::bySaveName(QStringLiteral("tm210")), true);
         benchmark::DoNotOptimize(bytes.size());
         session.prompts.clear();
     }

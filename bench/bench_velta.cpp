@@ -12,9 +12,10 @@ void fillRealistic(ServiceList& list, int n)
 {
     list.beginBulk();
     for (int i = 0; i < n; ++i)
-        list.appendService(Service{QStringLiteral("Channel %1 HD").arg(i),
-                                   QStringLiteral("http://stream.example.net:8080/live/user/pass/%1.ts").arg(i),
-                                   QStringLiteral("http://picons.example.net/logos/channel_%1.png").arg(i), i % 7 == 0});
+        list.appendService(
+            Service{QStringLiteral("Channel %1 HD").arg(i),
+                    QStringLiteral("http://stream.example.net:8080/live/user/pass/%1.ts").arg(i),
+                    QStringLiteral("http://picons.example.net/logos/channel_%1.png").arg(i), i % 7 == 0});
     list.endBulk();
 }
 

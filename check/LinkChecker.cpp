@@ -114,7 +114,8 @@ QString hostKey(const QUrl& url)
     return url.host() + QLatin1Char(':') + QString::number(url.port(tls ? 443 : 80));
 }
 
-void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const CheckSettings& s, curl_slist* resolve)
+void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const CheckSettings& s,
+             curl_slist* resolve)
 {
     CURL* e = t.easy;
     curl_easy_reset(e);
@@ -227,7 +228,8 @@ public:
     // How long the check may still wait, at most maxMs; 0 once its time is up.
     int msLeft(int maxMs) const
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
         return int(std::clamp<long long>(left, 0, maxMs));
     }
 
@@ -298,8 +300,9 @@ private:
     void deliver(int target, const ProbeResult& result)
     {
         if (result.status != LinkStatus::Alive)
-            qCInfo(lcCheck).noquote() << QUrl(m_targets[size_t(target)].url).toDisplayString(QUrl::RemoveUserInfo)
-                                      << linkStatusName(result.status) << "-" << result.reason;
+            qCInfo(lcCheck).noquote()
+                << QUrl(m_targets[size_t(target)].url).toDisplayString(QUrl::RemoveUserInfo)
+                << linkStatusName(result.status) << "-" << result.reason;
         m_onResult(target, result);
     }
 
@@ -320,7 +323,8 @@ private:
     // up its budget.
     bool overBudget(const Transfer& t)
     {
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
         qint64& slow = m_slowMs[size_t(t.host)];
         slow += std::max<qint64>(0, took - m_settings.slowProbeMs);
         return slow > m_settings.hostBudgetMs;

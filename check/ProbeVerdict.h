@@ -22,7 +22,7 @@ struct TransferOutcome
     bool stoppedEarly = false; // the checker ended it once it had the bytes it needed
     bool headerTooLarge = false;
     bool redirectedIntoLocalNetwork = false; // from a public host: not followed
-    QString error;             // curl's own words
+    QString error;                           // curl's own words
 };
 
 // The verdict on a URL that needs no network: no URL, a scheme that cannot be probed, a malformed

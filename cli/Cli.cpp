@@ -8,8 +8,8 @@
 #include "ServiceQueries.h"
 #include "StreamPrompts.h"
 
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QTextStream>
 #include <optional>
 
@@ -100,16 +100,14 @@ struct Options
 // Parses the arguments; returns an error text, empty when they are fine.
 QString parse(const QStringList& args, Options& o)
 {
-    if (args.isEmpty())
-        return QStringLiteral("a command is required");
+    if (args.isEmpty()) return QStringLiteral("a command is required");
     o.command = args.first();
     if (o.command != u"show" && o.command != u"convert" && o.command != u"check")
         return QStringLiteral("unknown command \"%1\"").arg(o.command);
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString& v) {
-            if (i + 1 >= args.size())
-                return false;
+            if (i + 1 >= args.size()) return false;
             v = args[++i];
             return true;
         };
@@ -121,36 +119,32 @@ QString parse(const QStringList& args, Options& o)
             if (!value(v) || !(o.to = ListFormats::bySaveName(v)))
                 return QStringLiteral("--to takes %1").arg(ListFormats::saveNamesText("or"));
         } else if (a == u"-o" && o.command != u"show") {
-            if (!value(o.output))
-                return QStringLiteral("-o takes a file name");
+            if (!value(o.output)) return QStringLiteral("-o takes a file name");
         } else if (a == u"--admin" && o.command != u"show") {
             o.admin = true;
         } else if (a == u"--count" && o.command == u"show") {
             o.count = true;
         } else if (a == u"--dedupe" && o.command != u"check") {
-            static const QHash<QString, DuplicateKey> keys{
-                {QStringLiteral("name"), DuplicateKey::Name},
-                {QStringLiteral("url"), DuplicateKey::Url},
-                {QStringLiteral("both"), DuplicateKey::Both}};
-            if (!value(v) || !keys.contains(v))
-                return QStringLiteral("--dedupe takes name, url or both");
+            static const QHash<QString, DuplicateKey> keys{{QStringLiteral("name"), DuplicateKey::Name},
+                                                           {QStringLiteral("url"), DuplicateKey::Url},
+                                                           {QStringLiteral("both"), DuplicateKey::Both}};
+            if (!value(v) || !keys.contains(v)) return QStringLiteral("--dedupe takes name, url or both");
             o.dedupe = keys.value(v);
         } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
-            if (!v.isEmpty())
-                return v;
+            if (!v.isEmpty()) return v;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return QStringLiteral("unknown option \"%1\"").arg(a);
         } else {
             o.inputs << a;
         }
     }
-    if (o.inputs.isEmpty())
-        return QStringLiteral("at least one FILE is required");
+    if (o.inputs.isEmpty()) return QStringLiteral("at least one FILE is required");
     if (o.command == u"check" && !o.check.dropDead && !o.output.isEmpty())
         return QStringLiteral("check writes OUT only with --drop-dead");
     if (o.command == u"convert" || o.check.dropDead) {
         if (o.output.isEmpty())
-            return QStringLiteral("%1 needs -o OUT").arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
+            return QStringLiteral("%1 needs -o OUT")
+                .arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
         if (!o.to && !(o.to = ListFormats::forSavePath(o.output)))
             return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
     }
@@ -169,8 +163,8 @@ void printList(const ServiceList& list, QTextStream& out)
 
 QString usage()
 {
-    return QString::fromLatin1(kUsage)
-        .arg(ListFormats::saveNames().join(QLatin1Char('|')), ListFormats::readNames().join(QLatin1Char('|')));
+    return QString::fromLatin1(kUsage).arg(ListFormats::saveNames().join(QLatin1Char('|')),
+                                           ListFormats::readNames().join(QLatin1Char('|')));
 }
 
 // Standard output that cannot take the lines (a full disk, a closed pipe) fails the run.
@@ -212,10 +206,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QString& path = o.inputs[i];
         document.setMergeMode(i > 0); // the first file is opened, the others synced
         const ReadResult result = document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
-        if (result == ReadResult::Failed)
-            return ExitUsage;
-        if (result != ReadResult::Completed)
-            status = ExitFormatError;
+        if (result == ReadResult::Failed) return ExitUsage;
+        if (result != ReadResult::Completed) status = ExitFormatError;
     }
 
     if (o.dedupe) {
@@ -235,8 +227,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (o.command == u"check") {
         checkList(list, o.check, out, err);
         if (outputStatus(out, err, status) == ExitUsage) return ExitUsage;
-        if (!o.check.dropDead)
-            return status;
+        if (!o.check.dropDead) return status;
     }
 
     if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;

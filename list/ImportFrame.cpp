@@ -18,8 +18,7 @@ void ImportFrame::start()
 {
     m_list.beginBulk();
     m_inBulk = true;
-    if (!m_mergeMode)
-        m_list.ClearRows();
+    if (!m_mergeMode) m_list.ClearRows();
     m_added = 0;
     m_updated = 0;
 }
@@ -53,7 +52,8 @@ void ImportFrame::indexLastRow()
 
 void ImportFrame::take(Service&& entry)
 {
-    if (SerExist(entry.name, entry.url, entry.picon, entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
+    if (SerExist(entry.name, entry.url, entry.picon,
+                 entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
         ++m_updated;
         return;
     }

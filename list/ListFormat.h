@@ -42,7 +42,7 @@ struct ListFormat
     qint64 maxSize;            // a larger file is refused: no list of the format is that long
     BytesReader readBytes = nullptr;
     LinesReader readLines = nullptr;
-    bool unmarkedUtf8 = false; // a text file without a mark is UTF-8, whatever its bytes
+    bool unmarkedUtf8 = false;      // a text file without a mark is UTF-8, whatever its bytes
     const char* saveName = nullptr; // kivora-cli --to; nullptr when the format is not saved
     BytesWriter writeBytes = nullptr;
     LinesWriter writeLines = nullptr;

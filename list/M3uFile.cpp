@@ -87,10 +87,11 @@ void writeEntry(LineExport::Utf8Writer& out, const Service& s)
 
 QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
 {
-    return LineExport::exportEach(list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
-                                  QStringLiteral("a playlist cannot hold a line break or blanks at either end "
-                                                 "of a name or stream URL, an empty stream URL, or a comma or "
-                                                 "double quote in a picon URL."));
+    return LineExport::exportEach(
+        list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
+        QStringLiteral("a playlist cannot hold a line break or blanks at either end "
+                       "of a name or stream URL, an empty stream URL, or a comma or "
+                       "double quote in a picon URL."));
 }
 
 QString emptyPlaylistText()

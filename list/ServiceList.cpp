@@ -62,11 +62,9 @@ int ServiceList::columnCount(const QModelIndex& parent) const
 
 QVariant ServiceList::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= RowCount())
-        return {};
+    if (!index.isValid() || index.row() >= RowCount()) return {};
     if (role == Qt::DisplayRole) {
-        if (index.column() == ColNo)
-            return index.row() + 1;
+        if (index.column() == ColNo) return index.row() + 1;
         return index.column() == ColAdult ? QVariant() : QVariant(cellText(index.column(), index.row()));
     }
     if (role == Qt::CheckStateRole && index.column() == ColAdult)
@@ -78,8 +76,7 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
 
 QVariant ServiceList::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const char* const captions[ColumnCount] = {"No.", "Name", "IPTV", "Picon", "Adult"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
 }
@@ -164,8 +161,7 @@ void ServiceList::reclaimGarbage()
 
 void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
 {
-    if (!m_bulk)
-        emit dataChanged(index(row, firstCol), index(row, lastCol));
+    if (!m_bulk) emit dataChanged(index(row, firstCol), index(row, lastCol));
 }
 
 void ServiceList::AddRow(int count)
@@ -176,8 +172,7 @@ void ServiceList::AddRow(int count)
 
 void ServiceList::InsertRow(int pos, int count)
 {
-    if (count <= 0 || pos < 0 || pos > RowCount())
-        return;
+    if (count <= 0 || pos < 0 || pos > RowCount()) return;
     beginInsertRows({}, pos, pos + count - 1);
     m_rows.insert(m_rows.begin() + pos, size_t(count), ServiceArena::empty());
     endInsertRows();
@@ -190,8 +185,7 @@ void ServiceList::InsertRow(int pos, int count)
 
 void ServiceList::DeleteRow(int idx)
 {
-    if (idx < 0 || idx >= RowCount())
-        return;
+    if (idx < 0 || idx >= RowCount()) return;
     beginRemoveRows({}, idx, idx);
     m_arena.release(m_rows[size_t(idx)]);
     m_rows.erase(m_rows.begin() + idx);
@@ -203,17 +197,14 @@ void ServiceList::DeleteRow(int idx)
         --m_selected;
     else if (m_selected >= RowCount())
         m_selected = RowCount() - 1;
-    if (idx < RowCount())
-        emit dataChanged(index(idx, ColNo), index(RowCount() - 1, ColNo));
+    if (idx < RowCount()) emit dataChanged(index(idx, ColNo), index(RowCount() - 1, ColNo));
     emit selectedRowChanged(m_selected);
 }
 
 bool ServiceList::MoveRow(int fromPos, int toPos)
 {
-    if (fromPos < 0 || fromPos >= RowCount() || toPos < 0 || toPos >= RowCount())
-        return false;
-    if (fromPos == toPos)
-        return true;
+    if (fromPos < 0 || fromPos >= RowCount() || toPos < 0 || toPos >= RowCount()) return false;
+    if (fromPos == toPos) return true;
     // Qt's destination is the index before which the row lands, counted before removal.
     const int dest = toPos > fromPos ? toPos + 1 : toPos;
     beginMoveRows({}, fromPos, fromPos, {}, dest);
@@ -229,8 +220,7 @@ bool ServiceList::MoveRow(int fromPos, int toPos)
 
 void ServiceList::ClearRows()
 {
-    if (!m_bulk)
-        beginResetModel();
+    if (!m_bulk) beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_arena.clear();
@@ -243,16 +233,14 @@ void ServiceList::ClearRows()
 
 void ServiceList::setServices(const std::vector<PlacedService>& services)
 {
-    if (services.empty())
-        return;
+    if (services.empty()) return;
     int first = RowCount(), last = -1;
     for (const PlacedService& p : services) {
         replaceRow(p.row, m_encoder.encode(p.service));
         first = std::min(first, p.row);
         last = std::max(last, p.row);
     }
-    if (!m_bulk)
-        emit dataChanged(index(first, ColName), index(last, ColAdult));
+    if (!m_bulk) emit dataChanged(index(first, ColName), index(last, ColAdult));
 }
 
 namespace {
@@ -294,8 +282,7 @@ void ServiceList::endChange(const std::vector<int>& rows, bool removing)
 std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& rows)
 {
     std::vector<PlacedService> taken;
-    if (rows.empty())
-        return taken;
+    if (rows.empty()) return taken;
     taken.reserve(rows.size());
     beginChange(rows, true);
     // One pass: each kept row moves once, down over the gaps left by the taken ones.
@@ -320,8 +307,7 @@ std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& row
 
 void ServiceList::putServices(std::vector<PlacedService> services)
 {
-    if (services.empty())
-        return;
+    if (services.empty()) return;
     std::vector<int> rows;
     rows.reserve(services.size());
     for (const PlacedService& p : services)
@@ -344,8 +330,7 @@ bool ServiceList::moveBlock(int first, int count, int to)
 {
     if (count <= 0 || first < 0 || first + count > RowCount() || to < 0 || to + count > RowCount())
         return false;
-    if (first == to)
-        return true;
+    if (first == to) return true;
     // Qt's destination is the index before which the block lands, counted before removal.
     const int dest = to > first ? to + count : to;
     beginMoveRows({}, first, first + count - 1, {}, dest);
@@ -371,16 +356,14 @@ void ServiceList::reorder(const std::vector<int>& order)
 
 void ServiceList::setSelectedRow(int row)
 {
-    if (row < -1 || row >= RowCount() || m_rows.empty())
-        return;
+    if (row < -1 || row >= RowCount() || m_rows.empty()) return;
     m_selected = row;
     emit selectedRowChanged(row);
 }
 
 void ServiceList::ScrollToRow(int idx)
 {
-    if (idx >= 0 && idx < RowCount())
-        emit scrollRequested(idx);
+    if (idx >= 0 && idx < RowCount()) emit scrollRequested(idx);
 }
 
 bool ServiceList::SearchNext(const QString& text)
@@ -398,16 +381,14 @@ bool ServiceList::SearchNext(const QString& text)
 
 void ServiceList::beginBulk()
 {
-    if (m_bulk)
-        return;
+    if (m_bulk) return;
     beginResetModel();
     m_bulk = true;
 }
 
 void ServiceList::endBulk()
 {
-    if (!m_bulk)
-        return;
+    if (!m_bulk) return;
     m_bulk = false;
     endResetModel();
     emit replaced();

@@ -35,9 +35,10 @@ void writeLine(LineExport::Utf8Writer& out, const Service& s)
 
 QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
 {
-    return LineExport::exportEach(list, prompts, {}, textListCarries, writeLine,
-                                  QStringLiteral("a text list cannot hold a line break or blanks at either end "
-                                                 "of a name or stream URL, or a \"#\" in a stream URL."));
+    return LineExport::exportEach(
+        list, prompts, {}, textListCarries, writeLine,
+        QStringLiteral("a text list cannot hold a line break or blanks at either end "
+                       "of a name or stream URL, or a \"#\" in a stream URL."));
 }
 
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)

@@ -27,7 +27,8 @@ constexpr qint64 MaxFileSize = HeaderSize + qint64(RecordSize) * 65535;
 bool isWholeImage(const QByteArray& head, qint64 size);
 
 // Reads the image in RawBuffer into the list through the import frame.
-ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode, Prompts& prompts);
+ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode,
+                             Prompts& prompts);
 
 // Builds the image of the list (at most ExportLimit services) in RawBuffer, shows the limit
 // boxes, and returns the ExportLimit in force.

@@ -37,8 +37,7 @@ void TFullScreenForm::borrow(QWidget* area)
 
 void TFullScreenForm::giveBack()
 {
-    if (!m_area)
-        return;
+    if (!m_area) return;
     m_area->setGeometry(m_areaGeometry);
     m_area->windowHandle()->setParent(m_areaHome);
     m_area = nullptr;
@@ -64,8 +63,7 @@ int TFullScreenForm::monitorFor(const QList<QRect>& monitors, const QRect& windo
             bestArea = area;
         }
     }
-    if (best >= 0)
-        return best;
+    if (best >= 0) return best;
     // Distance from the window's centre to each monitor's nearest point.
     const QPoint centre = window.center();
     qint64 bestDistance = 0;
@@ -116,7 +114,6 @@ void TFullScreenForm::FormKeyPress(QKeyEvent* event)
 {
     // Letters, digits, space, Enter, Escape and Backspace carry a character; arrows,
     // function keys and modifiers alone do not.
-    if (!event->text().isEmpty())
-        accept();
+    if (!event->text().isEmpty()) accept();
     event->accept();
 }

@@ -13,16 +13,15 @@ namespace {
 QString libraryFile()
 {
     const QString chosen = qEnvironmentVariable("KIVORA_LIBVLC");
-    if (!chosen.isEmpty())
-        return chosen;
+    if (!chosen.isEmpty()) return chosen;
 #ifdef Q_OS_WIN
-    const QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC"), QSettings::NativeFormat);
+    const QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\VideoLAN\\VLC"),
+                        QSettings::NativeFormat);
     QString folder = key.value(QStringLiteral("InstallDir")).toString();
     while (folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);
     const QString file = folder + QStringLiteral("\\libvlc.dll");
-    if (folder.isEmpty() || !QDir(folder).exists() || !QFileInfo::exists(file))
-        return {};
+    if (folder.isEmpty() || !QDir(folder).exists() || !QFileInfo::exists(file)) return {};
     return file;
 #else
     return QStringLiteral("libvlc.so.5"); // found through the system's library path
@@ -43,8 +42,7 @@ bool loadLibrary(QLibrary& library)
 #endif
 }
 
-template <typename F>
-bool resolve(QLibrary& library, F& entry, const char* name)
+template <typename F> bool resolve(QLibrary& library, F& entry, const char* name)
 {
     entry = reinterpret_cast<F>(library.resolve(name));
     return entry != nullptr;
@@ -53,17 +51,14 @@ bool resolve(QLibrary& library, F& entry, const char* name)
 std::unique_ptr<LibVlc> tryLoad()
 {
     const QString file = libraryFile();
-    if (file.isEmpty())
-        return nullptr;
+    if (file.isEmpty()) return nullptr;
     // Left loaded once it serves (QLibrary's destructor does not unload): libvlc's threads
     // and plugins outlive any one player.
     QLibrary library(file);
-    if (!loadLibrary(library))
-        return nullptr;
+    if (!loadLibrary(library)) return nullptr;
     auto api = std::make_unique<LibVlc>();
     bool complete = resolve(library, api->libvlc_get_version, "libvlc_get_version");
-    if (complete)
-        api->version = LibVlc::parseVersion(api->libvlc_get_version());
+    if (complete) api->version = LibVlc::parseVersion(api->libvlc_get_version());
     if (!complete || api->version < LibVlc::versionOf(1, 0, 0)) {
         library.unload();
         return nullptr;
@@ -88,15 +83,13 @@ std::unique_ptr<LibVlc> tryLoad()
 const LibVlc* LibVlc::load()
 {
     static std::unique_ptr<LibVlc> loaded;
-    if (!loaded)
-        loaded = tryLoad();
+    if (!loaded) loaded = tryLoad();
     return loaded.get();
 }
 
 int LibVlc::parseVersion(const char* text)
 {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     int parts[3] = {0, 0, 0};
     int part = 0;
     bool anyDigit = false;

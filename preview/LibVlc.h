@@ -30,5 +30,8 @@ struct LibVlc
 
     // "3.0.24 Vetinari" gives 30024; text without a leading version gives 0.
     static int parseVersion(const char* text);
-    static constexpr int versionOf(int major, int minor, int revision) { return major * 10000 + minor * 100 + revision; }
+    static constexpr int versionOf(int major, int minor, int revision)
+    {
+        return major * 10000 + minor * 100 + revision;
+    }
 };

@@ -12,14 +12,10 @@
 std::optional<PictureClass> PiconDownload::pictureClassOf(const QByteArray& body)
 {
     const QByteArray head = body.left(5);
-    if (head.startsWith("BM"))
-        return PictureClass::Bmp;
-    if (head.startsWith("GIF"))
-        return PictureClass::Gif;
-    if (head.mid(1, 3) == "PNG")
-        return PictureClass::Png;
-    if (head.size() >= 2 && quint8(head[0]) == 0xFF && quint8(head[1]) == 0xD8)
-        return PictureClass::Jpeg;
+    if (head.startsWith("BM")) return PictureClass::Bmp;
+    if (head.startsWith("GIF")) return PictureClass::Gif;
+    if (head.mid(1, 3) == "PNG") return PictureClass::Png;
+    if (head.size() >= 2 && quint8(head[0]) == 0xFF && quint8(head[1]) == 0xD8) return PictureClass::Jpeg;
     return std::nullopt;
 }
 
@@ -29,8 +25,7 @@ namespace {
 // file header gives tells the two apart.
 bool bitmapCutShort(const QByteArray& body)
 {
-    if (body.size() < 6)
-        return true;
+    if (body.size() < 6) return true;
     const auto* p = reinterpret_cast<const uchar*>(body.constData());
     const quint32 declared = p[2] | p[3] << 8 | p[4] << 16 | quint32(p[5]) << 24;
     return declared > quint32(body.size());
@@ -38,8 +33,7 @@ bool bitmapCutShort(const QByteArray& body)
 
 QImage decode(const QByteArray& body, PictureClass kind)
 {
-    if (kind == PictureClass::Bmp && bitmapCutShort(body))
-        return {};
+    if (kind == PictureClass::Bmp && bitmapCutShort(body)) return {};
     static const char* const formats[] = {"bmp", "gif", "png", "jpeg"};
     QBuffer buffer;
     buffer.setData(body);
@@ -80,10 +74,8 @@ std::optional<QByteArray> PiconDownload::fetch(const QString& url) const
 QImage PiconDownload::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType) const
 {
     const std::optional<QByteArray> body = fetch(URL);
-    if (!body)
-        return {};
+    if (!body) return {};
     const std::optional<PictureClass> kind = ImageType ? ImageType : pictureClassOf(*body);
-    if (!kind)
-        return {};
+    if (!kind) return {};
     return decode(*body, *kind);
 }

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(int frame, int margin, QWidget* parent) : QWidget(parent), m_frame(frame), m_margin(margin) {}
+PictureBox::PictureBox(int frame, int margin, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_margin(margin)
+{
+}
 
 void PictureBox::setPicture(const QImage& picture)
 {
@@ -14,8 +17,7 @@ QRect PictureBox::pictureRect() const
 {
     const int inset = m_frame + m_margin;
     const QRect room = rect().adjusted(inset, inset, -inset, -inset);
-    if (m_picture.isNull() || room.isEmpty())
-        return {};
+    if (m_picture.isNull() || room.isEmpty()) return {};
     const QSize size = m_picture.size().scaled(room.size(), Qt::KeepAspectRatio);
     return QRect(room.x() + (room.width() - size.width()) / 2, room.y() + (room.height() - size.height()) / 2,
                  size.width(), size.height());

@@ -14,15 +14,14 @@ void btnplayClick(const ServiceList& services, bool adminMode, Prompts& prompts,
         return;
     }
     const int row = services.SelectedRow();
-    if (services.RowCount() == 0 || row < 0)
-        return;
+    if (services.RowCount() == 0 || row < 0) return;
     {
         TForm_VLC preview(*vlc, adminMode, prompts, mainWindow);
-        preview.IPTV_NAME = QString::number(row + 1) + QLatin1Char('-') + services.cellText(ServiceList::ColName, row);
+        preview.IPTV_NAME =
+            QString::number(row + 1) + QLatin1Char('-') + services.cellText(ServiceList::ColName, row);
         preview.IPTV_URL = services.cellText(ServiceList::ColIptv, row);
         preview.IPTV_PIC = services.cellText(ServiceList::ColPicon, row);
         preview.exec();
     }
-    if (mainWindow)
-        mainWindow->show();
+    if (mainWindow) mainWindow->show();
 }

@@ -68,8 +68,8 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
     connect(m_player, &VlcPlayer::endReached, this, &TForm_VLC::VLCMediaPlayerEndReached);
     connect(m_player, &VlcPlayer::encounteredError, this, &TForm_VLC::VLCMediaPlayerEncounteredError);
 
-    const QRect over = mainWindow ? mainWindow->frameGeometry()
-                                  : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect over =
+        mainWindow ? mainWindow->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
     move(over.center() - QPoint(width() / 2, height() / 2));
     // Not the main window's child widget: a hidden parent would stop this window's repaints
     // from reaching the screen. It stays on top of the main window as its transient, and its
@@ -105,8 +105,7 @@ QString TForm_VLC::title() const
 
 void TForm_VLC::setHourglass(bool on)
 {
-    if (on == m_hourglass)
-        return;
+    if (on == m_hourglass) return;
     m_hourglass = on;
     if (on)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -117,8 +116,7 @@ void TForm_VLC::setHourglass(bool on)
 void TForm_VLC::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_started)
-        return;
+    if (m_started) return;
     m_started = true;
     // After the show has ended, so the window is on screen while the picon loads.
     QMetaObject::invokeMethod(this, &TForm_VLC::FormShow, Qt::QueuedConnection);
@@ -129,8 +127,7 @@ void TForm_VLC::FormShow()
     PlayRetryCount = 0;
     setHourglass(true);
     DownloadImage(IPTV_PIC);
-    if (!isVisible())
-        return; // closed while the picon was on its way
+    if (!isVisible()) return; // closed while the picon was on its way
     if (m_adminMode) {
         NxHp_Main->setCaption(IPTV_NAME);
     } else {
@@ -138,8 +135,7 @@ void TForm_VLC::FormShow()
         Timerpw->start();
     }
     setWindowTitle(NxHp_Main->caption());
-    if (m_mainWindow)
-        m_mainWindow->hide();
+    if (m_mainWindow) m_mainWindow->hide();
     m_player->setVideoWindow(VLC->videoWindow());
     m_player->Play(IPTV_URL);
 }
@@ -147,8 +143,7 @@ void TForm_VLC::FormShow()
 void TForm_VLC::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType)
 {
     const QImage picture = m_piconDownload.DownloadImage(URL, ImageType);
-    if (!picture.isNull())
-        NxIg_PIC->setPicture(picture);
+    if (!picture.isNull()) NxIg_PIC->setPicture(picture);
 }
 
 void TForm_VLC::TimerpwTimer()
@@ -191,12 +186,10 @@ void TForm_VLC::VLCMediaPlayerEndReached()
 
 void TForm_VLC::VLCMediaPlayerEncounteredError()
 {
-    if (!isVisible())
-        return; // an error still queued when the preview ended
+    if (!isVisible()) return; // an error still queued when the preview ended
     if (PlayRetryCount >= 3) {
         // The full-screen window stays on top: end it first, so the message can be seen.
-        if (m_fullScreen)
-            m_fullScreen->reject();
+        if (m_fullScreen) m_fullScreen->reject();
         m_prompts.error(QStringLiteral("Error occours : please retry"));
         NxGl_ExitClick();
         return;
@@ -209,8 +202,7 @@ void TForm_VLC::VLCMediaPlayerEncounteredError()
 void TForm_VLC::VLCDblClick()
 {
     // A double-click while the view is already full screen changes nothing.
-    if (!m_adminMode || m_fullScreen)
-        return;
+    if (!m_adminMode || m_fullScreen) return;
     m_prompts.information(QStringLiteral("Press any key, to leave full screen mode"));
     TFullScreenForm form(this);
     m_fullScreen = &form;

@@ -32,29 +32,30 @@ VlcPlayer::~VlcPlayer()
         m_vlc.libvlc_media_player_stop(m_player);
         m_vlc.libvlc_media_player_release(m_player);
     }
-    if (m_instance)
-        m_vlc.libvlc_release(m_instance);
+    if (m_instance) m_vlc.libvlc_release(m_instance);
 }
 
 bool VlcPlayer::create()
 {
     if (!m_instance) {
-        std::vector<const char*> args{"--ignore-config", "--no-one-instance", "--intf=dummy", "--quiet",
-                                      "--drop-late-frames", "--spu", "--osd", "--no-video-on-top",
-                                      "--no-overlay", "--no-snapshot-preview"};
-        if (m_vlc.version < LibVlc::versionOf(2, 1, 0))
-            args.push_back("--no-video-title-show");
-        if (m_vlc.version >= LibVlc::versionOf(2, 0, 0))
-            args.push_back("--sub-source=marq");
-        if (m_vlc.version >= LibVlc::versionOf(1, 1, 0))
-            args.push_back("--sub-filter=logo:marq");
+        std::vector<const char*> args{"--ignore-config",
+                                      "--no-one-instance",
+                                      "--intf=dummy",
+                                      "--quiet",
+                                      "--drop-late-frames",
+                                      "--spu",
+                                      "--osd",
+                                      "--no-video-on-top",
+                                      "--no-overlay",
+                                      "--no-snapshot-preview"};
+        if (m_vlc.version < LibVlc::versionOf(2, 1, 0)) args.push_back("--no-video-title-show");
+        if (m_vlc.version >= LibVlc::versionOf(2, 0, 0)) args.push_back("--sub-source=marq");
+        if (m_vlc.version >= LibVlc::versionOf(1, 1, 0)) args.push_back("--sub-filter=logo:marq");
         m_instance = m_vlc.libvlc_new(int(args.size()), args.data());
-        if (!m_instance)
-            return false;
+        if (!m_instance) return false;
     }
     m_player = m_vlc.libvlc_media_player_new(m_instance);
-    if (!m_player)
-        return false;
+    if (!m_player) return false;
     m_vlc.libvlc_video_set_mouse_input(m_player, 1);
     m_vlc.libvlc_video_set_key_input(m_player, 1);
     libvlc_event_manager_t* events = m_vlc.libvlc_media_player_event_manager(m_player);
@@ -89,7 +90,8 @@ void VlcPlayer::onEvent(const libvlc_event_t* event, void* data)
         return;
     }
     // Queued events to one receiver are delivered in the order they were posted.
-    QMetaObject::invokeMethod(self, [self, signal] { emit(self->*signal)(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self, [self, signal] { emit(self->*signal)(); }, Qt::QueuedConnection);
 }
 
 bool VlcPlayer::isSitePage(const QString& mrl)
@@ -97,14 +99,12 @@ bool VlcPlayer::isSitePage(const QString& mrl)
     const QString copy = mrl.trimmed().toLower();
     const qsizetype sep = copy.indexOf(QLatin1String("://"));
     const QString scheme = sep < 0 ? copy : copy.left(sep);
-    if (sep < 0 || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return false;
+    if (sep < 0 || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return false;
     const qsizetype hostStart = sep + 3;
     const qsizetype slash = copy.indexOf(QLatin1Char('/'), hostStart);
     const QString host = copy.mid(hostStart, slash < 0 ? -1 : slash - hostStart);
     for (const char* site : kSiteHosts)
-        if (host == QLatin1String(site))
-            return true;
+        if (host == QLatin1String(site)) return true;
     return false;
 }
 
@@ -122,8 +122,7 @@ void VlcPlayer::Play(const QString& mrl)
         return;
     }
     PlayPlain(mrl);
-    if (!m_player)
-        return;
+    if (!m_player) return;
     // The page ends once its script has listed the video as a sub-item.
     for (int remaining = pageWaitMs; remaining > 0; remaining -= pollMs) {
         QThread::msleep(pollMs);
@@ -136,8 +135,7 @@ void VlcPlayer::Play(const QString& mrl)
 
 void VlcPlayer::PlayPlain(const QString& mrl)
 {
-    if (!m_player && !create())
-        return;
+    if (!m_player && !create()) return;
     Stop();
     const QByteArray utf8 = mrl.toUtf8();
     const QFileInfo local(mrl);
@@ -160,8 +158,7 @@ void VlcPlayer::PlayPlain(const QString& mrl)
 #ifdef Q_OS_WIN
     m_vlc.libvlc_media_player_set_hwnd(m_player, reinterpret_cast<void*>(m_window));
 #else
-    if (m_window)
-        m_vlc.libvlc_media_player_set_xwindow(m_player, uint32_t(m_window));
+    if (m_window) m_vlc.libvlc_media_player_set_xwindow(m_player, uint32_t(m_window));
 #endif
     setTitleDisplay();
     m_vlc.libvlc_media_player_play(m_player);
@@ -169,8 +166,7 @@ void VlcPlayer::PlayPlain(const QString& mrl)
 
 void VlcPlayer::Stop()
 {
-    if (!m_player)
-        return;
+    if (!m_player) return;
     m_vlc.libvlc_media_player_stop(m_player);
     const QDeadlineTimer bound(kStopBoundMs);
     while (m_vlc.libvlc_media_player_is_playing(m_player) && !bound.hasExpired())
@@ -179,11 +175,9 @@ void VlcPlayer::Stop()
 
 void VlcPlayer::Continue()
 {
-    if (!m_player)
-        return;
+    if (!m_player) return;
     libvlc_media_t* media = m_vlc.libvlc_media_player_get_media(m_player);
-    if (!media)
-        return;
+    if (!media) return;
     QString next;
     if (libvlc_media_list_t* items = m_vlc.libvlc_media_subitems(media)) {
         m_vlc.libvlc_media_list_lock(items);
@@ -200,8 +194,7 @@ void VlcPlayer::Continue()
         m_vlc.libvlc_media_list_release(items);
     }
     m_vlc.libvlc_media_release(media);
-    if (!next.isEmpty())
-        PlayPlain(next);
+    if (!next.isEmpty()) PlayPlain(next);
 }
 
 bool VlcPlayer::isPlaying() const

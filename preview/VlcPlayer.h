@@ -35,8 +35,8 @@ public:
     // Whether the text begins with a URI scheme: only such locations go to libvlc as such.
     static bool hasScheme(const QString& mrl);
 
-    int pollMs = 10;           // Stop's poll of the player, and the page wait's step
-    int pageWaitMs = 10000;    // how long a page may take to end before its sub-item plays
+    int pollMs = 10;        // Stop's poll of the player, and the page wait's step
+    int pageWaitMs = 10000; // how long a page may take to end before its sub-item plays
 
 signals:
     void playing();

@@ -136,7 +136,8 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
         return outcome;
     };
     if (sink.tooLarge) return failed({FtpOutcome::Kind::TooLarge}, "larger than a list can be");
-    if (sink.writeFailed) return failed({FtpOutcome::Kind::ClientFailed}, file.errorString().toUtf8().constData());
+    if (sink.writeFailed)
+        return failed({FtpOutcome::Kind::ClientFailed}, file.errorString().toUtf8().constData());
     if (result != CURLE_OK) return failed({FtpOutcome::Kind::Refused, failureCode(h, result)}, "refused");
     if (!VeltaFile::isWholeImage(sink.head, sink.written))
         return failed({FtpOutcome::Kind::Incomplete}, "not a whole Velta list");

@@ -21,8 +21,8 @@ void FtpTransfer::start(const FtpRequest& request)
     cancel();
     auto token = std::make_shared<FtpCancel>();
     auto outcome = std::make_shared<FtpOutcome>();
-    auto thread =
-        std::make_unique<WorkerThread>([request, token, outcome] { *outcome = retrieveFile(request, *token); });
+    auto thread = std::make_unique<WorkerThread>(
+        [request, token, outcome] { *outcome = retrieveFile(request, *token); });
     WorkerThread* started = thread.get();
     m_workers.push_back({std::move(thread), token});
     m_current = token;

@@ -123,6 +123,7 @@ void CheckCommand::askAboutDead()
     if (!m_prompts.confirm(report + QStringLiteral("\r\n\r\nDelete the %1 whose stream is dead ?")
                                         .arg(countText(c.dead, "service", "services"))))
         return;
-    m_history.push(RowsStep::removal(m_history, QStringLiteral("Delete dead streams"), m_results.deadRows(m_list)));
+    m_history.push(
+        RowsStep::removal(m_history, QStringLiteral("Delete dead streams"), m_results.deadRows(m_list)));
     m_list.setSelectedRow(0);
 }

@@ -47,8 +47,9 @@ void EditCommands::Butt_cancClick()
         return;
     }
     const QString question =
-        rows.size() == 1 ? QStringLiteral("Are you sure to delete selected IPTV service ? ")
-                         : QStringLiteral("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
+        rows.size() == 1
+            ? QStringLiteral("Are you sure to delete selected IPTV service ? ")
+            : QStringLiteral("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
     if (!m_window.prompts().confirm(question)) return;
     // Selects the row that takes the first one's place, or the new last row.
     m_window.history().push(RowsStep::removal(m_window.history(), QStringLiteral("Delete"), std::move(rows)));
@@ -98,7 +99,8 @@ void EditCommands::recaseSelected(QString (*transform)(const QString&), const QS
         after.push_back({row, std::move(changed)});
     }
     if (!after.empty())
-        m_window.history().push(new ChangeStep(m_window.history(), name, std::move(before), std::move(after)));
+        m_window.history().push(
+            new ChangeStep(m_window.history(), name, std::move(before), std::move(after)));
 }
 
 void EditCommands::btnsearchClick()

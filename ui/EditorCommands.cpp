@@ -4,8 +4,8 @@
 #include "EditPanel.h"
 #include "FileCommands.h"
 #include "FileDrop.h"
-#include "ListCommands.h"
 #include "KeyHelp.h"
+#include "ListCommands.h"
 #include "Unit_Main.h"
 
 #include <QAction>

@@ -52,7 +52,8 @@ void FileCommands::OpenFile()
     if (!m_window.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
     // The entry selected in the dialog decides the reader, whatever the file's extension.
     if (m_chooser->execute(OpenDialog1) &&
-        !readListFile(OpenDialog1.FileName, ListFormats::openEntry(OpenDialog1.FilterIndex, OpenDialog1.FileName)))
+        !readListFile(OpenDialog1.FileName,
+                      ListFormats::openEntry(OpenDialog1.FilterIndex, OpenDialog1.FileName)))
         return;
     m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
@@ -113,6 +114,7 @@ void FileCommands::saveAs(const ListFormat& format)
     SaveDialog1.Filter = QLatin1String(format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
     if (!m_window.document().save(SaveDialog1.FileName, format, m_window.global().AdminMode)) return;
-    if (const QString& lost = m_window.document().lossText(); !lost.isEmpty()) m_window.prompts().information(lost);
+    if (const QString& lost = m_window.document().lossText(); !lost.isEmpty())
+        m_window.prompts().information(lost);
     if (format.save.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

@@ -106,8 +106,10 @@ KeyHelp::KeyHelp(TForm_Main& main) : QDialog(&main)
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
 
-    auto* note = new QLabel(QStringLiteral("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
-                                             "select several rows; dragging selected rows moves them."), this);
+    auto* note = new QLabel(
+        QStringLiteral("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
+                       "select several rows; dragging selected rows moves them."),
+        this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -77,7 +77,8 @@ bool ListDownload::openRetrievedList()
     // chose; a copy that cannot be read is an FTP error, not a file error.
     QFile file(LocalFileName);
     return file.open(QIODevice::ReadOnly) &&
-           m_main.document().readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) != ReadResult::Failed;
+           m_main.document().readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) !=
+               ReadResult::Failed;
 }
 
 void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
@@ -101,8 +102,8 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
     case FtpOutcome::Kind::Incomplete:
         FtpStop = true;
         stopWaiting();
-        m_main.prompts().error(QStringLiteral(
-            "The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept."));
+        m_main.prompts().error(QStringLiteral("The list received from the receiver was incomplete; it was "
+                                              "not loaded and the earlier copy was kept."));
         break;
     case FtpOutcome::Kind::ClientFailed:
         FtpStop = true;

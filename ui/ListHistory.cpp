@@ -62,7 +62,8 @@ void ListHistory::read()
     }
     const int appended = services.RowCount() - kept;
     if (updatedTo.empty() && appended == 0) return;
-    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(updatedFrom), std::move(updatedTo), appended),
+    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(updatedFrom), std::move(updatedTo),
+                               appended),
          true);
 }
 

@@ -29,7 +29,8 @@ QIcon glyph(const QString& text, const QColor& color, int pixelSize = 13, bool b
 
 QIcon icon(int index, const QStyle* style)
 {
-    const QColor blue(0x1F, 0x5F, 0xB0), green(0x2E, 0x8B, 0x3A), red(0xB0, 0x24, 0x24), grey(0x40, 0x40, 0x40);
+    const QColor blue(0x1F, 0x5F, 0xB0), green(0x2E, 0x8B, 0x3A), red(0xB0, 0x24, 0x24),
+        grey(0x40, 0x40, 0x40);
     switch (index) {
     case 0:
         return style->standardIcon(QStyle::SP_DialogOpenButton);

@@ -1,16 +1,16 @@
 #include "Unit_Main.h"
 
 #include "CheckCommand.h"
-#include "FilterBar.h"
-#include "ListHistory.h"
-#include "ServiceFilter.h"
 #include "EditorCommands.h"
+#include "FilterBar.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
+#include "ListHistory.h"
 #include "PlayCommand.h"
 #include "Prompts.h"
+#include "ServiceFilter.h"
 #include "ServiceList.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
@@ -41,22 +41,14 @@ struct ToolButtonSpec
 
 // The toolbar, left to right.
 constexpr ToolButtonSpec kToolButtons[] = {
-    {"btnopen", "Open file", 0, 0},
-    {"btnsync", "Syncronize", 14, 0},
-    {"btndownload", "Download", 13, 0},
-    {"btnsave", "Save file", 1, 0},
-    {"btnadd", "Add service", 2, 8},
-    {"btnedit", "Edit service", 3, 0},
-    {"btndel", "Delete service", 4, 0},
-    {"btnup", "Move Row Up", 5, 8},
-    {"btndown", "Move Row Down", 6, 0},
-    {"btncapitalize", "Capitalize", 7, 8},
-    {"btnuppercase", "Upper Case", 8, 0},
-    {"btnlowercase", "Lower Case", 9, 0},
-    {"btnsearch", "Search", 10, 8},
-    {"btnplay", "Play", 11, 10},
-    {"BtnOpt", "Option", 17, 11},
-    {"btninfo", "Info", 15, 0},
+    {"btnopen", "Open file", 0, 0},       {"btnsync", "Syncronize", 14, 0},
+    {"btndownload", "Download", 13, 0},   {"btnsave", "Save file", 1, 0},
+    {"btnadd", "Add service", 2, 8},      {"btnedit", "Edit service", 3, 0},
+    {"btndel", "Delete service", 4, 0},   {"btnup", "Move Row Up", 5, 8},
+    {"btndown", "Move Row Down", 6, 0},   {"btncapitalize", "Capitalize", 7, 8},
+    {"btnuppercase", "Upper Case", 8, 0}, {"btnlowercase", "Lower Case", 9, 0},
+    {"btnsearch", "Search", 10, 8},       {"btnplay", "Play", 11, 10},
+    {"BtnOpt", "Option", 17, 11},         {"btninfo", "Info", 15, 0},
     {"ToolButton6", "Exit", 12, 268},
 };
 
@@ -177,14 +169,16 @@ void TForm_Main::buildGrid()
     m_header->body()->addWidget(m_filterBar);
 
     connect(m_services, &ServiceList::selectedRowChanged, this, &TForm_Main::syncSelectionToGrid);
-    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { syncSelectionToGrid(m_services->SelectedRow()); });
+    connect(m_filter, &QAbstractItemModel::modelReset, this,
+            [this] { syncSelectionToGrid(m_services->SelectedRow()); });
     connect(m_services, &ServiceList::scrollRequested, this, [this](int row) {
         const int shown = m_filter->gridRow(row);
         if (shown >= 0) m_grid->scrollTo(m_filter->index(shown, ServiceList::ColName));
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!m_rowsGoing && current.isValid() && m_filter->listRow(current.row()) != m_services->SelectedRow())
+                if (!m_rowsGoing && current.isValid() &&
+                    m_filter->listRow(current.row()) != m_services->SelectedRow())
                     m_services->setSelectedRow(m_filter->listRow(current.row()));
             });
 }
@@ -231,7 +225,8 @@ void TForm_Main::selectRows(const std::vector<int>& rows)
     QItemSelection selection;
     int first = -1, last = -2;
     const auto flush = [&] {
-        if (first >= 0) selection.select(m_filter->index(first, 0), m_filter->index(last, ServiceList::ColumnCount - 1));
+        if (first >= 0)
+            selection.select(m_filter->index(first, 0), m_filter->index(last, ServiceList::ColumnCount - 1));
     };
     int lastListRow = -1;
     for (int row : rows) {
@@ -304,7 +299,8 @@ void TForm_Main::VerifyParameters()
     m_instance = std::make_unique<SingleInstance>();
     if (!m_instance->acquire()) {
         m_prompts.error(QStringLiteral("KIVORA is already running"));
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
         return;
     }
     const QString path = commandLinePath(m_arguments);
@@ -312,8 +308,7 @@ void TForm_Main::VerifyParameters()
     const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
                                     path.lastIndexOf(QLatin1Char(':'))});
     // Only this exact extension opens, unlike the case-blind choice of a dropped file.
-    if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv"))
-        return;
+    if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv")) return;
     m_document->readFile(path, *ListFormats::forPath(path));
 }
 

@@ -83,8 +83,7 @@ void HeaderPanel::addStripWidget(QWidget* widget)
 void HeaderPanel::mousePressEvent(QMouseEvent* event)
 {
     // Borderless windows move by their header, through the window system's own move loop.
-    if (QWindow* handle = window()->windowHandle())
-        handle->startSystemMove();
+    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
     event->accept();
 }
 

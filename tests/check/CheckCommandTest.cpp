@@ -12,8 +12,8 @@
 #include "VeltaFile.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QBrush>
+#include <QBuffer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>

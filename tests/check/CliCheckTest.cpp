@@ -139,8 +139,8 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
 TEST_F(CliCheckTest, HelpDocumentsCheck)
 {
     const Outcome r = kivoraCli({"--help"});
-    for (const char* word :
-         {"kivora-cli check", "--jobs N", "--timeout S", "--max-time S", "--drop-dead", "alive, dead, blocked or"})
+    for (const char* word : {"kivora-cli check", "--jobs N", "--timeout S", "--max-time S", "--drop-dead",
+                             "alive, dead, blocked or"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 

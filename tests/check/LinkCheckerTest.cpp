@@ -1,5 +1,5 @@
-#include "HostileServer.h"
 #include "LinkChecker.h"
+#include "HostileServer.h"
 #include "LoopbackHttpServer.h"
 #include "ProbeTarget.h"
 
@@ -222,17 +222,31 @@ TEST(LinkChecker, AnswersThatAreNoHttpOrNeverEndGetTheirTrueCause)
 {
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const std::vector<HostileCase> cases{
-        {"SSH banner", ProbeKind::Stream, {"SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", {}, 0, 0}, dead("not an HTTP answer")},
-        {"status 099", ProbeKind::Stream, {"HTTP/1.1 099 Early\r\nContent-Length: 1\r\n\r\nx", {}, 0, 0},
+        {"SSH banner",
+         ProbeKind::Stream,
+         {"SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", {}, 0, 0},
          dead("not an HTTP answer")},
-        {"endless headers", ProbeKind::Stream, {ok, QByteArray("X-Pad: ").append(100, 'a').append("\r\n"), 0, 0},
+        {"status 099",
+         ProbeKind::Stream,
+         {"HTTP/1.1 099 Early\r\nContent-Length: 1\r\n\r\nx", {}, 0, 0},
+         dead("not an HTTP answer")},
+        {"endless headers",
+         ProbeKind::Stream,
+         {ok, QByteArray("X-Pad: ").append(100, 'a').append("\r\n"), 0, 0},
          dead("header too large")},
-        {"endless 100 Continue", ProbeKind::Stream, {{}, "HTTP/1.1 100 Continue\r\n\r\n", 0, 0},
+        {"endless 100 Continue",
+         ProbeKind::Stream,
+         {{}, "HTTP/1.1 100 Continue\r\n\r\n", 0, 0},
          dead("header too large")},
-        {"one huge header line", ProbeKind::Stream,
-         {ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\nx", {}, 0, 0}, dead("header too large")},
+        {"one huge header line",
+         ProbeKind::Stream,
+         {ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\nx", {}, 0, 0},
+         dead("header too large")},
         {"endless stream", ProbeKind::Stream, {ok + "\r\n", QByteArray(64 * 1024, 'G'), 0, 0}, kAlive},
-        {"endless picon", ProbeKind::Picon, {ok + "\r\n\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), 0, 0}, kAlive},
+        {"endless picon",
+         ProbeKind::Picon,
+         {ok + "\r\n\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), 0, 0},
+         kAlive},
         {"drip", ProbeKind::Stream, {ok, "X", 100, 0}, dead("time-out: no answer")},
     };
     std::vector<std::unique_ptr<HostileServer>> servers;
@@ -266,7 +280,8 @@ TEST(LinkChecker, ARedirectFromAPublicHostIntoTheLocalNetworkIsNotFollowed)
          unchecked("redirect into the local network")},
         {"to localhost", stream(publicSite + "/to?http://localhost:" + port + "/live/b"),
          unchecked("redirect into the local network")},
-        {"to another public host", stream(publicSite + "/to?http://tv.example.net:" + port + "/live/c"), kAlive},
+        {"to another public host", stream(publicSite + "/to?http://tv.example.net:" + port + "/live/c"),
+         kAlive},
         {"public host, no redirect", stream(publicSite + "/live/d"), kAlive},
         {"within the public host", stream(publicSite + "/redirect/2/live/f"), kAlive},
         {"written with a loopback address", stream(server.url("/to?http://127.0.0.1:" + port + "/live/e")),

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(CliTest, ShowPrintsTheListAsTsv)
 {
-    const QString a = writeVelta("a.uiptv", {{"One", "http://1", "http://p1", true}, {"Two", "http://2", "", false}});
+    const QString a =
+        writeVelta("a.uiptv", {{"One", "http://1", "http://p1", true}, {"Two", "http://2", "", false}});
     const CliRun r = cli({"show", a});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "One\thttp://1\thttp://p1\t1\nTwo\thttp://2\t\t0\n");
@@ -78,8 +79,11 @@ TEST_F(CliTest, ConvertWithAdminRaisesTheLimit)
     ServiceList list;
     fillNumbered(list, 2001);
     const QString big = writeBytes("big.uiptv", veltaImage(list, true));
-    EXPECT_EQ(cli({"convert", big, "-o", path("n.uiptv")}).err.count("Some services where not saved (Max 2000)"), 1);
-    EXPECT_EQ(cli({"convert", big, "-o", path("x.bin"), "--to", "velta", "--admin"}).err.count("not saved"), 0);
+    EXPECT_EQ(
+        cli({"convert", big, "-o", path("n.uiptv")}).err.count("Some services where not saved (Max 2000)"),
+        1);
+    EXPECT_EQ(cli({"convert", big, "-o", path("x.bin"), "--to", "velta", "--admin"}).err.count("not saved"),
+              0);
     EXPECT_EQ(cli({"show", "--count", path("x.bin"), "--format", "uiptv"}).out, "2001\n");
 }
 
@@ -126,12 +130,14 @@ TEST_F(CliTest, UsageErrorsAndUnreadableFilesExitTwoAndWriteNothing)
 
 TEST_F(CliTest, UsageErrorsBeginWithError)
 {
-    for (const QStringList& args : {QStringList{}, QStringList{"frob"}, QStringList{"show", "--format", "xls", "a"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"frob"}, QStringList{"show", "--format", "xls", "a"}}) {
         const CliRun r = cli(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.err.startsWith("error: ")) << r.err.toStdString();
     }
-    EXPECT_TRUE(cli({"show", "--format", "xls", "a"}).err.startsWith("error: --format takes uiptv, m3u, m3u8, cfg or txt\n"));
+    EXPECT_TRUE(cli({"show", "--format", "xls", "a"})
+                    .err.startsWith("error: --format takes uiptv, m3u, m3u8, cfg or txt\n"));
 }
 
 // Inputs larger than any list of their format end at once with exit 2 and nothing written,
@@ -144,13 +150,15 @@ TEST_F(CliTest, OversizedInputsAreRefused)
     sparse.close();
     const CliRun huge = cli({"convert", sparse.fileName(), "-o", out});
     EXPECT_EQ(huge.status, 2);
-    EXPECT_TRUE(huge.err.startsWith("error: Cannot open file \"" + sparse.fileName() + "\". The file is larger than "
+    EXPECT_TRUE(huge.err.startsWith("error: Cannot open file \"" + sparse.fileName() +
+                                    "\". The file is larger than "
                                     "138934208 bytes"))
         << huge.err.toStdString();
     EXPECT_FALSE(huge.err.contains("info: ")); // refused before any reader ran
     const CliRun zero = cli({"convert", "--format", "uiptv", "/dev/zero", "-o", out});
     EXPECT_EQ(zero.status, 2);
-    EXPECT_TRUE(zero.err.startsWith("error: Cannot read file \"/dev/zero\". The file is larger than")) << zero.err.toStdString();
+    EXPECT_TRUE(zero.err.startsWith("error: Cannot read file \"/dev/zero\". The file is larger than"))
+        << zero.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 }
 
@@ -164,14 +172,15 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsTwo)
     QTextStream e(&err);
     EXPECT_EQ(runCli({"show", a}, out, e), 2);
     e.flush();
-    EXPECT_TRUE(err.endsWith("\n") && err.contains("error: cannot write the standard output. ")) << err.toStdString();
+    EXPECT_TRUE(err.endsWith("\n") && err.contains("error: cannot write the standard output. "))
+        << err.toStdString();
 }
 
 // Control characters inside a field never break a line into more fields or reach the terminal.
 TEST_F(CliTest, ShowEscapesControlCharactersInFields)
 {
     const QString a = writeVelta("a.uiptv", {{"Tab\there", "http://a\\b", "p\x1b[31m", false},
-                                              {QString("Bell") + QChar(0x07) + QChar(0x9B), "u", "", true}});
+                                             {QString("Bell") + QChar(0x07) + QChar(0x9B), "u", "", true}});
     const CliRun r = cli({"show", a});
     EXPECT_EQ(r.status, 0);
     // The Velta reader trims fields, so the controls sit inside them.
@@ -313,7 +322,8 @@ TEST_F(CliTextTest, AnM3uWithoutItsLastUrlLineExitsOneWithoutReport)
 // and reads back the same; a .cfg save in Windows-1252 warns once about lost characters.
 TEST_F(CliTextTest, ExportsAndTheLossWarning)
 {
-    const QString in = writeBytes("in.m3u8", "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",\xD0\x9F One\nhttp://1\n");
+    const QString in =
+        writeBytes("in.m3u8", "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",\xD0\x9F One\nhttp://1\n");
     const QByteArray playlist = "#EXTM3U\n#EXTINF:-1 tvg-logo=\"http://p\",\xD0\x9F One\nhttp://1\n";
     for (const QStringList& args : {QStringList{"-o", path("out.m3u")}, QStringList{"-o", path("out.m3u8")},
                                     QStringList{"--to", "m3u8", "-o", path("out.bin")}}) {
@@ -335,7 +345,8 @@ TEST_F(CliTextTest, ExportsAndTheLossWarning)
     EXPECT_EQ(lossy.status, 0);
     EXPECT_EQ(lossy.err.count("warning: "), 1) << lossy.err.toStdString();
     const QString warning = lossy.err.section(QStringLiteral("warning: "), 1).section(u'\n', 0, 0);
-    EXPECT_TRUE(warning.endsWith(QString::fromUtf8("written as \"?\". No. 1: \"\u041f One\""))) << lossy.err.toStdString();
+    EXPECT_TRUE(warning.endsWith(QString::fromUtf8("written as \"?\". No. 1: \"\u041f One\"")))
+        << lossy.err.toStdString();
     QFile y(path("y.cfg"));
     ASSERT_TRUE(y.open(QIODevice::ReadOnly));
     EXPECT_EQ(y.readAll(), "I: http://1 ?_ONE\r\nI: http://1 CAF\xE9\r\n");

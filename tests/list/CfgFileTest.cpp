@@ -189,20 +189,25 @@ TEST(CfgWrite, RowsWithCharactersTheEncodingCannotHold)
                     {"x", QString(64, 'u') + QChar(0x0100), "", false},
                     {QString::fromUtf8("Tv \U0001F600"), "u", "", false}});
     using Enc = TextLines::Encoding;
-    const std::pair<Enc, std::vector<int>> cases[] = {
-        {Enc::Unset, {1, 3}}, {Enc::Ansi, {1, 3}}, {Enc::Utf8, {}}, {Enc::Utf8NoMark, {}}, {Enc::Utf16BE, {}}};
+    const std::pair<Enc, std::vector<int>> cases[] = {{Enc::Unset, {1, 3}},
+                                                      {Enc::Ansi, {1, 3}},
+                                                      {Enc::Utf8, {}},
+                                                      {Enc::Utf8NoMark, {}},
+                                                      {Enc::Utf16BE, {}}};
     for (const auto& [encoding, rows] : cases) {
         RecordingPrompts prompts;
         TextLines LineList;
         LineList.encoding = encoding;
         LineList.lossyRows = {7};
         Create_260(list, false, prompts, LineList);
-        EXPECT_EQ(std::vector<int>(LineList.lossyRows.begin(), LineList.lossyRows.end()), rows) << int(encoding);
+        EXPECT_EQ(std::vector<int>(LineList.lossyRows.begin(), LineList.lossyRows.end()), rows)
+            << int(encoding);
     }
-    EXPECT_EQ(lossyCharactersText({1, 3}, list),
-              QString::fromUtf8("The encoding of this file cannot hold some characters of 2 service(s): they "
-                                "were written as \"?\".\r\nNo. 2: \"\u041f\u0435\u0440\u0432\u044b\u0439\"\r\n"
-                                "No. 4: \"Tv \U0001F600\""));
+    EXPECT_EQ(
+        lossyCharactersText({1, 3}, list),
+        QString::fromUtf8("The encoding of this file cannot hold some characters of 2 service(s): they "
+                          "were written as \"?\".\r\nNo. 2: \"\u041f\u0435\u0440\u0432\u044b\u0439\"\r\n"
+                          "No. 4: \"Tv \U0001F600\""));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(ImportFrame, WithoutMergingEveryEntryIsAppendedDuplicatesIncluded)
     ServiceList list;
     fillList(list, {{"Old", "o", "", false}});
     RecordingPrompts prompts;
-    import(list, false, prompts, {{"News", "u1", "p1", false}, {"News", "u2", "", true}});
+    import(list, false, prompts, {{"News", "u1", "p1", false}, { "News", "u2", "", true }});
     ASSERT_EQ(list.RowCount(), 2);
     EXPECT_EQ(list.at(0), (Service{"News", "u1", "p1", false}));
     EXPECT_EQ(list.at(1), (Service{"News", "u2", "", true}));
@@ -36,7 +36,13 @@ TEST(ImportFrame, MergingUpdatesTheFirstExactNameOnly)
     ServiceList list;
     fillList(list, {{"News", "old", "pic", true}, {"Sport", "s", "", false}, {"News", "second", "", false}});
     RecordingPrompts prompts;
-    import(list, true, prompts, {{"news", "lower", "", false}, {"News", "new", "", false}, {" Sport", "x", "", false}});
+    import(list, true, prompts,
+           {{"news", "lower", "", false},
+            {"News", "new", "", false},
+            { " Sport",
+              "x",
+              "",
+              false }});
     ASSERT_EQ(list.RowCount(), 5);
     // Name not rewritten; picon cleared even though empty; adult unticked.
     EXPECT_EQ(list.at(0), (Service{"News", "new", "", false}));
@@ -50,7 +56,7 @@ TEST(ImportFrame, MergingAnEntryRepeatedInOneFileUpdatesTheRowItAdded)
 {
     ServiceList list;
     RecordingPrompts prompts;
-    import(list, true, prompts, {{"A", "1", "", false}, {"B", "2", "", false}, {"A", "3", "p", true}});
+    import(list, true, prompts, {{"A", "1", "", false}, {"B", "2", "", false}, { "A", "3", "p", true }});
     ASSERT_EQ(list.RowCount(), 2);
     EXPECT_EQ(list.at(0), (Service{"A", "3", "p", true}));
     EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});

@@ -1,5 +1,5 @@
-#include "CfgFile.h"
 #include "ListDocument.h"
+#include "CfgFile.h"
 #include "ChildProcess.h"
 #include "ListFormat.h"
 #include "TextInput.h"
@@ -105,7 +105,8 @@ TEST_F(ListDocumentTest, UnmarkedUtf8IsReadAsUtf8AndTheCfgIsSavedSo)
 {
     const QString cyrillic = QString::fromUtf8("\u041f\u0435\u0440\u0432\u044b\u0439");
     const QByteArray file =
-        utf8File({"#EXTM3U", "#EXTINF:-1," + cafe + " Tv", "http://c", "#EXTINF:-1," + cyrillic, "http://d"}).sliced(3);
+        utf8File({"#EXTM3U", "#EXTINF:-1," + cafe + " Tv", "http://c", "#EXTINF:-1," + cyrillic, "http://d"})
+            .sliced(3);
     const QByteArray cfg = "I: http://c CAF\xC3\xA9_TV\r\nI: http://d " + cyrillic.toUtf8() + "\r\n";
     EXPECT_EQ(read("m3u", file), ReadResult::Completed);
     EXPECT_EQ(list().at(0).name, cafe + " Tv");
@@ -138,8 +139,9 @@ TEST_F(ListDocumentTest, ExportsTouchNeitherBuffer)
     for (const char* name : {"m3u", "m3u8", "txt"}) {
         const QString path = dir.filePath(QStringLiteral("out.") + QLatin1String(name));
         ASSERT_TRUE(document.save(path, saveFormat(name), false)) << name;
-        EXPECT_EQ(readFile(path), QByteArray(qstrcmp(name, "txt") == 0 ? "http://a#Caf\xC3\xA9\n"
-                                                                         : "#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://a\n"))
+        EXPECT_EQ(readFile(path),
+                  QByteArray(qstrcmp(name, "txt") == 0 ? "http://a#Caf\xC3\xA9\n"
+                                                       : "#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://a\n"))
             << name;
         EXPECT_TRUE(document.lossText().isEmpty());
     }

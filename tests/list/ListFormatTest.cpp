@@ -30,8 +30,8 @@ TEST(ListFormat, TheTableGivesEveryList)
     QStringList menu;
     for (const ListFormat* f : ListFormats::saveMenu())
         menu << f->save.caption;
-    EXPECT_EQ(menu, (QStringList{".Uiptv (Quobe Velta)", ".cfg (Quobe TM210)", ".cfg (Quobe TM260)", "M3U playlist",
-                                 "Text list"}));
+    EXPECT_EQ(menu, (QStringList{".Uiptv (Quobe Velta)", ".cfg (Quobe TM210)", ".cfg (Quobe TM260)",
+                                 "M3U playlist", "Text list"}));
     EXPECT_EQ(ListFormats::readExtensionsText(), ".uiptv, .m3u, .m3u8, .cfg and .txt");
     EXPECT_EQ(ListFormats::readNamesText("or"), "uiptv, m3u, m3u8, cfg or txt");
     EXPECT_EQ(ListFormats::saveNamesText("or"), "velta, tm210, tm260, m3u, m3u8 or txt");

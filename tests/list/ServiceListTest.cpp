@@ -1,8 +1,8 @@
-#include "ListBuilders.h"
 #include "ServiceList.h"
+#include "ListBuilders.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +17,10 @@ QStringList names(const ServiceList& list)
 class ServiceListTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}}); }
+    void SetUp() override
+    {
+        fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}});
+    }
     ServiceList list;
 };
 
@@ -199,7 +202,10 @@ TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
 {
     const TakeCase& c = GetParam();
     ServiceList list;
-    fillList(list, {{"A", "a", "", false}, {"B", "b", "", true}, {"C", "c", "", false}, {"D", "d", "p", false},
+    fillList(list, {{"A", "a", "", false},
+                    {"B", "b", "", true},
+                    {"C", "c", "", false},
+                    {"D", "d", "p", false},
                     {"E", "e", "", false}});
     const std::vector<Service> before = list.services();
     int resets = 0, removals = 0;
@@ -220,18 +226,17 @@ TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
     EXPECT_EQ(list.services(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TakeServices,
-    ::testing::Values(TakeCase{"one", {2}, {"A", "B", "D", "E"}, false},
-                      TakeCase{"block", {1, 2, 3}, {"A", "E"}, false},
-                      TakeCase{"first and last", {0, 4}, {"B", "C", "D"}, true},
-                      TakeCase{"scattered", {0, 2, 3}, {"B", "E"}, true},
-                      TakeCase{"all", {0, 1, 2, 3, 4}, {}, false}),
-    [](const ::testing::TestParamInfo<TakeCase>& info) {
-        std::string name = info.param.label;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, TakeServices,
+                         ::testing::Values(TakeCase{"one", {2}, {"A", "B", "D", "E"}, false},
+                                           TakeCase{"block", {1, 2, 3}, {"A", "E"}, false},
+                                           TakeCase{"first and last", {0, 4}, {"B", "C", "D"}, true},
+                                           TakeCase{"scattered", {0, 2, 3}, {"B", "E"}, true},
+                                           TakeCase{"all", {0, 1, 2, 3, 4}, {}, false}),
+                         [](const ::testing::TestParamInfo<TakeCase>& info) {
+                             std::string name = info.param.label;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(ServiceListTest, TakingRowsKeepsTheSelectionInsideTheList)
 {

@@ -1,7 +1,7 @@
+#include "VeltaFile.h"
 #include "ListBuilders.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
-#include "VeltaFile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ unsigned char byteAt(const QByteArray& raw, qsizetype pos)
 }
 
 const QString report00 = "Service added   : 0\r\nService updated : 0";
-const QString usbText = "You must put the saved file on a USB device\r\nThe USB device must be inserted during normal process";
+const QString usbText =
+    "You must put the saved file on a USB device\r\nThe USB device must be inserted during normal process";
 
 TEST(VeltaWriter, LayoutByteByByte)
 {
@@ -50,7 +51,8 @@ TEST(VeltaWriter, LayoutByteByByte)
 TEST(VeltaWriter, FieldsTakeTheLowByteAndAreCutToTheirWidth)
 {
     ServiceList list;
-    fillList(list, {{QString(60, 'N') + QChar(0x20AC), QString(1100, 'u'), QString::fromUtf8("\u20ac"), false}});
+    fillList(list,
+             {{QString(60, 'N') + QChar(0x20AC), QString(1100, 'u'), QString::fromUtf8("\u20ac"), false}});
     RecordingPrompts prompts;
     const QByteArray raw = image(list, false, prompts);
     EXPECT_EQ(raw.mid(8, 50), QByteArray(50, 'N'));
@@ -107,7 +109,8 @@ TEST(VeltaWriter, CountBytesForTheLimits)
 TEST(VeltaReader, RoundTripKeepsServicesAndOrder)
 {
     ServiceList list;
-    fillList(list, {{"One", "http://a", "http://pa", false}, {QString::fromUtf8("Caf\u00e9"), "u", "", true}});
+    fillList(list,
+             {{"One", "http://a", "http://pa", false}, {QString::fromUtf8("Caf\u00e9"), "u", "", true}});
     RecordingPrompts prompts;
     const QByteArray raw = image(list, false, prompts);
     ServiceList back;
@@ -133,8 +136,8 @@ TEST(VeltaReader, TrimsAndDecodesLatin1)
 
 TEST(VeltaReader, WrongMagicChangesNothing)
 {
-    for (const QByteArray& raw : {QByteArray("iptv\x00\x00\x00\x00", 8), QByteArray("IP"), QByteArray(),
-                                  QByteArray("IPTV\x01", 5)}) {
+    for (const QByteArray& raw :
+         {QByteArray("iptv\x00\x00\x00\x00", 8), QByteArray("IP"), QByteArray(), QByteArray("IPTV\x01", 5)}) {
         ServiceList list;
         fillList(list, {{"Keep", "k", "", false}});
         list.setSelectedRow(0);

@@ -9,7 +9,7 @@ Q_DECL_EXPORT const char* libvlc_get_version()
     return KIVORA_FAKE_VERSION;
 }
 
-#define KIVORA_FAKE_STUB(name)                                                                                   \
+#define KIVORA_FAKE_STUB(name)                                                                               \
     Q_DECL_EXPORT void name() {}
 KIVORA_LIBVLC_ENTRIES(KIVORA_FAKE_STUB)
 #ifndef KIVORA_FAKE_WITHOUT_WINDOW

@@ -1,5 +1,5 @@
-#include "EncodedImage.h"
 #include "FullScreenFormUnit.h"
+#include "EncodedImage.h"
 #include "HttpTestServer.h"
 #include "LibVlc.h"
 #include "RecordingPrompts.h"
@@ -11,9 +11,9 @@
 #include <QBuffer>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -42,8 +42,7 @@ class FullScreenTest : public QObject
         w->IPTV_URL = server.url("/frame.png");
         playing = std::make_unique<QSignalSpy>(&w->player(), &VlcPlayer::playing);
         w->show();
-        if (!QTest::qWaitFor([&] { return playing->count() >= 1; }, kPlayBound))
-            return nullptr;
+        if (!QTest::qWaitFor([&] { return playing->count() >= 1; }, kPlayBound)) return nullptr;
         return w;
     }
 
@@ -108,9 +107,10 @@ private slots:
         inside.start(10);
         const QPoint centre = w->VLC->mapToGlobal(w->VLC->rect().center());
         QProcess click;
-        click.start(xdotool, {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                              QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        click.start(xdotool,
+                    {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                     QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                     QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(shown, kPlayBound);
         QTRY_COMPARE_WITH_TIMEOUT(click.state(), QProcess::NotRunning, kPlayBound);
         QCOMPARE(click.exitCode(), 0);
@@ -137,7 +137,9 @@ private slots:
         w.IPTV_URL = QStringLiteral("http://127.0.0.1:%1/live").arg(probe.serverPort());
         probe.close();
         bool fullScreenAtError = true;
-        watching.beforeError = [&] { fullScreenAtError = w.fullScreenForm() && w.fullScreenForm()->isVisible(); };
+        watching.beforeError = [&] {
+            fullScreenAtError = w.fullScreenForm() && w.fullScreenForm()->isVisible();
+        };
         w.show();
         QWindow* home = w.VLC->windowHandle()->parent();
         // The preview starts inside the full-screen view's loop, which its fourth error ends.
@@ -184,8 +186,7 @@ private slots:
         QTimer inside;
         connect(&inside, &QTimer::timeout, this, [&] {
             TFullScreenForm* form = w->fullScreenForm();
-            if (!form || !form->isVisible() || seen)
-                return;
+            if (!form || !form->isVisible() || seen) return;
             seen = Inside{prompts.texts(),
                           form->geometry(),
                           form->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
@@ -198,8 +199,7 @@ private slots:
                 seen->keptByPassiveKeys = seen->keptByPassiveKeys && form->isVisible();
             }
             QTest::keyClick(form, Qt::Key(key));
-            if (form->isVisible())
-                form->reject(); // the key failed; end the view so the test can report it
+            if (form->isVisible()) form->reject(); // the key failed; end the view so the test can report it
         });
         inside.start(10);
         QTest::mouseDClick(w->VLC, Qt::LeftButton);

@@ -1,5 +1,5 @@
-#include "Global.h"
 #include "LibVlc.h"
+#include "Global.h"
 #include "RecordingPrompts.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
@@ -28,8 +28,7 @@ class LibVlcTest : public QObject
         w.action(QStringLiteral("btnplay"))->trigger();
         // The preview is modal: had one opened, the trigger would have returned only after it.
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm_VLC*>(top))
-                return {QStringLiteral("a preview window was left behind")};
+            if (qobject_cast<TForm_VLC*>(top)) return {QStringLiteral("a preview window was left behind")};
         QStringList shown;
         for (const RecordingPrompts::Box& b : prompts.boxes)
             shown << b.kind + QLatin1Char(':') + b.text;
@@ -71,7 +70,8 @@ private slots:
         qputenv("KIVORA_LIBVLC", library.toUtf8());
         QVERIFY(!LibVlc::load());
         // Before the list test: an empty list gives the box too.
-        QCOMPARE(playOnEmptyList(), QStringList{QStringLiteral("error:VLC is not installed: preview not avaiable ")});
+        QCOMPARE(playOnEmptyList(),
+                 QStringList{QStringLiteral("error:VLC is not installed: preview not avaiable ")});
     }
 
     void theNextPlayTriesAgainAndLoadsOnce()

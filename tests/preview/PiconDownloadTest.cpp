@@ -1,7 +1,7 @@
+#include "PiconDownload.h"
 #include "EncodedImage.h"
 #include "HostileServer.h"
 #include "HttpTestServer.h"
-#include "PiconDownload.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -17,8 +17,10 @@ QByteArray encoded(const char* format, QColor colour = QColor(200, 40, 40))
 }
 
 // Qt writes no GIF: an 8 x 6 picture of the same colour, GIF89a.
-const QByteArray kGif = QByteArray::fromHex("4749463839610800060" "0f00000c82828000000"
-                                            "21f90400000000002c00000000080006000002068" "48fa9cb7d05003b");
+const QByteArray kGif = QByteArray::fromHex("4749463839610800060"
+                                            "0f00000c82828000000"
+                                            "21f90400000000002c00000000080006000002068"
+                                            "48fa9cb7d05003b");
 
 // A field of /proc/self/status ("Threads", "VmRSS" in kB).
 qint64 processStatus(const QByteArray& field)
@@ -26,7 +28,8 @@ qint64 processStatus(const QByteArray& field)
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     return -1;
 }
 
@@ -133,11 +136,13 @@ private slots:
         QTest::addColumn<int>("intervalMs");
         const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n";
         QTest::newRow("endless headers") << ok << QByteArray("X-Pad: ").append(200, 'a').append("\r\n") << 0;
-        QTest::newRow("endless 100 Continue") << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << 0;
+        QTest::newRow("endless 100 Continue")
+            << QByteArray() << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << 0;
         QTest::newRow("endless body") << ok + "\r\n" + encoded("PNG") << QByteArray(64 * 1024, '\0') << 0;
         QTest::newRow("drip") << QByteArray() << QByteArray("H") << 200;
         QTest::newRow("one huge header line")
-            << ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\n" + encoded("PNG") << QByteArray() << 0;
+            << ok + "X-Big: " + QByteArray(300 * 1024, 'b') + "\r\n\r\n" + encoded("PNG") << QByteArray()
+            << 0;
     }
     void hostileServersLeaveNothingBehind()
     {
@@ -158,7 +163,8 @@ private slots:
             QCOMPARE(hostile.accepted(), 1);
         } // the server's own threads end here
         const qint64 threadsAfter = processStatus("Threads");
-        QVERIFY2(threadsAfter <= threads, qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadsAfter).arg(threads)));
+        QVERIFY2(threadsAfter <= threads,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadsAfter).arg(threads)));
         const qint64 grownKb = processStatus("VmRSS") - memoryKb;
         QVERIFY2(grownKb < 32 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grownKb)));
     }

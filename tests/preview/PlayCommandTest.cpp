@@ -25,8 +25,7 @@ namespace {
 TForm_VLC* openPreview()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TForm_VLC*>(w))
-            return preview;
+        if (auto* preview = qobject_cast<TForm_VLC*>(w)) return preview;
     return nullptr;
 }
 
@@ -65,10 +64,8 @@ class PlayCommandTest : public QObject
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             TForm_VLC* preview = openPreview();
-            if (!preview)
-                return;
-            if (!probe.initialInterval)
-                probe.initialInterval = preview->Timerpw->interval();
+            if (!preview) return;
+            if (!probe.initialInterval) probe.initialInterval = preview->Timerpw->interval();
             if (!preview->title().isEmpty()) {
                 probe.title = preview->title();
                 probe.mainHiddenWhilePlaying = !w.isVisible();
@@ -78,8 +75,7 @@ class PlayCommandTest : public QObject
         tick.start(10);
         w.action(QStringLiteral("btnplay"))->trigger();
         tick.stop();
-        if (afterClose)
-            afterClose();
+        if (afterClose) afterClose();
         // After any kind of end: the main window is back and the preview is gone.
         if (!w.isVisible() || openPreview() || QGuiApplication::overrideCursor())
             probe.title = QStringLiteral("the end left the main window hidden, a preview or the hourglass");
@@ -97,11 +93,11 @@ private slots:
     void outsideAdminModeThePreviewEndsByItself()
     {
         RecordingPrompts prompts;
-        const PreviewProbe probe = play(false, server.url("/frame.png"), prompts, [](TForm_VLC& preview, TForm_Main&) {
-            // The seam: ten seconds in the program. Setting it restarts a running timer.
-            if (preview.Timerpw->interval() != 300)
-                preview.Timerpw->setInterval(300);
-        });
+        const PreviewProbe probe =
+            play(false, server.url("/frame.png"), prompts, [](TForm_VLC& preview, TForm_Main&) {
+                // The seam: ten seconds in the program. Setting it restarts a running timer.
+                if (preview.Timerpw->interval() != 300) preview.Timerpw->setInterval(300);
+            });
         QCOMPARE(probe.initialInterval, 10000);
         QCOMPARE(probe.title, QStringLiteral("3-Rai 1 (10 sec Preview)"));
         QVERIFY(probe.mainHiddenWhilePlaying);
@@ -111,12 +107,13 @@ private slots:
     void inAdminModeThePreviewPlaysUntilClosed()
     {
         RecordingPrompts prompts;
-        const PreviewProbe probe = play(true, server.url("/frame.png"), prompts, [](TForm_VLC& preview, TForm_Main&) {
-            if (!preview.title().isEmpty() && !QGuiApplication::overrideCursor()) {
-                QVERIFY(!preview.Timerpw->isActive());
-                preview.NxGl_ExitClick();
-            }
-        });
+        const PreviewProbe probe =
+            play(true, server.url("/frame.png"), prompts, [](TForm_VLC& preview, TForm_Main&) {
+                if (!preview.title().isEmpty() && !QGuiApplication::overrideCursor()) {
+                    QVERIFY(!preview.Timerpw->isActive());
+                    preview.NxGl_ExitClick();
+                }
+            });
         QCOMPARE(probe.title, QStringLiteral("3-Rai 1"));
         QVERIFY(probe.mainHiddenWhilePlaying);
         QVERIFY(prompts.boxes.isEmpty());
@@ -130,12 +127,12 @@ private slots:
         QSignalSpy quitting(qApp, &QGuiApplication::lastWindowClosed);
         qsizetype quitsWhilePreviewing = -1;
         QTimer::singleShot(0, this, [&] {
-            play(false, server.url("/frame.png"), prompts,
-                 [](TForm_VLC& preview, TForm_Main&) {
-                     if (preview.Timerpw->interval() != 300)
-                         preview.Timerpw->setInterval(300);
-                 },
-                 [&] { quitsWhilePreviewing = quitting.count(); });
+            play(
+                false, server.url("/frame.png"), prompts,
+                [](TForm_VLC& preview, TForm_Main&) {
+                    if (preview.Timerpw->interval() != 300) preview.Timerpw->setInterval(300);
+                },
+                [&] { quitsWhilePreviewing = quitting.count(); });
             QCoreApplication::exit(42);
         });
         QCOMPARE(QCoreApplication::exec(), 42);

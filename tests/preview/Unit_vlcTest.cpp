@@ -1,3 +1,4 @@
+#include "Unit_vlc.h"
 #include "EncodedImage.h"
 #include "HeaderCaption.h"
 #include "HeaderPanel.h"
@@ -6,7 +7,6 @@
 #include "PictureBox.h"
 #include "RecordingPrompts.h"
 #include "TestEnvironment.h"
-#include "Unit_vlc.h"
 #include "VideoArea.h"
 #include "VlcPlayer.h"
 
@@ -81,8 +81,10 @@ private slots:
         QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(w->NxHp_Main->stripHeight(), 29);
         QCOMPARE(QRect(w->VLC->mapTo(w.get(), QPoint(0, 0)), w->VLC->size()), QRect(7, 157, 450, 346));
-        QCOMPARE(QRect(w->NxIg_PIC->mapTo(w->NxPanel1, QPoint(0, 0)), w->NxIg_PIC->size()), QRect(14, 9, 121, 107));
-        QCOMPARE(QRect(w->NxImage1->mapTo(w->NxPanel1, QPoint(0, 0)), w->NxImage1->size()), QRect(148, 9, 301, 107));
+        QCOMPARE(QRect(w->NxIg_PIC->mapTo(w->NxPanel1, QPoint(0, 0)), w->NxIg_PIC->size()),
+                 QRect(14, 9, 121, 107));
+        QCOMPARE(QRect(w->NxImage1->mapTo(w->NxPanel1, QPoint(0, 0)), w->NxImage1->size()),
+                 QRect(148, 9, 301, 107));
         QCOMPARE(w->NxPanel1->height(), 124);
         QCOMPARE(w->NxIg_PIC->picture(), TForm_VLC::defaultPicon());
         QVERIFY(!TForm_VLC::defaultPicon().isNull() && !TForm_VLC::banner().isNull());
@@ -167,8 +169,7 @@ private slots:
         QSignalSpy playing(&w->player(), &VlcPlayer::playing);
         QElapsedTimer sincePicon;
         server.onRequest = [&](const QByteArray& path) {
-            if (path == "/silent.png")
-                sincePicon.start();
+            if (path == "/silent.png") sincePicon.start();
         };
         w->show();
         QTRY_COMPARE_WITH_TIMEOUT(w->title(), title, kPlayBound);
@@ -197,8 +198,9 @@ private slots:
         // What the screen shows, not what Qt would paint: the picon fetched after the main
         // window was hidden reaches the display.
         const QPoint picon = w->NxIg_PIC->mapToGlobal(w->NxIg_PIC->pictureRect().center());
-        QTRY_COMPARE_WITH_TIMEOUT(w->screen()->grabWindow(0, picon.x(), picon.y(), 1, 1).toImage().pixelColor(0, 0),
-                                  QColor(Qt::red), kPlayBound);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w->screen()->grabWindow(0, picon.x(), picon.y(), 1, 1).toImage().pixelColor(0, 0),
+            QColor(Qt::red), kPlayBound);
         w->NxGl_ExitClick();
     }
 

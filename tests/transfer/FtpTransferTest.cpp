@@ -268,7 +268,8 @@ private slots:
         server.putList(remote);
         writeFile(localFile(), "earlier copy");
         QCOMPARE(retrieve(requestFor(server)).kind, kind);
-        QCOMPARE(readAll(localFile()), kind == FtpOutcome::Kind::Retrieved ? remote : QByteArray("earlier copy"));
+        QCOMPARE(readAll(localFile()),
+                 kind == FtpOutcome::Kind::Retrieved ? remote : QByteArray("earlier copy"));
     }
 
     void missingLocalFolderFailsBeforeConnecting()

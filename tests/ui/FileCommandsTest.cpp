@@ -222,7 +222,8 @@ private slots:
                                       {"save", "Quobe Velta Kivora|*.uiptv", 0, "Farlintex", "uiptv"}};
         QTest::newRow("TM210") << 1 << QList<Shown>{{"save", "Quobe TM210 Kivora|*.cfg", 0, "", "cfg"}};
         QTest::newRow("TM260") << 2 << QList<Shown>{{"save", "Quobe TM260 Kivora|*.cfg", 0, "", "cfg"}};
-        QTest::newRow("M3U playlist") << 3 << QList<Shown>{{"save", "M3U playlist|*.m3u;*.m3u8", 0, "", "m3u"}};
+        QTest::newRow("M3U playlist")
+            << 3 << QList<Shown>{{"save", "M3U playlist|*.m3u;*.m3u8", 0, "", "m3u"}};
         QTest::newRow("Text list") << 4 << QList<Shown>{{"save", "Text list|*.txt", 0, "", "txt"}};
         QTest::newRow("closed") << -1 << QList<Shown>{};
     }
@@ -394,8 +395,8 @@ private slots:
         QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("entered");
         QTest::addColumn<QStringList>("boxes");
-        const QString other =
-            QStringLiteral("Cannot open file \"%1\". Only .uiptv, .m3u, .m3u8, .cfg and .txt files can be opened.");
+        const QString other = QStringLiteral(
+            "Cannot open file \"%1\". Only .uiptv, .m3u, .m3u8, .cfg and .txt files can be opened.");
         QTest::newRow("other extension")
             << QStringList{"notes.doc"} << false << false << true << QStringList{other};
         QTest::newRow("two files") << QStringList{"a.uiptv", "b.uiptv"} << false << false << false
@@ -468,7 +469,8 @@ private slots:
         h.prompts.boxes.clear();
         h.chooser.pick(h.path("tm.cfg"));
         h.fileCommands().pop_260Click();
-        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")), QByteArray("I: http://h/1 ??\r\nI: http://h/2 CAF\xE9\r\n"));
+        QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
+                 QByteArray("I: http://h/1 ??\r\nI: http://h/2 CAF\xE9\r\n"));
         QCOMPARE(h.prompts.kinds(), QStringList{"information"});
         QCOMPARE(h.prompts.texts(), QStringList{CfgFile::lossyCharactersText({0}, h.list())});
     }

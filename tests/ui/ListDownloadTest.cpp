@@ -330,8 +330,8 @@ private slots:
         QTest::addColumn<int>("finalReply"); // after half of the file; 0 for none
         QTest::addColumn<QString>("box");
         const QByteArray whole = uiptv({kNews, kSport, kMovies});
-        const QString incomplete = QStringLiteral(
-            "The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.");
+        const QString incomplete = QStringLiteral("The list received from the receiver was incomplete; it "
+                                                  "was not loaded and the earlier copy was kept.");
         QTest::newRow("426 after half") << whole << 426 << "Error #426";
         QTest::newRow("226 after half") << whole << 0 << incomplete;
         QTest::newRow("fewer records than announced")

@@ -1,6 +1,6 @@
 #include "Global.h"
-#include "ListDocument.h"
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "SingleInstance.h"
@@ -71,10 +71,10 @@ private slots:
         Global g;
         RecordingPrompts prompts;
         TForm_Main w(g, prompts, {});
-        const QStringList expected{"Open file",  "Syncronize",    "Download",   "Save file",  "Add service",
-                                   "Edit service", "Delete service", "Move Row Up", "Move Row Down", "Capitalize",
-                                   "Upper Case", "Lower Case",    "Search",     "Play",       "Option",
-                                   "Info",       "Exit"};
+        const QStringList expected{
+            "Open file",      "Syncronize",  "Download",      "Save file",  "Add service", "Edit service",
+            "Delete service", "Move Row Up", "Move Row Down", "Capitalize", "Upper Case",  "Lower Case",
+            "Search",         "Play",        "Option",        "Info",       "Exit"};
         QStringList hints;
         for (QAction* a : w.toolbar()->actions())
             if (!a->objectName().isEmpty()) // the gaps are unnamed
@@ -155,7 +155,8 @@ private slots:
         RecordingPrompts prompts;
         TForm_Main w(g, prompts, args);
         QCOMPARE(w.services().RowCount(), rows);
-        QCOMPARE(prompts.texts(), rows ? QStringList{"Service added   : 3\r\nService updated : 0"} : QStringList{});
+        QCOMPARE(prompts.texts(),
+                 rows ? QStringList{"Service added   : 3\r\nService updated : 0"} : QStringList{});
         QCOMPARE(w.services().SelectedRow(), rows ? 0 : -1);
         QCOMPARE(w.statusText(), QStringLiteral("No File Open"));
         QVERIFY(!w.document().ListModified());

@@ -275,8 +275,8 @@ private slots:
         // A character of two code units with room for one is refused whole.
         d->NxEd_FTP_pwd->load(QString(39, QLatin1Char('p')));
         d->NxEd_FTP_pwd->end(false);
-        QTest::sendKeyEvent(QTest::Click, d->NxEd_FTP_pwd, Qt::Key_unknown, QString::fromUtf8("\xF0\x9F\x98\x80"),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, d->NxEd_FTP_pwd, Qt::Key_unknown,
+                            QString::fromUtf8("\xF0\x9F\x98\x80"), Qt::NoModifier);
         QCOMPARE(d->NxEd_FTP_pwd->text(), QString(39, QLatin1Char('p')));
         delete d;
 
