@@ -26,11 +26,9 @@ void ImportFrame::start()
 bool ImportFrame::SerExist(const QString& sername, const QString& slink, const QString& ulink,
                            const QString& adult)
 {
-    if (!m_mergeMode)
-        return false;
+    if (!m_mergeMode) return false;
     const int row = firstRowNamed(m_encoder.encode(sername));
-    if (row < 0)
-        return false;
+    if (row < 0) return false;
     m_list.updateService(row, slink, ulink, adult == QLatin1String("1"));
     return true;
 }

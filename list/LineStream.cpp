@@ -242,9 +242,8 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
 QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
 {
     const QByteArrayView raw(m_buf.constData() + start, stop - start);
-    const bool asIs = m_encoding == TextLines::Encoding::Ansi
-                          ? isAscii(raw)
-                          : !isUtf16() && raw.isValidUtf8();
+    const bool asIs =
+        m_encoding == TextLines::Encoding::Ansi ? isAscii(raw) : !isUtf16() && raw.isValidUtf8();
     if (asIs) return raw;
     const QStringView text = decode(start, stop);
     if (m_utf8Line.size() < m_toUtf8.requiredSpace(text.size()))

@@ -54,7 +54,8 @@ ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
             return ReadOutcome::Abandoned;
         }
         const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
-        frame.take(ServiceTexts{fields.first(name.size()), trimmedView(line), fields.sliced(name.size()), false});
+        frame.take(
+            ServiceTexts{fields.first(name.size()), trimmedView(line), fields.sliced(name.size()), false});
     }
     return ReadOutcome::Completed;
 }

@@ -145,8 +145,7 @@ void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView pico
 void ServiceList::replaceRow(int row, const ServiceTexts& t)
 {
     ServiceRecord& record = m_rows[size_t(row)];
-    if (m_arena.overwrite(record, t))
-        return;
+    if (m_arena.overwrite(record, t)) return;
     const ServiceRecord stored = m_arena.store(t);
     m_arena.release(record);
     record = stored;
@@ -155,8 +154,7 @@ void ServiceList::replaceRow(int row, const ServiceTexts& t)
 
 void ServiceList::reclaimGarbage()
 {
-    if (m_arena.wantsCompaction())
-        m_arena.compact(m_rows.data(), m_rows.size());
+    if (m_arena.wantsCompaction()) m_arena.compact(m_rows.data(), m_rows.size());
 }
 
 void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
@@ -224,8 +222,7 @@ void ServiceList::ClearRows()
     m_rows.clear();
     m_rows.shrink_to_fit();
     m_arena.clear();
-    if (!m_bulk)
-        endResetModel();
+    if (!m_bulk) endResetModel();
     m_selected = -1;
     emit selectedRowChanged(-1);
     emit replaced();
@@ -298,8 +295,7 @@ std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& row
     }
     m_rows.erase(m_rows.begin() + qsizetype(write), m_rows.end());
     reclaimGarbage();
-    if (m_selected >= RowCount())
-        m_selected = RowCount() - 1;
+    if (m_selected >= RowCount()) m_selected = RowCount() - 1;
     endChange(rows, true);
     emit selectedRowChanged(m_selected);
     return taken;

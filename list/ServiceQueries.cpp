@@ -22,8 +22,7 @@ bool isQtSpace(char c)
 // turn them into ASCII ones.
 QByteArray nameKey(QByteArrayView name)
 {
-    if (!isAscii(name))
-        return storedText(name).trimmed().toCaseFolded().toUtf8();
+    if (!isAscii(name)) return storedText(name).trimmed().toCaseFolded().toUtf8();
     qsizetype first = 0, last = name.size();
     while (first < last && isQtSpace(name[first]))
         ++first;

@@ -54,7 +54,7 @@ TEST(DuplicateRowsBeyondAscii, NamesFoldAndTrimAsQtDoes)
 {
     ServiceList list;
     fillList(list, {{"Kino", "1", "", false},
-                    {QString::fromUtf8("\u212Aino"), "2", "", false}, // KELVIN SIGN folds to k
+                    {QString::fromUtf8("\u212Aino"), "2", "", false},  // KELVIN SIGN folds to k
                     {QString::fromUtf8("\u00A0kINO"), "3", "", false}, // no-break space is trimmed
                     {QString::fromUtf8("Ärzte"), "4", "", false},
                     {QString::fromUtf8("ärzte"), "5", "", false},
@@ -95,7 +95,8 @@ TEST(RowsContaining, CaseFoldsBeyondAscii)
         const char* text;
         std::vector<int> rows;
     };
-    for (const Case& c : {Case{"ärzte", {0}}, Case{"kin", {1, 2}}, Case{"\u212AIN", {1, 2}}, Case{"arzte", {3}}})
+    for (const Case& c :
+         {Case{"ärzte", {0}}, Case{"kin", {1, 2}}, Case{"\u212AIN", {1, 2}}, Case{"arzte", {3}}})
         EXPECT_EQ(rowsContaining(list, QString::fromUtf8(c.text)), c.rows) << c.text;
 }
 
