@@ -1,6 +1,7 @@
 #include "LineStream.h"
 
 #include "AsciiText.h"
+#include "StoredUtf8.h"
 #include "Trim.h"
 #include "Utf8Validator.h"
 #include "Windows1252.h"
@@ -246,8 +247,8 @@ QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
         m_encoding == TextLines::Encoding::Ansi ? isAscii(raw) : !isUtf16() && raw.isValidUtf8();
     if (asIs) return raw;
     const QStringView text = decode(start, stop);
-    if (m_utf8Line.size() < m_toUtf8.requiredSpace(text.size()))
-        m_utf8Line.resize(m_toUtf8.requiredSpace(text.size()));
+    if (m_utf8Line.size() < StoredUtf8::maxBytes(text.size()))
+        m_utf8Line.resize(StoredUtf8::maxBytes(text.size()));
     char* out = m_utf8Line.data();
-    return QByteArrayView(out, m_toUtf8.appendToBuffer(out, text) - out);
+    return QByteArrayView(out, StoredUtf8::append(out, text) - out);
 }

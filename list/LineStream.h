@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 class QIODevice;
 
@@ -41,8 +40,8 @@ public:
     // The next line without its break, or false after the last. The view stays valid until
     // the next call.
     bool next(QStringView& line);
-    // The same in UTF-8, by the same decoding rules. A line of valid UTF-8 (or of ASCII in
-    // the ANSI code page) is handed over as the file holds it, decoded nowhere.
+    // The same in the list's stored UTF-8 (StoredUtf8), by the same decoding rules. A line of valid UTF-8 (or
+    // of ASCII in the ANSI code page) is handed over as the file holds it, decoded nowhere.
     bool nextUtf8(QByteArrayView& line);
 
 private:
@@ -73,6 +72,5 @@ private:
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     QStringDecoder m_utf8;
     QString m_line;
-    QStringEncoder m_toUtf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     QByteArray m_utf8Line;
 };

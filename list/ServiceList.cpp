@@ -1,6 +1,7 @@
 #include "ServiceList.h"
 
 #include "AsciiText.h"
+#include "StoredUtf8.h"
 
 #include <QLatin1StringView>
 #include <algorithm>
@@ -17,7 +18,7 @@ bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
         if (isAscii(name.first(k)))
             return QLatin1StringView(name.data(), k).compare(text, Qt::CaseInsensitive) == 0;
     }
-    const QString decoded = storedText(name);
+    const QString decoded = StoredUtf8::decode(name);
     return decoded.size() >= k && QStringView(decoded).left(k).compare(text, Qt::CaseInsensitive) == 0;
 }
 
@@ -92,11 +93,11 @@ QString ServiceList::cellText(int col, int row) const
     const ServiceTexts t = texts(row);
     switch (col) {
     case ColName:
-        return storedText(t.name);
+        return StoredUtf8::decode(t.name);
     case ColIptv:
-        return storedText(t.url);
+        return StoredUtf8::decode(t.url);
     case ColPicon:
-        return storedText(t.picon);
+        return StoredUtf8::decode(t.picon);
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "ServiceList.h"
+#include "StoredUtf8.h"
 
 #include <QByteArrayView>
 #include <QCollator>
@@ -22,7 +23,7 @@ bool isQtSpace(char c)
 // turn them into ASCII ones.
 QByteArray nameKey(QByteArrayView name)
 {
-    if (!isAscii(name)) return storedText(name).trimmed().toCaseFolded().toUtf8();
+    if (!isAscii(name)) return StoredUtf8::decode(name).trimmed().toCaseFolded().toUtf8();
     qsizetype first = 0, last = name.size();
     while (first < last && isQtSpace(name[first]))
         ++first;
@@ -49,7 +50,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending)
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(n));
     for (int r = 0; r < n; ++r)
-        keys.push_back(collator.sortKey(storedText(list.texts(r).name).toCaseFolded()));
+        keys.push_back(collator.sortKey(StoredUtf8::decode(list.texts(r).name).toCaseFolded()));
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
@@ -98,7 +99,7 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
         if (textIsAscii && isAscii(field))
             return QLatin1StringView(field.data(), field.size())
                 .contains(QLatin1StringView(latin1), Qt::CaseInsensitive);
-        return storedText(field).contains(text, Qt::CaseInsensitive);
+        return StoredUtf8::decode(field).contains(text, Qt::CaseInsensitive);
     };
     const auto matches = [&list, &fieldContains](int r) {
         const ServiceTexts s = list.texts(r);

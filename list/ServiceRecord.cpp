@@ -1,6 +1,7 @@
 #include "ServiceRecord.h"
 
-#include <QStringDecoder>
+#include "StoredUtf8.h"
+
 #include <cstring>
 
 namespace {
@@ -66,14 +67,7 @@ void ServiceTexts::encode(char* out) const
 
 Service ServiceTexts::toService() const
 {
-    return Service{storedText(name), storedText(url), storedText(picon), adult};
-}
-
-QString storedText(QByteArrayView utf8)
-{
-    if (!utf8.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(utf8);
-    QStringDecoder keepMark(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return keepMark.decode(utf8);
+    return Service{StoredUtf8::decode(name), StoredUtf8::decode(url), StoredUtf8::decode(picon), adult};
 }
 
 ServiceTexts ServiceEncoder::encode(const QString& name, const QString& url, const QString& picon, bool adult)
@@ -81,12 +75,12 @@ ServiceTexts ServiceEncoder::encode(const QString& name, const QString& url, con
     const QString* texts[] = {&name, &url, &picon};
     qsizetype space = 0;
     for (const QString* t : texts)
-        space += m_utf8.requiredSpace(t->size());
+        space += StoredUtf8::maxBytes(t->size());
     if (m_buffer.size() < size_t(space)) m_buffer.resize(size_t(space));
     QByteArrayView fields[3];
     char* out = m_buffer.data();
     for (int i = 0; i < 3; ++i) {
-        char* end = m_utf8.appendToBuffer(out, *texts[i]);
+        char* end = StoredUtf8::append(out, *texts[i]);
         fields[i] = QByteArrayView(out, end - out);
         out = end;
     }

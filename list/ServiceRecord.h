@@ -3,7 +3,6 @@
 #include "Service.h"
 
 #include <QByteArrayView>
-#include <QStringEncoder>
 #include <vector>
 
 // A service as the list stores it: the address of one block of bytes holding a flag byte,
@@ -32,9 +31,6 @@ struct ServiceTexts
     Service toService() const;
 };
 
-// The text of a stored field. A leading U+FEFF is part of the text, not a mark to drop.
-QString storedText(QByteArrayView utf8);
-
 // Turns QStrings into the UTF-8 fields of a record, in one buffer reused from call to call.
 // The fields view the buffer until the next call.
 class ServiceEncoder
@@ -46,5 +42,4 @@ public:
 
 private:
     std::vector<char> m_buffer;
-    QStringEncoder m_utf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
 };

@@ -143,7 +143,12 @@ TEST(ServiceListStorage, TextsComeBackAsTheyWereStored)
 {
     const QString cases[] = {QString(QChar(0xFEFF)) + "Mark kept", QString("NUL") + QChar(0) + "inside",
                              QString::fromUtf8("\xF0\x9F\x93\xBA Caf\xC3\xA9"), QString(200, QChar(0x3042)),
-                             ""};
+                             "",
+                             // Lone surrogates, which a UTF-16 file may hold, at the start, inside
+                             // and at the end, and one beside a whole pair.
+                             QString(QChar(0xDC00)) + "low first", QString("high") + QChar(0xD800) + "inside",
+                             QString("ends high") + QChar(0xDBFF),
+                             QString::fromUtf8("\xF0\x9F\x93\xBA") + QChar(0xDFFF) + QChar(0xFEFF)};
     for (const QString& text : cases) {
         ServiceList list;
         fillList(list, {{text, text + "/url", text, true}});
