@@ -74,7 +74,8 @@ QString decode(QByteArrayView bytes)
     const char* p = bytes.data();
     const char* end = p + bytes.size();
     const char* surrogate = findSurrogate(p, end);
-    if (surrogate == end) return bytes.startsWith("\xEF\xBB\xBF") ? decodeValid(bytes) : QString::fromUtf8(bytes);
+    if (surrogate == end)
+        return bytes.startsWith("\xEF\xBB\xBF") ? decodeValid(bytes) : QString::fromUtf8(bytes);
     QString text;
     text.reserve(bytes.size());
     for (;;) {
