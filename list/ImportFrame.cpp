@@ -33,13 +33,29 @@ bool ImportFrame::SerExist(const QString& sername, const QString& slink, const Q
     return true;
 }
 
-int ImportFrame::firstRowNamed(QByteArrayView name)
+void ImportFrame::buildIndexOnce()
 {
     if (!m_indexBuilt) {
         m_firstRowByName.build(m_list);
         m_indexBuilt = true;
     }
-    return m_firstRowByName.find(name, m_list);
+}
+
+int ImportFrame::firstRowNamed(QByteArrayView name)
+{
+    buildIndexOnce();
+    const bool expected = name.data() == m_expected.data() && name.size() == m_expected.size();
+    m_expected = {};
+    return m_firstRowByName.find(name, expected ? m_expectedHash : NameIndex::hashOf(name), m_list);
+}
+
+void ImportFrame::expect(QByteArrayView name)
+{
+    if (!m_mergeMode) return;
+    buildIndexOnce();
+    m_expected = name;
+    m_expectedHash = NameIndex::hashOf(name);
+    m_firstRowByName.prefetch(m_expectedHash);
 }
 
 void ImportFrame::indexLastRow()

@@ -33,6 +33,10 @@ public:
     void take(Service&& entry);
     // The same for an entry in UTF-8 (valid UTF-8 only), as a reader of UTF-8 lines has it.
     void take(const ServiceTexts& entry);
+    // The name of the entry the reader will take next, known before its other fields: a
+    // merge starts looking it up while the reader goes on. The bytes must stay where they
+    // are until that take().
+    void expect(QByteArrayView name);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.
@@ -51,6 +55,7 @@ private:
     void endEntries();
     // The first row named name, by the index, which is built on the first call of an import.
     int firstRowNamed(QByteArrayView name);
+    void buildIndexOnce();
     // Puts the row just appended into the index, once there is one.
     void indexLastRow();
 
@@ -63,6 +68,8 @@ private:
     // never rewritten during an import.
     NameIndex m_firstRowByName;
     bool m_indexBuilt = false;
+    QByteArrayView m_expected; // the name expect() hashed, and its hash
+    std::size_t m_expectedHash = 0;
     bool m_inBulk = false;
     ServiceEncoder m_encoder;
 };

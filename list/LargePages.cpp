@@ -11,7 +11,7 @@ namespace LargePages {
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
-constexpr std::size_t kMappedFrom = 2 * kLargePage;
+constexpr std::size_t kMappedFrom = kLargePage;
 
 std::size_t roundUp(std::size_t bytes)
 {

@@ -4,7 +4,7 @@
 #include <new>
 
 // Memory for the big blocks of a large list. A fresh page costs more here than the parsing
-// that fills it, so blocks of a few MiB and more are mapped on their own and asked to use
+// that fills it, so blocks of 2 MiB and more are mapped on their own and asked to use
 // large pages (one fault per 2 MiB instead of one per 4 KiB); smaller ones come from malloc.
 namespace LargePages {
 

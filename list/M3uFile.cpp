@@ -7,6 +7,7 @@
 #include "Trim.h"
 
 #include <string>
+#include <string_view>
 
 namespace M3uFile {
 namespace {
@@ -27,7 +28,11 @@ QByteArrayView nameOf(QByteArrayView info)
 // The text between tvg-logo=" and the next double quote, untrimmed; empty without both.
 QByteArrayView logoOf(QByteArrayView info)
 {
-    const qsizetype tag = info.indexOf(kLogo);
+    // std::string_view's search scans for the first byte with memchr; Qt's rolling hash
+    // costs several times as much on lines this short.
+    const size_t found = std::string_view(info.data(), size_t(info.size()))
+                             .find(std::string_view(kLogo.data(), size_t(kLogo.size())));
+    const qsizetype tag = found == std::string_view::npos ? -1 : qsizetype(found);
     if (tag < 0) return {};
     const QByteArrayView value = info.sliced(tag + kLogo.size());
     const qsizetype quote = value.indexOf('"');
@@ -49,6 +54,7 @@ ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
         const QByteArrayView logo = logoOf(info);
         infoFields.assign(name.data(), size_t(name.size()));
         infoFields.append(logo.data(), size_t(logo.size()));
+        frame.expect(QByteArrayView(infoFields.data(), name.size()));
         if (!LineList.nextUtf8(line)) {
             frame.showError(missingUrlLineText());
             return ReadOutcome::Abandoned;

@@ -43,8 +43,18 @@ std::size_t NameIndex::slotOf(QByteArrayView name, std::size_t hash, const Servi
 
 int NameIndex::find(QByteArrayView name, const ServiceList& list) const
 {
+    return find(name, hashOf(name), list);
+}
+
+int NameIndex::find(QByteArrayView name, std::size_t hash, const ServiceList& list) const
+{
     if (m_slots.empty()) return -1;
-    return m_slots[slotOf(name, hashOf(name), list)].row;
+    return m_slots[slotOf(name, hash, list)].row;
+}
+
+void NameIndex::prefetch(std::size_t hash) const
+{
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
 }
 
 void NameIndex::add(int row, const ServiceList& list)
@@ -65,7 +75,7 @@ void NameIndex::insert(std::size_t hash, int row)
 
 void NameIndex::rehash(std::size_t size)
 {
-    std::vector<Slot> old(size, Slot{0, -1});
+    decltype(m_slots) old(size, Slot{0, -1});
     old.swap(m_slots);
     m_count = 0;
     // The stored 32 bits of a hash place it as the whole hash does, in up to 2^32 slots.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LargePages.h"
+
 #include <QByteArrayView>
 #include <cstdint>
 #include <vector>
@@ -16,6 +18,12 @@ public:
     void build(const ServiceList& list);
     // The row named name, or -1.
     int find(QByteArrayView name, const ServiceList& list) const;
+    // The same for a name whose hash() is known.
+    int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
+    static std::size_t hashOf(QByteArrayView name);
+    // Starts loading the slot where a search for this hash begins, so that a find() a
+    // little later finds it in the cache instead of waiting for memory.
+    void prefetch(std::size_t hash) const;
     // A row whose name the index does not hold yet.
     void add(int row, const ServiceList& list);
 
@@ -26,11 +34,12 @@ private:
         std::int32_t row; // -1: free
     };
 
-    static std::size_t hashOf(QByteArrayView name);
     std::size_t slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
     void insert(std::size_t hash, int row);
     void rehash(std::size_t size);
 
-    std::vector<Slot> m_slots;
+    // On large pages: the probes land anywhere in the table, and with 4 KiB pages nearly
+    // every one would also miss the address cache.
+    std::vector<Slot, LargePages::Allocator<Slot>> m_slots;
     std::size_t m_count = 0;
 };

@@ -139,7 +139,10 @@ void ServiceList::updateService(int row, const QString& url, const QString& pico
 
 void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult)
 {
-    replaceRow(row, ServiceTexts{texts(row).name, url, picon, adult});
+    const ServiceTexts stored = texts(row);
+    // A Sync of a list into itself updates every row to what it holds: nothing to write.
+    if (stored.url == url && stored.picon == picon && stored.adult == adult) return;
+    replaceRow(row, ServiceTexts{stored.name, url, picon, adult});
     emitRowChanged(row, ColIptv, ColAdult);
 }
 
