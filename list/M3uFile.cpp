@@ -25,14 +25,19 @@ QByteArrayView nameOf(QByteArrayView info)
     return comma < 0 ? info : trimmedView(info.sliced(comma + 1));
 }
 
+// Where needle starts in text, or -1. std::string_view's search scans for the first byte
+// with memchr; Qt's rolling hash costs several times as much on lines this short.
+qsizetype find(QByteArrayView text, QByteArrayView needle)
+{
+    const size_t at = std::string_view(text.data(), size_t(text.size()))
+                          .find(std::string_view(needle.data(), size_t(needle.size())));
+    return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
 // The text between tvg-logo=" and the next double quote, untrimmed; empty without both.
 QByteArrayView logoOf(QByteArrayView info)
 {
-    // std::string_view's search scans for the first byte with memchr; Qt's rolling hash
-    // costs several times as much on lines this short.
-    const size_t found = std::string_view(info.data(), size_t(info.size()))
-                             .find(std::string_view(kLogo.data(), size_t(kLogo.size())));
-    const qsizetype tag = found == std::string_view::npos ? -1 : qsizetype(found);
+    const qsizetype tag = find(info, kLogo);
     if (tag < 0) return {};
     const QByteArrayView value = info.sliced(tag + kLogo.size());
     const qsizetype quote = value.indexOf('"');
@@ -68,17 +73,17 @@ ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
 
 // The name starts after the info line's first comma and the logo ends at the next quote, so
 // neither may be in a picon; an empty URL line would be dropped as blank.
-bool playlistCarries(const Service& s)
+bool playlistCarries(const ServiceTexts& s)
 {
     return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && LineExport::carriesAsLine(s.url) &&
-           LineExport::carriesInLine(s.picon) && !s.picon.contains(u',') && !s.picon.contains(u'"');
+           LineExport::carriesInLine(s.picon) && !s.picon.contains(',') && !s.picon.contains('"');
 }
 
-void writeEntry(LineExport::Utf8Writer& out, const Service& s)
+void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
     out.append(QLatin1StringView("#EXTINF:-1"));
     // Without an attribute of our own, one in the name would be read as the picon.
-    if (!s.picon.isEmpty() || s.name.contains(QLatin1StringView(kLogo.data(), kLogo.size()))) {
+    if (!s.picon.isEmpty() || find(s.name, kLogo) >= 0) {
         out.append(QLatin1StringView(" tvg-logo=\""));
         out.append(s.picon);
         out.append(QLatin1StringView("\""));

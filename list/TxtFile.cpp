@@ -18,12 +18,12 @@ std::optional<Service> parseLine(QStringView line)
 }
 
 // The first "#" ends the URL, so the URL may hold none.
-bool textListCarries(const Service& s)
+bool textListCarries(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains(u'#');
+    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains('#');
 }
 
-void writeLine(LineExport::Utf8Writer& out, const Service& s)
+void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
     out.append(s.url);
     out.append(QLatin1StringView("#"));
