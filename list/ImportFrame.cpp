@@ -23,13 +23,12 @@ void ImportFrame::start()
     m_updated = 0;
 }
 
-bool ImportFrame::SerExist(const QString& sername, const QString& slink, const QString& ulink,
-                           const QString& adult)
+bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteArrayView ulink, bool adult)
 {
     if (!m_mergeMode) return false;
-    const int row = firstRowNamed(m_encoder.encode(sername));
+    const int row = firstRowNamed(sername);
     if (row < 0) return false;
-    m_list.updateService(row, slink, ulink, adult == QLatin1String("1"));
+    m_list.updateService(row, slink, ulink, adult);
     return true;
 }
 
@@ -64,26 +63,11 @@ void ImportFrame::indexLastRow()
         m_firstRowByName.add(m_list.RowCount() - 1, m_list);
 }
 
-void ImportFrame::take(Service&& entry)
-{
-    if (SerExist(entry.name, entry.url, entry.picon,
-                 entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
-        ++m_updated;
-        return;
-    }
-    m_list.appendService(std::move(entry));
-    indexLastRow();
-    ++m_added;
-}
-
 void ImportFrame::take(const ServiceTexts& entry)
 {
-    if (m_mergeMode) {
-        if (const int row = firstRowNamed(entry.name); row >= 0) {
-            m_list.updateService(row, entry.url, entry.picon, entry.adult);
-            ++m_updated;
-            return;
-        }
+    if (SerExist(entry.name, entry.url, entry.picon, entry.adult)) {
+        ++m_updated;
+        return;
     }
     m_list.appendService(entry);
     indexLastRow();

@@ -25,13 +25,13 @@ public:
     // the whole import.
     void start();
 
-    // The merge rule: updates the first service named sername and returns true, or returns
-    // false when the entry is to be added. Always false while not merging.
-    bool SerExist(const QString& sername, const QString& slink, const QString& ulink, const QString& adult);
+    // The merge rule, on texts in the list's stored UTF-8: updates the first service named
+    // sername and returns true, or returns false when the entry is to be added. Always false
+    // while not merging.
+    bool SerExist(QByteArrayView sername, QByteArrayView slink, QByteArrayView ulink, bool adult);
 
-    // One entry: the merge rule updates a service of the same name, or the entry is appended.
-    void take(Service&& entry);
-    // The same for an entry in UTF-8 (valid UTF-8 only), as a reader of UTF-8 lines has it.
+    // One entry, in the list's stored UTF-8 (ServiceEncoder makes it from QStrings): the
+    // merge rule updates a service of the same name, or the entry is appended.
     void take(const ServiceTexts& entry);
     // The name of the entry the reader will take next, known before its other fields: a
     // merge starts looking it up while the reader goes on. The bytes must stay where they
@@ -71,7 +71,6 @@ private:
     QByteArrayView m_expected; // the name expect() hashed, and its hash
     std::size_t m_expectedHash = 0;
     bool m_inBulk = false;
-    ServiceEncoder m_encoder;
 };
 
 // The text of the report box.

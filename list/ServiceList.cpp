@@ -131,12 +131,6 @@ void ServiceList::setCellBool(int row, bool value)
     emitRowChanged(row, ColAdult, ColAdult);
 }
 
-void ServiceList::updateService(int row, const QString& url, const QString& picon, bool adult)
-{
-    const ServiceTexts fields = m_encoder.encode({}, url, picon, adult);
-    updateService(row, fields.url, fields.picon, adult);
-}
-
 void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult)
 {
     const ServiceTexts stored = texts(row);

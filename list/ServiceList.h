@@ -96,9 +96,8 @@ public:
     void setCellText(int col, int row, const QString& text);
     bool cellBool(int row) const { return texts(row).adult; }
     void setCellBool(int row, bool value);
-    // Replaces the URL, picon and adult cells at once (the merge rule's update).
-    void updateService(int row, const QString& url, const QString& picon, bool adult);
-    // The same from UTF-8, as a reader holds them.
+    // Replaces the URL, picon and adult cells at once (the merge rule's update), from the
+    // stored UTF-8 a reader hands over.
     void updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult);
 
     void AddRow(int count = 1);

@@ -70,24 +70,24 @@ Service ServiceTexts::toService() const
     return Service{StoredUtf8::decode(name), StoredUtf8::decode(url), StoredUtf8::decode(picon), adult};
 }
 
-ServiceTexts ServiceEncoder::encode(const QString& name, const QString& url, const QString& picon, bool adult)
+ServiceTexts ServiceEncoder::encode(QStringView name, QStringView url, QStringView picon, bool adult)
 {
-    const QString* texts[] = {&name, &url, &picon};
+    const QStringView texts[] = {name, url, picon};
     qsizetype space = 0;
-    for (const QString* t : texts)
-        space += StoredUtf8::maxBytes(t->size());
+    for (const QStringView t : texts)
+        space += StoredUtf8::maxBytes(t.size());
     if (m_buffer.size() < size_t(space)) m_buffer.resize(size_t(space));
     QByteArrayView fields[3];
     char* out = m_buffer.data();
     for (int i = 0; i < 3; ++i) {
-        char* end = StoredUtf8::append(out, *texts[i]);
+        char* end = StoredUtf8::append(out, texts[i]);
         fields[i] = QByteArrayView(out, end - out);
         out = end;
     }
     return ServiceTexts{fields[0], fields[1], fields[2], adult};
 }
 
-QByteArrayView ServiceEncoder::encode(const QString& text)
+QByteArrayView ServiceEncoder::encode(QStringView text)
 {
     return encode(text, {}, {}, false).name;
 }

@@ -36,9 +36,9 @@ struct ServiceTexts
 class ServiceEncoder
 {
 public:
-    ServiceTexts encode(const QString& name, const QString& url, const QString& picon, bool adult);
+    ServiceTexts encode(QStringView name, QStringView url, QStringView picon, bool adult);
     ServiceTexts encode(const Service& s) { return encode(s.name, s.url, s.picon, s.adult); }
-    QByteArrayView encode(const QString& text);
+    QByteArrayView encode(QStringView text);
 
 private:
     std::vector<char> m_buffer;

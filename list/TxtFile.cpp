@@ -9,12 +9,11 @@ namespace TxtFile {
 namespace {
 
 // Split at the first "#": the URL before it, the name (later "#" included) after it.
-std::optional<Service> parseLine(QStringView line)
+std::optional<LineFields> parseLine(QStringView line)
 {
     const qsizetype hash = line.indexOf(u'#');
     if (hash < 0) return std::nullopt;
-    return Service{
-        trimmedView(line.sliced(hash + 1)).toString(), trimmedView(line.first(hash)).toString(), {}, false};
+    return LineFields{trimmedView(line.sliced(hash + 1)), trimmedView(line.first(hash))};
 }
 
 // The first "#" ends the URL, so the URL may hold none.

@@ -7,13 +7,20 @@
 
 namespace {
 
+// One entry, stored as a reader hands it over.
+void take(ImportFrame& frame, const Service& entry)
+{
+    ServiceEncoder encoder;
+    frame.take(encoder.encode(entry));
+}
+
 // Runs the frame over the entries as a reader would.
 void import(ServiceList& list, bool merge, RecordingPrompts& prompts, std::initializer_list<Service> entries)
 {
     ImportFrame frame(list, merge, prompts);
     frame.start();
-    for (Service e : entries)
-        frame.take(std::move(e));
+    for (const Service& e : entries)
+        take(frame, e);
     frame.report();
     frame.selectFirst();
 }
@@ -81,21 +88,22 @@ TEST(ImportFrame, SerExistReturnsFalseWithoutMergingAndLeavesTheListAlone)
     fillList(list, {{"A", "1", "", false}});
     RecordingPrompts prompts;
     ImportFrame frame(list, false, prompts);
-    EXPECT_FALSE(frame.SerExist("A", "x", "y", "1"));
+    EXPECT_FALSE(frame.SerExist("A", "x", "y", true));
     EXPECT_EQ(list.at(0), (Service{"A", "1", "", false}));
 }
 
-TEST(ImportFrame, AdultIsTickedOnlyForExactlyOne)
+TEST(ImportFrame, SerExistSetsAndClearsTheAdultFlag)
 {
     ServiceList list;
     fillList(list, {{"A", "1", "", false}});
     RecordingPrompts prompts;
     ImportFrame frame(list, true, prompts);
     frame.start();
-    EXPECT_TRUE(frame.SerExist("A", "x", "", "1"));
+    EXPECT_TRUE(frame.SerExist("A", "x", "", true));
     EXPECT_TRUE(list.at(0).adult);
-    EXPECT_TRUE(frame.SerExist("A", "x", "", "true"));
+    EXPECT_TRUE(frame.SerExist("A", "x", "", false));
     EXPECT_FALSE(list.at(0).adult);
+    EXPECT_FALSE(frame.SerExist("a", "x", "", true)); // the case of a name counts
 }
 
 TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
@@ -106,9 +114,9 @@ TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
     ImportFrame frame(list, true, prompts);
     frame.start();
     for (int i = 4999; i >= 0; i -= 2)
-        frame.take(Service{QStringLiteral("S%1").arg(i), "upd", "", false});
-    frame.take(Service{"S5000", "new", "", false});
-    frame.take(Service{"S5000", "again", "", false});
+        take(frame, Service{QStringLiteral("S%1").arg(i), "upd", "", false});
+    take(frame, Service{"S5000", "new", "", false});
+    take(frame, Service{"S5000", "again", "", false});
     frame.report();
     EXPECT_EQ(frame.added(), 1);
     EXPECT_EQ(frame.updated(), 2501);
@@ -130,7 +138,7 @@ TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
     for (int pass = 0; pass < 4; ++pass) {
         url = QString(300 * (pass + 1), u'u');
         for (int i = 0; i < 4000; ++i)
-            frame.take(Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
+            take(frame, Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
     }
     frame.report();
     EXPECT_EQ(frame.added(), 0);
