@@ -56,6 +56,9 @@ private:
     // The first row named name, by the index, which is built on the first call of an import.
     int firstRowNamed(QByteArrayView name);
     void buildIndexOnce();
+    // A file merged into a list it was made from names the rows in their order: the row
+    // after the last one found is tried first, without the index, while no name repeats.
+    int rowAfterLastFound(QByteArrayView name) const;
     // Puts the row just appended into the index, once there is one.
     void indexLastRow();
 
@@ -68,8 +71,10 @@ private:
     // never rewritten during an import.
     NameIndex m_firstRowByName;
     bool m_indexBuilt = false;
-    QByteArrayView m_expected; // the name expect() hashed, and its hash
+    QByteArrayView m_expected; // the name expect() looked at: its row, or -1 and its hash
+    int m_expectedRow = -1;
     std::size_t m_expectedHash = 0;
+    int m_lastFound = -1;
     bool m_inBulk = false;
 };
 

@@ -3,6 +3,7 @@
 #include "ServiceList.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -25,10 +26,25 @@ void NameIndex::build(const ServiceList& list)
     const int rows = list.RowCount();
     m_slots.assign(slotsFor(std::size_t(rows)), Slot{0, -1});
     m_count = 0;
-    for (int r = 0; r < rows; ++r) {
-        const QByteArrayView name = list.texts(r).name;
-        const std::size_t hash = hashOf(name);
-        if (m_slots[slotOf(name, hash, list)].row < 0) insert(hash, r);
+    m_unique = true;
+    // The slots of a batch are fetched before any is probed, so their cache misses overlap
+    // instead of coming one after another.
+    constexpr int kBatch = 16;
+    std::size_t hashes[kBatch];
+    QByteArrayView names[kBatch];
+    for (int first = 0; first < rows; first += kBatch) {
+        const int n = std::min(kBatch, rows - first);
+        for (int i = 0; i < n; ++i) {
+            names[i] = list.texts(first + i).name;
+            hashes[i] = hashOf(names[i]);
+            prefetch(hashes[i]);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (m_slots[slotOf(names[i], hashes[i], list)].row < 0)
+                insert(hashes[i], first + i);
+            else
+                m_unique = false;
+        }
     }
 }
 

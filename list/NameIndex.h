@@ -26,6 +26,8 @@ public:
     void prefetch(std::size_t hash) const;
     // A row whose name the index does not hold yet.
     void add(int row, const ServiceList& list);
+    // No two rows of the list share a name (as built, with the rows added since).
+    bool namesAreUnique() const { return m_unique; }
 
 private:
     struct Slot
@@ -42,4 +44,5 @@ private:
     // every one would also miss the address cache.
     std::vector<Slot, LargePages::Allocator<Slot>> m_slots;
     std::size_t m_count = 0;
+    bool m_unique = true;
 };

@@ -147,4 +147,50 @@ TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
     EXPECT_EQ(list.at(0).name, "S0");
 }
 
+// A merge tries the row after the last one it found before the index; that shortcut must
+// never pick a later row of a repeated name, nor miss a name that moved.
+TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<Service> before;
+        std::vector<Service> merged;
+        std::vector<QString> urlsAfter;
+    };
+    const Case cases[] = {
+        {"same order",
+         {{"A", "a", "", false}, {"B", "b", "", false}},
+         {{"A", "a2", "", false}, {"B", "b2", "", false}},
+         {"a2", "b2"}},
+        {"a repeated name: the first row wins",
+         {{"A", "a", "", false}, {"B", "b", "", false}, {"A", "a'", "", false}},
+         {{"B", "b2", "", false}, {"A", "a2", "", false}},
+         {"a2", "b2", "a'"}},
+        {"other order and a new name",
+         {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}},
+         {{"C", "c2", "", false}, {"D", "d", "", false}, {"A", "a2", "", false}, {"B", "b2", "", false}},
+         {"a2", "b2", "c2", "d"}},
+    };
+    for (const Case& c : cases) {
+        ServiceList list;
+        for (const Service& s : c.before)
+            fillList(list, {s});
+        RecordingPrompts prompts;
+        ImportFrame frame(list, true, prompts);
+        frame.start();
+        for (const Service& s : c.merged) {
+            ServiceEncoder encoder;
+            const ServiceTexts texts = encoder.encode(s);
+            frame.expect(texts.name);
+            frame.take(texts);
+        }
+        frame.report();
+        std::vector<QString> urls;
+        for (const Service& s : list.services())
+            urls.push_back(s.url);
+        EXPECT_EQ(urls, c.urlsAfter) << c.label;
+    }
+}
+
 } // namespace
