@@ -5,25 +5,15 @@
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "PlaylistGenerator.h"
-#include "Prompts.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
 #include "ServiceQueries.h"
+#include "SilentPrompts.h"
 
 #include <QBuffer>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class QuietPrompts : public Prompts
-{
-public:
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    void information(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    QString inputText(const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kMillion = 1'000'000;
 
@@ -39,7 +29,7 @@ void read(ListDocument& document, const QByteArray& m3u, bool merge)
 // One document of n services, read once for every benchmark that needs that size.
 ListDocument& documentOf(int n)
 {
-    static QuietPrompts prompts;
+    static SilentPrompts prompts(true);
     static std::map<int, std::unique_ptr<ListDocument>> documents;
     std::unique_ptr<ListDocument>& d = documents[n];
     if (!d) {
@@ -113,7 +103,7 @@ BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond)->Iterations(3);
 // 100,000 services merged into 100,000 others (half the names shared), and its undo.
 void BM_SyncAndUndo(benchmark::State& state)
 {
-    QuietPrompts prompts;
+    SilentPrompts prompts(true);
     const QByteArray base = PlaylistGenerator::m3u(100'000);
     const QByteArray more = PlaylistGenerator::m3u(100'000, 50'000);
     const bool undo = state.range(0) != 0;

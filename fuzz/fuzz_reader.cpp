@@ -2,7 +2,7 @@
 // format of the format table); without it the program lists them, one "name extension..." a line.
 #include "ListDocument.h"
 #include "ListFormat.h"
-#include "Prompts.h"
+#include "SilentPrompts.h"
 
 #include <QBuffer>
 #include <cstddef>
@@ -11,16 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    void information(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    QString inputText(const QString&, const QString&) override { return {}; }
-};
 
 const ListFormat* g_format = nullptr;
 

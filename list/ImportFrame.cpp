@@ -23,32 +23,67 @@ void ImportFrame::start()
     m_updated = 0;
 }
 
-bool ImportFrame::SerExist(const QString& sername, const QString& slink, const QString& ulink,
-                           const QString& adult)
+bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteArrayView ulink, bool adult)
 {
     if (!m_mergeMode) return false;
-    if (!m_indexBuilt) {
-        m_firstRowByName.reserve(m_list.RowCount());
-        for (int r = m_list.RowCount() - 1; r >= 0; --r)
-            m_firstRowByName.insert(m_list.at(r).name, r); // lower rows win
-        m_indexBuilt = true;
-    }
-    const auto it = m_firstRowByName.constFind(sername);
-    if (it == m_firstRowByName.constEnd()) return false;
-    m_list.updateService(it.value(), slink, ulink, adult == QLatin1String("1"));
+    const int row = firstRowNamed(sername);
+    if (row < 0) return false;
+    m_list.updateService(row, slink, ulink, adult);
     return true;
 }
 
-void ImportFrame::take(Service&& entry)
+void ImportFrame::buildIndexOnce()
 {
-    if (SerExist(entry.name, entry.url, entry.picon,
-                 entry.adult ? QStringLiteral("1") : QStringLiteral("0"))) {
+    if (!m_indexBuilt) {
+        m_firstRowByName.build(m_list);
+        m_indexBuilt = true;
+    }
+}
+
+int ImportFrame::firstRowNamed(QByteArrayView name)
+{
+    buildIndexOnce();
+    const bool expected = name.data() == m_expected.data() && name.size() == m_expected.size();
+    m_expected = {};
+    int row = expected ? m_expectedRow : rowAfterLastFound(name);
+    if (row < 0)
+        row = m_firstRowByName.find(name, expected ? m_expectedHash : NameIndex::hashOf(name), m_list);
+    if (row >= 0) m_lastFound = row;
+    return row;
+}
+
+int ImportFrame::rowAfterLastFound(QByteArrayView name) const
+{
+    const int next = m_lastFound + 1;
+    if (!m_firstRowByName.namesAreUnique() || next >= m_list.RowCount()) return -1;
+    return m_list.texts(next).name == name ? next : -1;
+}
+
+void ImportFrame::expect(QByteArrayView name)
+{
+    if (!m_mergeMode) return;
+    buildIndexOnce();
+    m_expected = name;
+    m_expectedRow = rowAfterLastFound(name);
+    if (m_expectedRow >= 0) return;
+    m_expectedHash = NameIndex::hashOf(name);
+    m_firstRowByName.prefetch(m_expectedHash);
+}
+
+void ImportFrame::indexLastRow()
+{
+    if (m_indexBuilt) // new names only reach here
+        m_firstRowByName.add(m_list.RowCount() - 1, m_list);
+}
+
+void ImportFrame::take(const ServiceTexts& entry)
+{
+    if (SerExist(entry.name, entry.url, entry.picon, entry.adult)) {
         ++m_updated;
         return;
     }
-    m_list.appendService(std::move(entry));
-    if (m_indexBuilt) // new names only reach here
-        m_firstRowByName.insert(m_list.at(m_list.RowCount() - 1).name, m_list.RowCount() - 1);
+    m_list.appendService(entry);
+    indexLastRow();
     ++m_added;
 }
 

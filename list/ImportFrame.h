@@ -1,8 +1,9 @@
 #pragma once
 
+#include "NameIndex.h"
 #include "Service.h"
+#include "ServiceRecord.h"
 
-#include <QHash>
 #include <QString>
 
 class ServiceList;
@@ -24,12 +25,18 @@ public:
     // the whole import.
     void start();
 
-    // The merge rule: updates the first service named sername and returns true, or returns
-    // false when the entry is to be added. Always false while not merging.
-    bool SerExist(const QString& sername, const QString& slink, const QString& ulink, const QString& adult);
+    // The merge rule, on texts in the list's stored UTF-8: updates the first service named
+    // sername and returns true, or returns false when the entry is to be added. Always false
+    // while not merging.
+    bool SerExist(QByteArrayView sername, QByteArrayView slink, QByteArrayView ulink, bool adult);
 
-    // One entry: the merge rule updates a service of the same name, or the entry is appended.
-    void take(Service&& entry);
+    // One entry, in the list's stored UTF-8 (ServiceEncoder makes it from QStrings): the
+    // merge rule updates a service of the same name, or the entry is appended.
+    void take(const ServiceTexts& entry);
+    // The name of the entry the reader will take next, known before its other fields: a
+    // merge starts looking it up while the reader goes on. The bytes must stay where they
+    // are until that take().
+    void expect(QByteArrayView name);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.
@@ -46,18 +53,28 @@ public:
 
 private:
     void endEntries();
+    // The first row named name, by the index, which is built on the first call of an import.
+    int firstRowNamed(QByteArrayView name);
+    void buildIndexOnce();
+    // A file merged into a list it was made from names the rows in their order: the row
+    // after the last one found is tried first, without the index, while no name repeats.
+    int rowAfterLastFound(QByteArrayView name) const;
+    // Puts the row just appended into the index, once there is one.
+    void indexLastRow();
 
     ServiceList& m_list;
     bool m_mergeMode;
     Prompts& m_prompts;
     int m_added = 0;
     int m_updated = 0;
-    // Name -> first row holding it, built once per merging import and kept up to date as
-    // rows are appended, so the merge rule costs O(1) per entry.
-    // The keys view the names held by the list: names are never rewritten during an import
-    // and a moved QString keeps its characters where they are.
-    QHash<QStringView, int> m_firstRowByName;
+    // Built once per merging import and kept up to date as rows are appended; names are
+    // never rewritten during an import.
+    NameIndex m_firstRowByName;
     bool m_indexBuilt = false;
+    QByteArrayView m_expected; // the name expect() looked at: its row, or -1 and its hash
+    int m_expectedRow = -1;
+    std::size_t m_expectedHash = 0;
+    int m_lastFound = -1;
     bool m_inBulk = false;
 };
 

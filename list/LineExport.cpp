@@ -13,25 +13,22 @@ constexpr int kNamed = 5;
 
 } // namespace
 
-bool carriesInLine(QStringView text)
+bool carriesInLine(QByteArrayView text)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text[i].unicode();
-        if (u == u'\n' || u == u'\r' || u == 0) return false;
-        if (QChar::isSurrogate(u)) {
-            if (!QChar::isHighSurrogate(u) || i + 1 == n || !QChar::isLowSurrogate(text[i + 1].unicode()))
-                return false;
-            ++i;
-        }
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\n' || b == '\r' || b == 0) return false;
+        // ED A0..BF opens a stored lone surrogate.
+        if (b == 0xED && i + 1 < n && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0) return false;
     }
     return true;
 }
 
-bool carriesAsLine(QStringView text)
+bool carriesAsLine(QByteArrayView text)
 {
-    return carriesInLine(text) &&
-           (text.isEmpty() || (text.front().unicode() > 0x20 && text.back().unicode() > 0x20));
+    return carriesInLine(text) && (text.isEmpty() || (static_cast<unsigned char>(text.front()) > 0x20 &&
+                                                      static_cast<unsigned char>(text.back()) > 0x20));
 }
 
 QString firstRows(const QList<int>& rows, const ServiceList& list)
@@ -44,18 +41,20 @@ QString firstRows(const QList<int>& rows, const ServiceList& list)
 }
 
 QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringView header,
-                      bool (*carries)(const Service&), void (*write)(Utf8Writer&, const Service&),
+                      bool (*carries)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
                       const QString& reason)
 {
     Utf8Writer out;
-    qsizetype units = header.size();
-    for (const Service& s : list.services())
-        units += s.name.size() + s.url.size() + s.picon.size() + 32;
-    out.reserve(units);
+    qsizetype bytes = header.size();
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const ServiceTexts s = list.texts(row);
+        bytes += s.name.size() + s.url.size() + s.picon.size() + 32;
+    }
+    out.reserve(bytes);
     out.append(header);
     QList<int> skipped;
     for (int row = 0; row < list.RowCount(); ++row) {
-        const Service& s = list.at(row);
+        const ServiceTexts s = list.texts(row);
         if (carries(s))
             write(out, s);
         else
@@ -73,16 +72,10 @@ char* Utf8Writer::room(qsizetype bytes)
     return m_bytes.data() + m_end;
 }
 
-void Utf8Writer::append(QStringView text)
+void Utf8Writer::append(QByteArrayView utf8)
 {
-    char* start = room(m_encoder.requiredSpace(text.size()));
-    m_end += m_encoder.appendToBuffer(start, text) - start;
-}
-
-void Utf8Writer::append(QLatin1StringView ascii)
-{
-    std::copy(ascii.begin(), ascii.end(), room(ascii.size()));
-    m_end += ascii.size();
+    std::copy(utf8.begin(), utf8.end(), room(utf8.size()));
+    m_end += utf8.size();
 }
 
 QByteArray Utf8Writer::take()

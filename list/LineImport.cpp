@@ -8,20 +8,21 @@ QString formatErrorText()
 }
 
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<Service> (*parse)(QStringView line))
+                           std::optional<LineFields> (*parse)(QStringView line))
 {
     ImportFrame frame(list, mergeMode, prompts);
+    ServiceEncoder encoder;
     frame.start();
     ReadOutcome outcome = ReadOutcome::Completed;
     QStringView line;
     while (LineList.next(line)) {
-        std::optional<Service> entry = parse(line);
+        const std::optional<LineFields> entry = parse(line);
         if (!entry) {
             frame.showError(formatErrorText());
             outcome = ReadOutcome::FormatError;
             break;
         }
-        frame.take(std::move(*entry));
+        frame.take(encoder.encode(entry->name, entry->url, {}, false));
     }
     frame.report();
     frame.selectFirst();

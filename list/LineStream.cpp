@@ -1,10 +1,13 @@
 #include "LineStream.h"
 
+#include "AsciiText.h"
+#include "StoredUtf8.h"
 #include "Trim.h"
 #include "Utf8Validator.h"
 #include "Windows1252.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -124,12 +127,28 @@ bool LineStream::refill()
     return true;
 }
 
+bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop)
+{
+    return isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
+}
+
 bool LineStream::next(QStringView& line)
 {
     qsizetype start = 0;
     qsizetype stop = 0;
-    while (isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop)) {
+    while (nextRangeOfAnyEncoding(start, stop)) {
         line = decode(start, stop);
+        if (!m_skipBlank || !isBlank(line)) return true;
+    }
+    return false;
+}
+
+bool LineStream::nextUtf8(QByteArrayView& line)
+{
+    qsizetype start = 0;
+    qsizetype stop = 0;
+    while (nextRangeOfAnyEncoding(start, stop)) {
+        line = utf8(start, stop);
         if (!m_skipBlank || !isBlank(line)) return true;
     }
     return false;
@@ -219,4 +238,17 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
     default:
         return QStringView(out, Windows1252::decode(raw, out));
     }
+}
+
+QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
+{
+    const QByteArrayView raw(m_buf.constData() + start, stop - start);
+    const bool asIs =
+        m_encoding == TextLines::Encoding::Ansi ? isAscii(raw) : !isUtf16() && raw.isValidUtf8();
+    if (asIs) return raw;
+    const QStringView text = decode(start, stop);
+    if (m_utf8Line.size() < StoredUtf8::maxBytes(text.size()))
+        m_utf8Line.resize(StoredUtf8::maxBytes(text.size()));
+    char* out = m_utf8Line.data();
+    return QByteArrayView(out, StoredUtf8::append(out, text) - out);
 }

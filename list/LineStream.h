@@ -40,6 +40,9 @@ public:
     // The next line without its break, or false after the last. The view stays valid until
     // the next call.
     bool next(QStringView& line);
+    // The same in the list's stored UTF-8 (StoredUtf8), by the same decoding rules. A line of valid UTF-8 (or
+    // of ASCII in the ANSI code page) is handed over as the file holds it, decoded nowhere.
+    bool nextUtf8(QByteArrayView& line);
 
 private:
     void readMark(Unmarked unmarked);
@@ -47,7 +50,9 @@ private:
     bool refill();
     bool nextRange(qsizetype& start, qsizetype& stop);
     bool nextRangeUtf16(qsizetype& start, qsizetype& stop);
+    bool nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop);
     QStringView decode(qsizetype start, qsizetype stop);
+    QByteArrayView utf8(qsizetype start, qsizetype stop);
     char16_t unitAt(qsizetype pos) const;
     bool isUtf16() const
     {
@@ -67,4 +72,5 @@ private:
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     QStringDecoder m_utf8;
     QString m_line;
+    QByteArray m_utf8Line;
 };

@@ -1,6 +1,53 @@
 #include "ServiceList.h"
 
+#include "AsciiText.h"
+#include "StoredUtf8.h"
+
+#include <QLatin1StringView>
 #include <algorithm>
+
+namespace {
+
+// Whether name begins with text, ignoring case, as QStringView::compare folds case.
+bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
+{
+    const qsizetype k = text.size();
+    if (textIsAscii) {
+        // A UTF-8 name shorter than k bytes has fewer than k characters; ASCII folds only to ASCII.
+        if (name.size() < k) return false;
+        if (isAscii(name.first(k)))
+            return QLatin1StringView(name.data(), k).compare(text, Qt::CaseInsensitive) == 0;
+    }
+    const QString decoded = StoredUtf8::decode(name);
+    return decoded.size() >= k && QStringView(decoded).left(k).compare(text, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Service ServiceRange::iterator::operator*() const
+{
+    return m_list->at(m_row);
+}
+
+ServiceRange::iterator ServiceRange::end() const
+{
+    return {&m_list, m_list.RowCount()};
+}
+
+std::size_t ServiceRange::size() const
+{
+    return std::size_t(m_list.RowCount());
+}
+
+bool operator==(const ServiceRange& range, const std::vector<Service>& services)
+{
+    return range.size() == services.size() && std::equal(services.begin(), services.end(), range.begin());
+}
+
+bool operator==(const ServiceRange& a, const ServiceRange& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
 
 ServiceList::ServiceList(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -22,7 +69,7 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
         return index.column() == ColAdult ? QVariant() : QVariant(cellText(index.column(), index.row()));
     }
     if (role == Qt::CheckStateRole && index.column() == ColAdult)
-        return at(index.row()).adult ? Qt::Checked : Qt::Unchecked;
+        return cellBool(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && (index.column() == ColNo || index.column() == ColAdult))
         return int(Qt::AlignCenter);
     return {};
@@ -43,14 +90,14 @@ Qt::ItemFlags ServiceList::flags(const QModelIndex& index) const
 
 QString ServiceList::cellText(int col, int row) const
 {
-    const Service& s = at(row);
+    const ServiceTexts t = texts(row);
     switch (col) {
     case ColName:
-        return s.name;
+        return StoredUtf8::decode(t.name);
     case ColIptv:
-        return s.url;
+        return StoredUtf8::decode(t.url);
     case ColPicon:
-        return s.picon;
+        return StoredUtf8::decode(t.picon);
     default:
         return {};
     }
@@ -58,36 +105,54 @@ QString ServiceList::cellText(int col, int row) const
 
 void ServiceList::setCellText(int col, int row, const QString& text)
 {
-    Service& s = m_rows[size_t(row)];
+    ServiceTexts t = texts(row);
     switch (col) {
     case ColName:
-        s.name = text;
+        t.name = m_encoder.encode(text);
         break;
     case ColIptv:
-        s.url = text;
+        t.url = m_encoder.encode(text);
         break;
     case ColPicon:
-        s.picon = text;
+        t.picon = m_encoder.encode(text);
         break;
     default:
         return;
     }
+    replaceRow(row, t);
     emitRowChanged(row, col, col);
 }
 
 void ServiceList::setCellBool(int row, bool value)
 {
-    m_rows[size_t(row)].adult = value;
+    ServiceTexts t = texts(row);
+    t.adult = value;
+    replaceRow(row, t);
     emitRowChanged(row, ColAdult, ColAdult);
 }
 
-void ServiceList::updateService(int row, const QString& url, const QString& picon, bool adult)
+void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult)
 {
-    Service& s = m_rows[size_t(row)];
-    s.url = url;
-    s.picon = picon;
-    s.adult = adult;
+    const ServiceTexts stored = texts(row);
+    // A Sync of a list into itself updates every row to what it holds: nothing to write.
+    if (stored.url == url && stored.picon == picon && stored.adult == adult) return;
+    replaceRow(row, ServiceTexts{stored.name, url, picon, adult});
     emitRowChanged(row, ColIptv, ColAdult);
+}
+
+void ServiceList::replaceRow(int row, const ServiceTexts& t)
+{
+    ServiceRecord& record = m_rows[size_t(row)];
+    if (m_arena.overwrite(record, t)) return;
+    const ServiceRecord stored = m_arena.store(t);
+    m_arena.release(record);
+    record = stored;
+    reclaimGarbage();
+}
+
+void ServiceList::reclaimGarbage()
+{
+    if (m_arena.wantsCompaction()) m_arena.compact(m_rows.data(), m_rows.size());
 }
 
 void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
@@ -105,7 +170,7 @@ void ServiceList::InsertRow(int pos, int count)
 {
     if (count <= 0 || pos < 0 || pos > RowCount()) return;
     beginInsertRows({}, pos, pos + count - 1);
-    m_rows.insert(m_rows.begin() + pos, size_t(count), Service{});
+    m_rows.insert(m_rows.begin() + pos, size_t(count), ServiceArena::empty());
     endInsertRows();
     m_lastAddedRow = pos;
     if (m_selected >= pos)
@@ -118,7 +183,9 @@ void ServiceList::DeleteRow(int idx)
 {
     if (idx < 0 || idx >= RowCount()) return;
     beginRemoveRows({}, idx, idx);
+    m_arena.release(m_rows[size_t(idx)]);
     m_rows.erase(m_rows.begin() + idx);
+    reclaimGarbage();
     endRemoveRows();
     if (m_rows.empty())
         m_selected = -1;
@@ -137,9 +204,11 @@ bool ServiceList::MoveRow(int fromPos, int toPos)
     // Qt's destination is the index before which the row lands, counted before removal.
     const int dest = toPos > fromPos ? toPos + 1 : toPos;
     beginMoveRows({}, fromPos, fromPos, {}, dest);
-    Service moved = std::move(m_rows[size_t(fromPos)]);
-    m_rows.erase(m_rows.begin() + fromPos);
-    m_rows.insert(m_rows.begin() + toPos, std::move(moved));
+    const auto begin = m_rows.begin();
+    if (toPos < fromPos)
+        std::rotate(begin + toPos, begin + fromPos, begin + fromPos + 1);
+    else
+        std::rotate(begin + fromPos, begin + fromPos + 1, begin + toPos + 1);
     endMoveRows();
     emit dataChanged(index(std::min(fromPos, toPos), ColNo), index(std::max(fromPos, toPos), ColNo));
     return true;
@@ -150,6 +219,7 @@ void ServiceList::ClearRows()
     if (!m_bulk) beginResetModel();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_arena.clear();
     if (!m_bulk) endResetModel();
     m_selected = -1;
     emit selectedRowChanged(-1);
@@ -161,7 +231,7 @@ void ServiceList::setServices(const std::vector<PlacedService>& services)
     if (services.empty()) return;
     int first = RowCount(), last = -1;
     for (const PlacedService& p : services) {
-        m_rows[size_t(p.row)] = p.service;
+        replaceRow(p.row, m_encoder.encode(p.service));
         first = std::min(first, p.row);
         last = std::max(last, p.row);
     }
@@ -214,13 +284,15 @@ std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& row
     size_t next = 0, write = size_t(rows.front());
     for (size_t read = write; read < m_rows.size(); ++read) {
         if (next < rows.size() && size_t(rows[next]) == read) {
-            taken.push_back({int(read), std::move(m_rows[read])});
+            taken.push_back({int(read), texts(int(read)).toService()});
+            m_arena.release(m_rows[read]);
             ++next;
         } else {
-            m_rows[write++] = std::move(m_rows[read]);
+            m_rows[write++] = m_rows[read];
         }
     }
     m_rows.erase(m_rows.begin() + qsizetype(write), m_rows.end());
+    reclaimGarbage();
     if (m_selected >= RowCount()) m_selected = RowCount() - 1;
     endChange(rows, true);
     emit selectedRowChanged(m_selected);
@@ -237,13 +309,13 @@ void ServiceList::putServices(std::vector<PlacedService> services)
     beginChange(rows, false);
     // One pass from the end: each old row moves once, up to its place among the new ones.
     const size_t oldSize = m_rows.size();
-    m_rows.resize(oldSize + services.size());
+    m_rows.resize(oldSize + services.size(), ServiceArena::empty());
     size_t read = oldSize, write = m_rows.size();
     for (size_t i = services.size(); i-- > 0;) {
         const size_t target = size_t(services[i].row);
         while (write > target + 1)
-            m_rows[--write] = std::move(m_rows[--read]);
-        m_rows[--write] = std::move(services[i].service);
+            m_rows[--write] = m_rows[--read];
+        m_rows[--write] = m_arena.store(m_encoder.encode(services[i].service));
     }
     endChange(rows, false);
 }
@@ -269,9 +341,9 @@ bool ServiceList::moveBlock(int first, int count, int to)
 void ServiceList::reorder(const std::vector<int>& order)
 {
     beginResetModel();
-    std::vector<Service> rows(m_rows.size());
+    Rows rows(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
-        rows[i] = std::move(m_rows[size_t(order[i])]);
+        rows[i] = m_rows[size_t(order[i])];
     m_rows.swap(rows);
     endResetModel();
 }
@@ -290,10 +362,9 @@ void ServiceList::ScrollToRow(int idx)
 
 bool ServiceList::SearchNext(const QString& text)
 {
-    const qsizetype k = text.size();
+    const bool textIsAscii = isAscii(QStringView(text));
     for (int r = 0; r < RowCount(); ++r) {
-        const QString& name = m_rows[size_t(r)].name;
-        if (name.size() >= k && QStringView(name).left(k).compare(text, Qt::CaseInsensitive) == 0) {
+        if (beginsWith(texts(r).name, text, textIsAscii)) {
             setSelectedRow(r);
             ScrollToRow(r);
             return true;
@@ -319,13 +390,23 @@ void ServiceList::endBulk()
 
 void ServiceList::appendService(Service&& service)
 {
+    appendRecord(m_arena.store(m_encoder.encode(service)));
+}
+
+void ServiceList::appendService(const ServiceTexts& service)
+{
+    appendRecord(m_arena.store(service));
+}
+
+void ServiceList::appendRecord(ServiceRecord record)
+{
     if (m_bulk) {
-        m_rows.push_back(std::move(service));
+        m_rows.push_back(record);
         m_lastAddedRow = RowCount() - 1;
         return;
     }
     beginInsertRows({}, RowCount(), RowCount());
-    m_rows.push_back(std::move(service));
+    m_rows.push_back(record);
     endInsertRows();
     m_lastAddedRow = RowCount() - 1;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "LargePages.h"
 #include "Service.h"
+#include "ServiceArena.h"
+#include "ServiceRecord.h"
 
 #include <QAbstractTableModel>
+#include <iterator>
 #include <vector>
 
 // A service taken out of the list, with the row it held.
@@ -12,8 +16,61 @@ struct PlacedService
     Service service;
 };
 
+class ServiceList;
+
+// The services of a list as values, row by row, each made when it is reached: for loops,
+// comparisons and copies. A copy of the whole list is a std::vector<Service>.
+class ServiceRange
+{
+public:
+    class iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Service;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Service;
+
+        iterator() = default;
+        iterator(const ServiceList* list, int row) : m_list(list), m_row(row) {}
+        Service operator*() const;
+        iterator& operator++()
+        {
+            ++m_row;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++m_row;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return m_row == other.m_row; }
+
+    private:
+        const ServiceList* m_list = nullptr;
+        int m_row = 0;
+    };
+    using const_iterator = iterator;
+    using value_type = Service;
+
+    explicit ServiceRange(const ServiceList& list) : m_list(list) {}
+    iterator begin() const { return {&m_list, 0}; }
+    iterator end() const;
+    std::size_t size() const;
+    operator std::vector<Service>() const { return {begin(), end()}; }
+    friend bool operator==(const ServiceRange& range, const std::vector<Service>& services);
+    friend bool operator==(const ServiceRange& a, const ServiceRange& b);
+
+private:
+    const ServiceList& m_list;
+};
+
 // The list of services shown by the grid, with the grid's operations. The model is the
 // only store of the list; it also keeps the selected row so commands work without a view.
+// Each row is a ServiceRecord: a million services take little more than their UTF-8 text,
+// and the grid's cells are decoded only when they are shown.
 class ServiceList : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,15 +87,18 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int RowCount() const { return int(m_rows.size()); }
-    const Service& at(int row) const { return m_rows[size_t(row)]; }
-    const std::vector<Service>& services() const { return m_rows; }
+    Service at(int row) const { return texts(row).toService(); }
+    ServiceRange services() const { return ServiceRange(*this); }
+    // The stored fields of a row, UTF-8; the views live until the list changes.
+    ServiceTexts texts(int row) const { return ServiceTexts::of(m_rows[size_t(row)]); }
 
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString& text);
-    bool cellBool(int row) const { return at(row).adult; }
+    bool cellBool(int row) const { return texts(row).adult; }
     void setCellBool(int row, bool value);
-    // Replaces the URL, picon and adult cells at once (the merge rule's update).
-    void updateService(int row, const QString& url, const QString& picon, bool adult);
+    // Replaces the URL, picon and adult cells at once (the merge rule's update), from the
+    // stored UTF-8 a reader hands over.
+    void updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult);
 
     void AddRow(int count = 1);
     void InsertRow(int pos, int count = 1);
@@ -71,6 +131,8 @@ public:
     void beginBulk();
     void endBulk();
     void appendService(Service&& service);
+    // The same from UTF-8 (valid UTF-8 only), with no QString on the way.
+    void appendService(const ServiceTexts& service);
 
 signals:
     void selectedRowChanged(int row);
@@ -82,11 +144,20 @@ public:
     void ScrollToRow(int index);
 
 private:
+    using Rows = std::vector<ServiceRecord, LargePages::Allocator<ServiceRecord>>;
+
     void emitRowChanged(int row, int firstCol, int lastCol);
     void beginChange(const std::vector<int>& rows, bool removing);
     void endChange(const std::vector<int>& rows, bool removing);
+    // Stores the row's new fields, over its block when they fit.
+    void replaceRow(int row, const ServiceTexts& texts);
+    void appendRecord(ServiceRecord record);
+    // Gives the space of replaced and removed blocks back once it outweighs the live ones.
+    void reclaimGarbage();
 
-    std::vector<Service> m_rows;
+    ServiceArena m_arena;
+    Rows m_rows;
+    ServiceEncoder m_encoder;
     int m_selected = -1;
     int m_lastAddedRow = -1;
     bool m_bulk = false;

@@ -1,11 +1,41 @@
 #include "ServiceQueries.h"
 
+#include "AsciiText.h"
 #include "ServiceList.h"
+#include "StoredUtf8.h"
 
+#include <QByteArrayView>
 #include <QCollator>
+#include <QLatin1StringView>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
+
+namespace {
+
+bool isQtSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The name as duplicates compare it, trimmed as QString::trimmed does and case-folded, in
+// UTF-8. ASCII names are folded byte by byte; other names go through Qt, whose folding may
+// turn them into ASCII ones.
+QByteArray nameKey(QByteArrayView name)
+{
+    if (!isAscii(name)) return StoredUtf8::decode(name).trimmed().toCaseFolded().toUtf8();
+    qsizetype first = 0, last = name.size();
+    while (first < last && isQtSpace(name[first]))
+        ++first;
+    while (last > first && isQtSpace(name[last - 1]))
+        --last;
+    QByteArray key = name.sliced(first, last - first).toByteArray();
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return key;
+}
+
+} // namespace
 
 std::vector<int> nameSortOrder(const ServiceList& list, bool descending)
 {
@@ -20,7 +50,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending)
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(n));
     for (int r = 0; r < n; ++r)
-        keys.push_back(collator.sortKey(list.at(r).name.toCaseFolded()));
+        keys.push_back(collator.sortKey(StoredUtf8::decode(list.texts(r).name).toCaseFolded()));
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
@@ -34,15 +64,17 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key)
 {
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
     const int n = list.RowCount();
-    QSet<QString> names, urls;
+    // Views into the list's records: nothing changes the list while they are used.
+    QSet<QByteArray> names;
+    QSet<QByteArrayView> urls;
     names.reserve(byName ? n : 0);
     urls.reserve(byUrl ? n : 0);
     std::vector<int> rows;
     for (int r = 0; r < n; ++r) {
-        const Service& s = list.at(r);
+        const ServiceTexts s = list.texts(r);
         bool duplicate = false;
         if (byName) {
-            const QString name = s.name.trimmed().toCaseFolded();
+            const QByteArray name = nameKey(s.name);
             if (!name.isEmpty()) {
                 const qsizetype before = names.size();
                 names.insert(name);
@@ -61,9 +93,17 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key)
 
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text, const std::vector<int>* within)
 {
-    const auto matches = [&list, &text](int r) {
-        const Service& s = list.at(r);
-        return s.name.contains(text, Qt::CaseInsensitive) || s.url.contains(text, Qt::CaseInsensitive);
+    const bool textIsAscii = isAscii(QStringView(text));
+    const QByteArray latin1 = text.toLatin1();
+    const auto fieldContains = [&text, textIsAscii, &latin1](QByteArrayView field) {
+        if (textIsAscii && isAscii(field))
+            return QLatin1StringView(field.data(), field.size())
+                .contains(QLatin1StringView(latin1), Qt::CaseInsensitive);
+        return StoredUtf8::decode(field).contains(text, Qt::CaseInsensitive);
+    };
+    const auto matches = [&list, &fieldContains](int r) {
+        const ServiceTexts s = list.texts(r);
+        return fieldContains(s.name) || fieldContains(s.url);
     };
     std::vector<int> rows;
     if (within) {

@@ -9,21 +9,20 @@ namespace TxtFile {
 namespace {
 
 // Split at the first "#": the URL before it, the name (later "#" included) after it.
-std::optional<Service> parseLine(QStringView line)
+std::optional<LineFields> parseLine(QStringView line)
 {
     const qsizetype hash = line.indexOf(u'#');
     if (hash < 0) return std::nullopt;
-    return Service{
-        trimmedView(line.sliced(hash + 1)).toString(), trimmedView(line.first(hash)).toString(), {}, false};
+    return LineFields{trimmedView(line.sliced(hash + 1)), trimmedView(line.first(hash))};
 }
 
 // The first "#" ends the URL, so the URL may hold none.
-bool textListCarries(const Service& s)
+bool textListCarries(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains(u'#');
+    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains('#');
 }
 
-void writeLine(LineExport::Utf8Writer& out, const Service& s)
+void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
     out.append(s.url);
     out.append(QLatin1StringView("#"));

@@ -1,16 +1,21 @@
 #include "VeltaFile.h"
 
+#include "AsciiText.h"
 #include "CountText.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "StoredUtf8.h"
 
 #include <cstring>
+#include <string>
 
 namespace VeltaFile {
 namespace {
 
-// One byte per character (ISO-8859-1), trimmed of everything at or below U+0020.
-QString readField(const char* field, int width)
+// One byte per character (ISO-8859-1), trimmed of everything at or below U+0020, as the
+// list stores it: in UTF-8, the record's own bytes when they are ASCII, else converted into
+// utf8, which the view then points into.
+QByteArrayView readField(const char* field, int width, std::string& utf8)
 {
     int first = 0;
     int last = width - 1;
@@ -18,12 +23,29 @@ QString readField(const char* field, int width)
         ++first;
     while (last >= first && static_cast<unsigned char>(field[last]) <= 0x20)
         --last;
-    return QString::fromLatin1(field + first, last - first + 1);
+    const QByteArrayView latin1(field + first, last - first + 1);
+    if (isAscii(latin1)) return latin1;
+    utf8.clear();
+    for (const char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8 += char(b);
+        } else {
+            utf8 += char(0xC0 | b >> 6);
+            utf8 += char(0x80 | (b & 0x3F));
+        }
+    }
+    return QByteArrayView(utf8.data(), qsizetype(utf8.size()));
 }
 
 // Each UTF-16 code unit as its low byte; a longer text is cut to the field.
-void writeField(char* field, int width, const QString& text)
+void writeField(char* field, int width, QByteArrayView stored)
 {
+    if (isAscii(stored)) {
+        std::memcpy(field, stored.data(), size_t(std::min<qsizetype>(stored.size(), width)));
+        return;
+    }
+    const QString text = StoredUtf8::decode(stored);
     const qsizetype n = std::min<qsizetype>(text.size(), width);
     const QChar* src = text.constData();
     for (qsizetype i = 0; i < n; ++i)
@@ -62,10 +84,12 @@ ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, boo
     const int count = announcedCount(RawBuffer);
     const qsizetype present = (size - HeaderSize) / RecordSize;
     const int readable = int(std::min<qsizetype>(count, present));
+    std::string name, url, picon;
     for (int i = 0; i < readable; ++i) {
         const char* rec = RawBuffer.constData() + HeaderSize + qsizetype(RecordSize) * i;
-        frame.take(Service{readField(rec + NameOffset, NameWidth), readField(rec + UrlOffset, UrlWidth),
-                           readField(rec + PiconOffset, PiconWidth), rec[AdultOffset] == 1});
+        frame.take(ServiceTexts{readField(rec + NameOffset, NameWidth, name),
+                                readField(rec + UrlOffset, UrlWidth, url),
+                                readField(rec + PiconOffset, PiconWidth, picon), rec[AdultOffset] == 1});
     }
     ReadOutcome outcome = ReadOutcome::Completed;
     if (readable < count) {
@@ -95,7 +119,7 @@ int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteA
     out[5] = char((n >> 8) & 0xFF);
     qsizetype BufferPos = HeaderSize;
     for (int r = 0; r < n; ++r) {
-        const Service& s = list.at(r);
+        const ServiceTexts s = list.texts(r);
         writeField(out + BufferPos + NameOffset, NameWidth, s.name);
         writeField(out + BufferPos + PiconOffset, PiconWidth, s.picon);
         writeField(out + BufferPos + UrlOffset, UrlWidth, s.url);

@@ -7,13 +7,20 @@
 
 namespace {
 
+// One entry, stored as a reader hands it over.
+void take(ImportFrame& frame, const Service& entry)
+{
+    ServiceEncoder encoder;
+    frame.take(encoder.encode(entry));
+}
+
 // Runs the frame over the entries as a reader would.
 void import(ServiceList& list, bool merge, RecordingPrompts& prompts, std::initializer_list<Service> entries)
 {
     ImportFrame frame(list, merge, prompts);
     frame.start();
-    for (Service e : entries)
-        frame.take(std::move(e));
+    for (const Service& e : entries)
+        take(frame, e);
     frame.report();
     frame.selectFirst();
 }
@@ -81,21 +88,22 @@ TEST(ImportFrame, SerExistReturnsFalseWithoutMergingAndLeavesTheListAlone)
     fillList(list, {{"A", "1", "", false}});
     RecordingPrompts prompts;
     ImportFrame frame(list, false, prompts);
-    EXPECT_FALSE(frame.SerExist("A", "x", "y", "1"));
+    EXPECT_FALSE(frame.SerExist("A", "x", "y", true));
     EXPECT_EQ(list.at(0), (Service{"A", "1", "", false}));
 }
 
-TEST(ImportFrame, AdultIsTickedOnlyForExactlyOne)
+TEST(ImportFrame, SerExistSetsAndClearsTheAdultFlag)
 {
     ServiceList list;
     fillList(list, {{"A", "1", "", false}});
     RecordingPrompts prompts;
     ImportFrame frame(list, true, prompts);
     frame.start();
-    EXPECT_TRUE(frame.SerExist("A", "x", "", "1"));
+    EXPECT_TRUE(frame.SerExist("A", "x", "", true));
     EXPECT_TRUE(list.at(0).adult);
-    EXPECT_TRUE(frame.SerExist("A", "x", "", "true"));
+    EXPECT_TRUE(frame.SerExist("A", "x", "", false));
     EXPECT_FALSE(list.at(0).adult);
+    EXPECT_FALSE(frame.SerExist("a", "x", "", true)); // the case of a name counts
 }
 
 TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
@@ -106,15 +114,83 @@ TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
     ImportFrame frame(list, true, prompts);
     frame.start();
     for (int i = 4999; i >= 0; i -= 2)
-        frame.take(Service{QStringLiteral("S%1").arg(i), "upd", "", false});
-    frame.take(Service{"S5000", "new", "", false});
-    frame.take(Service{"S5000", "again", "", false});
+        take(frame, Service{QStringLiteral("S%1").arg(i), "upd", "", false});
+    take(frame, Service{"S5000", "new", "", false});
+    take(frame, Service{"S5000", "again", "", false});
     frame.report();
     EXPECT_EQ(frame.added(), 1);
     EXPECT_EQ(frame.updated(), 2501);
     EXPECT_EQ(list.at(4999).url, "upd");
     EXPECT_EQ(list.at(4998).url, "http://h/4998");
     EXPECT_EQ(list.at(5000).url, "again");
+}
+
+// Updates that no longer fit their blocks move them, and the list reclaims the old ones
+// during the import: the index must still find every row by its name.
+TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
+{
+    ServiceList list;
+    fillNumbered(list, 4000);
+    RecordingPrompts prompts;
+    ImportFrame frame(list, true, prompts);
+    frame.start();
+    QString url;
+    for (int pass = 0; pass < 4; ++pass) {
+        url = QString(300 * (pass + 1), u'u');
+        for (int i = 0; i < 4000; ++i)
+            take(frame, Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
+    }
+    frame.report();
+    EXPECT_EQ(frame.added(), 0);
+    EXPECT_EQ(frame.updated(), 16000);
+    EXPECT_EQ(list.at(3999), (Service{"S3999", url + "3999", "", false}));
+    EXPECT_EQ(list.at(0).name, "S0");
+}
+
+// A merge tries the row after the last one it found before the index; that shortcut must
+// never pick a later row of a repeated name, nor miss a name that moved.
+TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<Service> before;
+        std::vector<Service> merged;
+        std::vector<QString> urlsAfter;
+    };
+    const Case cases[] = {
+        {"same order",
+         {{"A", "a", "", false}, {"B", "b", "", false}},
+         {{"A", "a2", "", false}, {"B", "b2", "", false}},
+         {"a2", "b2"}},
+        {"a repeated name: the first row wins",
+         {{"A", "a", "", false}, {"B", "b", "", false}, {"A", "a'", "", false}},
+         {{"B", "b2", "", false}, {"A", "a2", "", false}},
+         {"a2", "b2", "a'"}},
+        {"other order and a new name",
+         {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}},
+         {{"C", "c2", "", false}, {"D", "d", "", false}, {"A", "a2", "", false}, {"B", "b2", "", false}},
+         {"a2", "b2", "c2", "d"}},
+    };
+    for (const Case& c : cases) {
+        ServiceList list;
+        for (const Service& s : c.before)
+            fillList(list, {s});
+        RecordingPrompts prompts;
+        ImportFrame frame(list, true, prompts);
+        frame.start();
+        for (const Service& s : c.merged) {
+            ServiceEncoder encoder;
+            const ServiceTexts texts = encoder.encode(s);
+            frame.expect(texts.name);
+            frame.take(texts);
+        }
+        frame.report();
+        std::vector<QString> urls;
+        for (const Service& s : list.services())
+            urls.push_back(s.url);
+        EXPECT_EQ(urls, c.urlsAfter) << c.label;
+    }
 }
 
 } // namespace

@@ -136,4 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
                    -1}),
     caseName);
 
+// A UTF-16 playlist may hold a lone surrogate; it reaches the list as it stood.
+TEST(M3uReadUtf16, LoneSurrogatesSurvive)
+{
+    const QString name = QString("A") + QChar(0xD83D) + "B";
+    const QString picon = QString("http://p/") + QChar(0xDE00);
+    const QString text = "#EXTM3U\r\n#EXTINF:-1 tvg-logo=\"" + picon + "\"," + name + "\r\nhttp://u\r\n";
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text)
+        bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
+    ServiceList list;
+    RecordingPrompts prompts;
+    LineStream lines(bytes);
+    EXPECT_EQ(FillAllFromM3u(lines, list, false, prompts), ReadOutcome::Completed);
+    EXPECT_EQ(list.services(), (std::vector<Service>{{name, "http://u", picon, false}}));
+}
+
 } // namespace

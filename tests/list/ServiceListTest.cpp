@@ -125,6 +125,63 @@ TEST(ServiceListSearch, PrefixIgnoringCaseFromTheFirstRow)
     EXPECT_FALSE(list.SearchNext("One"));
 }
 
+TEST(ServiceListSearch, NamesBeyondAsciiFoldAsQtDoes)
+{
+    ServiceList list;
+    // U+212A KELVIN SIGN folds to "k"; "É" only to "é".
+    fillList(
+        list,
+        {{"Eva", "", "", false}, {QString(QChar(0x212A)) + "ids", "", "", false}, {"Émile", "", "", false}});
+    EXPECT_TRUE(list.SearchNext("kI"));
+    EXPECT_EQ(list.SelectedRow(), 1);
+    EXPECT_TRUE(list.SearchNext(QString(QChar(0xE9)) + "MI"));
+    EXPECT_EQ(list.SelectedRow(), 2);
+    EXPECT_FALSE(list.SearchNext(QString(QChar(0xE9)) + "va"));
+}
+
+TEST(ServiceListStorage, TextsComeBackAsTheyWereStored)
+{
+    const QString cases[] = {QString(QChar(0xFEFF)) + "Mark kept", QString("NUL") + QChar(0) + "inside",
+                             QString::fromUtf8("\xF0\x9F\x93\xBA Caf\xC3\xA9"), QString(200, QChar(0x3042)),
+                             "",
+                             // Lone surrogates, which a UTF-16 file may hold, at the start, inside
+                             // and at the end, and one beside a whole pair.
+                             QString(QChar(0xDC00)) + "low first", QString("high") + QChar(0xD800) + "inside",
+                             QString("ends high") + QChar(0xDBFF),
+                             QString::fromUtf8("\xF0\x9F\x93\xBA") + QChar(0xDFFF) + QChar(0xFEFF)};
+    for (const QString& text : cases) {
+        ServiceList list;
+        fillList(list, {{text, text + "/url", text, true}});
+        list.appendService(Service{text, "u", text, false});
+        EXPECT_EQ(list.at(0), (Service{text, text + "/url", text, true}));
+        EXPECT_EQ(list.at(1), (Service{text, "u", text, false}));
+        EXPECT_EQ(list.data(list.index(1, ServiceList::ColName), Qt::DisplayRole).toString(), text);
+    }
+}
+
+// Edits that outgrow their blocks and deletions leave garbage the list reclaims by moving
+// every block: the rows must still read as they were written.
+TEST(ServiceListStorage, RowsSurviveTheReclaimOfReplacedBlocks)
+{
+    ServiceList list;
+    fillNumbered(list, 3000);
+    std::vector<Service> expected = list.services();
+    for (int round = 1; round <= 4; ++round) {
+        for (int r = 0; r < list.RowCount(); r += 2) {
+            const QString url = QStringLiteral("http://longer/%1/").arg(r) + QString(200 * round, u'x');
+            list.setCellText(ServiceList::ColIptv, r, url);
+            expected[size_t(r)].url = url;
+        }
+        list.DeleteRow(1);
+        expected.erase(expected.begin() + 1);
+        list.setCellBool(0, round % 2 == 1);
+        expected[0].adult = round % 2 == 1;
+    }
+    list.MoveRow(0, list.RowCount() - 1);
+    std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+    EXPECT_EQ(list.services(), expected);
+}
+
 TEST_F(ServiceListTest, ClearRowsEmptiesAndDeselects)
 {
     list.setSelectedRow(1);

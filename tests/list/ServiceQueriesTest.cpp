@@ -50,6 +50,18 @@ TEST_P(DuplicateRows, KeepsTheFirstOfEachGroup)
     EXPECT_EQ(duplicateRows(list, GetParam().key), GetParam().rows);
 }
 
+TEST(DuplicateRowsBeyondAscii, NamesFoldAndTrimAsQtDoes)
+{
+    ServiceList list;
+    fillList(list, {{"Kino", "1", "", false},
+                    {QString::fromUtf8("\u212Aino"), "2", "", false},  // KELVIN SIGN folds to k
+                    {QString::fromUtf8("\u00A0kINO"), "3", "", false}, // no-break space is trimmed
+                    {QString::fromUtf8("Ärzte"), "4", "", false},
+                    {QString::fromUtf8("ärzte"), "5", "", false},
+                    {"\x01Kino", "6", "", false}}); // a control character is part of the name
+    EXPECT_EQ(duplicateRows(list, DuplicateKey::Name), (std::vector<int>{1, 2, 4}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, DuplicateRows,
                          ::testing::Values(DuplicateCase{"name", DuplicateKey::Name, {1, 5}},
                                            DuplicateCase{"url", DuplicateKey::Url, {2, 5}},
@@ -69,6 +81,23 @@ TEST(RowsContaining, NameOrUrlAnyCaseAndNarrowing)
     const std::vector<int> within{1, 2};
     EXPECT_EQ(rowsContaining(list, "sport", &within), (std::vector<int>{1}));
     EXPECT_TRUE(rowsContaining(list, "nothing").empty());
+}
+
+TEST(RowsContaining, CaseFoldsBeyondAscii)
+{
+    ServiceList list;
+    fillList(list, {{QString::fromUtf8("ÄRZTE TV"), "http://x/1", "", false},
+                    {QString::fromUtf8("\u212Aino"), "http://x/2", "", false}, // KELVIN SIGN
+                    {"Kino", "http://x/3", "", false},
+                    {"Arzte", "http://x/4", "", false}});
+    struct Case
+    {
+        const char* text;
+        std::vector<int> rows;
+    };
+    for (const Case& c :
+         {Case{"ärzte", {0}}, Case{"kin", {1, 2}}, Case{"\u212AIN", {1, 2}}, Case{"arzte", {3}}})
+        EXPECT_EQ(rowsContaining(list, QString::fromUtf8(c.text)), c.rows) << c.text;
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "NameIndex.h"
+
+#include "ServiceList.h"
+
+#include <QHashFunctions>
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// Kept at most half full, so a miss ends after a probe or two.
+std::size_t slotsFor(std::size_t names)
+{
+    return std::bit_ceil(std::max<std::size_t>(16, 2 * names));
+}
+
+} // namespace
+
+std::size_t NameIndex::hashOf(QByteArrayView name)
+{
+    return qHash(name, 0);
+}
+
+void NameIndex::build(const ServiceList& list)
+{
+    const int rows = list.RowCount();
+    m_slots.assign(slotsFor(std::size_t(rows)), Slot{0, -1});
+    m_count = 0;
+    m_unique = true;
+    // The slots of a batch are fetched before any is probed, so their cache misses overlap
+    // instead of coming one after another.
+    constexpr int kBatch = 16;
+    std::size_t hashes[kBatch];
+    QByteArrayView names[kBatch];
+    for (int first = 0; first < rows; first += kBatch) {
+        const int n = std::min(kBatch, rows - first);
+        for (int i = 0; i < n; ++i) {
+            names[i] = list.texts(first + i).name;
+            hashes[i] = hashOf(names[i]);
+            prefetch(hashes[i]);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (m_slots[slotOf(names[i], hashes[i], list)].row < 0)
+                insert(hashes[i], first + i);
+            else
+                m_unique = false;
+        }
+    }
+}
+
+std::size_t NameIndex::slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = m_slots[i];
+        if (s.row < 0 || (s.hash == std::uint32_t(hash) && list.texts(s.row).name == name)) return i;
+    }
+}
+
+int NameIndex::find(QByteArrayView name, const ServiceList& list) const
+{
+    return find(name, hashOf(name), list);
+}
+
+int NameIndex::find(QByteArrayView name, std::size_t hash, const ServiceList& list) const
+{
+    if (m_slots.empty()) return -1;
+    return m_slots[slotOf(name, hash, list)].row;
+}
+
+void NameIndex::prefetch(std::size_t hash) const
+{
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+}
+
+void NameIndex::add(int row, const ServiceList& list)
+{
+    if (2 * (m_count + 1) > m_slots.size()) rehash(slotsFor(m_count + 1));
+    insert(hashOf(list.texts(row).name), row);
+}
+
+void NameIndex::insert(std::size_t hash, int row)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i].row >= 0)
+        i = (i + 1) & mask;
+    m_slots[i] = Slot{std::uint32_t(hash), row};
+    ++m_count;
+}
+
+void NameIndex::rehash(std::size_t size)
+{
+    decltype(m_slots) old(size, Slot{0, -1});
+    old.swap(m_slots);
+    m_count = 0;
+    // The stored 32 bits of a hash place it as the whole hash does, in up to 2^32 slots.
+    for (const Slot& s : old)
+        if (s.row >= 0) insert(s.hash, s.row);
+}

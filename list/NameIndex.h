@@ -1,0 +1,48 @@
+#pragma once
+
+#include "LargePages.h"
+
+#include <QByteArrayView>
+#include <cstdint>
+#include <vector>
+
+class ServiceList;
+
+// Name -> first row holding it, for the merge rule: O(1) per entry. An open-addressing
+// table of (hash, row) pairs whose keys are the list's own names, compared where the list
+// stores them: 8 bytes a slot, no name copied, and the list may move its blocks.
+class NameIndex
+{
+public:
+    // Every row of the list; of rows sharing a name the lowest wins.
+    void build(const ServiceList& list);
+    // The row named name, or -1.
+    int find(QByteArrayView name, const ServiceList& list) const;
+    // The same for a name whose hash() is known.
+    int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
+    static std::size_t hashOf(QByteArrayView name);
+    // Starts loading the slot where a search for this hash begins, so that a find() a
+    // little later finds it in the cache instead of waiting for memory.
+    void prefetch(std::size_t hash) const;
+    // A row whose name the index does not hold yet.
+    void add(int row, const ServiceList& list);
+    // No two rows of the list share a name (as built, with the rows added since).
+    bool namesAreUnique() const { return m_unique; }
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::int32_t row; // -1: free
+    };
+
+    std::size_t slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
+    void insert(std::size_t hash, int row);
+    void rehash(std::size_t size);
+
+    // On large pages: the probes land anywhere in the table, and with 4 KiB pages nearly
+    // every one would also miss the address cache.
+    std::vector<Slot, LargePages::Allocator<Slot>> m_slots;
+    std::size_t m_count = 0;
+    bool m_unique = true;
+};
