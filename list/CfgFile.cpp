@@ -12,15 +12,15 @@ namespace {
 
 // After the first "I:", at most ReadWindow code units, trimmed; the first blank splits the
 // stream URL from the name, and without a blank it is all name.
-std::optional<LineFields> parseLine(QStringView line)
+std::optional<LineFields<QStringView>> parseLine(QStringView line)
 {
     const qsizetype tag = line.indexOf(u"I:");
     if (tag < 0) return std::nullopt;
     const QStringView after = line.sliced(tag + 2);
     const QStringView rest = trimmedView(after.first(std::min<qsizetype>(ReadWindow, after.size())));
     const qsizetype blank = rest.indexOf(u' ');
-    if (blank < 0) return LineFields{rest, {}};
-    return LineFields{trimmedView(rest.sliced(blank + 1)), trimmedView(rest.first(blank))};
+    if (blank < 0) return LineFields<QStringView>{rest, {}};
+    return LineFields<QStringView>{trimmedView(rest.sliced(blank + 1)), trimmedView(rest.first(blank))};
 }
 
 // "I: URL NAME", the name with blanks as "_" and a to z in capitals (nothing else changes).

@@ -2,6 +2,7 @@
 
 #include "ImportFrame.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -13,15 +14,19 @@ class Prompts;
 // The error box of a text reader that meets a line breaking its format.
 QString formatErrorText();
 
-// The fields of a service on one line of a text list, viewing the line.
-struct LineFields
+// The fields of a service on one line of a text list, viewing the line: decoded (QStringView)
+// or in the list's stored UTF-8 (QByteArrayView).
+template <typename View> struct LineFields
 {
-    QStringView name;
-    QStringView url;
+    View name;
+    View url;
 };
 
 // The import frame over a text list that holds one service per line (.cfg, .txt): parse
 // turns a line into its entry, or gives nothing for a line that breaks the format, which
 // stops the read with the format error box. The report follows, then the first row is selected.
+// A format whose lines parse in UTF-8 gets them as the list stores them, decoded nowhere.
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<LineFields> (*parse)(QStringView line));
+                           std::optional<LineFields<QStringView>> (*parse)(QStringView line));
+ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));

@@ -8,12 +8,13 @@
 namespace TxtFile {
 namespace {
 
-// Split at the first "#": the URL before it, the name (later "#" included) after it.
-std::optional<LineFields> parseLine(QStringView line)
+// Split at the first "#": the URL before it, the name (later "#" included) after it. The
+// line is UTF-8, where "#" and the blanks trimmed are single bytes no other character holds.
+std::optional<LineFields<QByteArrayView>> parseLine(QByteArrayView line)
 {
-    const qsizetype hash = line.indexOf(u'#');
+    const qsizetype hash = line.indexOf('#');
     if (hash < 0) return std::nullopt;
-    return LineFields{trimmedView(line.sliced(hash + 1)), trimmedView(line.first(hash))};
+    return LineFields<QByteArrayView>{trimmedView(line.sliced(hash + 1)), trimmedView(line.first(hash))};
 }
 
 // The first "#" ends the URL, so the URL may hold none.
