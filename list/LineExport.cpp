@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "StoredUtf8.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,14 +16,8 @@ constexpr int kNamed = 5;
 
 bool carriesInLine(QByteArrayView text)
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b == '\n' || b == '\r' || b == 0) return false;
-        // ED A0..BF opens a stored lone surrogate.
-        if (b == 0xED && i + 1 < n && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0) return false;
-    }
-    return true;
+    return std::none_of(text.begin(), text.end(), [](char b) { return b == '\n' || b == '\r' || b == 0; }) &&
+           !StoredUtf8::holdsLoneSurrogate(text);
 }
 
 bool carriesAsLine(QByteArrayView text)

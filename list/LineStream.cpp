@@ -132,26 +132,26 @@ bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop)
     return isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
 }
 
-bool LineStream::next(QStringView& line)
+template <typename View>
+bool LineStream::nextLine(View& line, View (LineStream::*convert)(qsizetype, qsizetype))
 {
     qsizetype start = 0;
     qsizetype stop = 0;
     while (nextRangeOfAnyEncoding(start, stop)) {
-        line = decode(start, stop);
+        line = (this->*convert)(start, stop);
         if (!m_skipBlank || !isBlank(line)) return true;
     }
     return false;
 }
 
+bool LineStream::next(QStringView& line)
+{
+    return nextLine(line, &LineStream::decode);
+}
+
 bool LineStream::nextUtf8(QByteArrayView& line)
 {
-    qsizetype start = 0;
-    qsizetype stop = 0;
-    while (nextRangeOfAnyEncoding(start, stop)) {
-        line = utf8(start, stop);
-        if (!m_skipBlank || !isBlank(line)) return true;
-    }
-    return false;
+    return nextLine(line, &LineStream::utf8);
 }
 
 // The bytes of the next line in m_buf, for the single-byte encodings.

@@ -51,6 +51,8 @@ private:
     bool nextRange(qsizetype& start, qsizetype& stop);
     bool nextRangeUtf16(qsizetype& start, qsizetype& stop);
     bool nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop);
+    // The next line that a blank skip lets through, as convert makes it from its bytes.
+    template <typename View> bool nextLine(View& line, View (LineStream::*convert)(qsizetype, qsizetype));
     QStringView decode(qsizetype start, qsizetype stop);
     QByteArrayView utf8(qsizetype start, qsizetype stop);
     char16_t unitAt(qsizetype pos) const;

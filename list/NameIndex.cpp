@@ -57,11 +57,6 @@ std::size_t NameIndex::slotOf(QByteArrayView name, std::size_t hash, const Servi
     }
 }
 
-int NameIndex::find(QByteArrayView name, const ServiceList& list) const
-{
-    return find(name, hashOf(name), list);
-}
-
 int NameIndex::find(QByteArrayView name, std::size_t hash, const ServiceList& list) const
 {
     if (m_slots.empty()) return -1;

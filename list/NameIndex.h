@@ -16,9 +16,7 @@ class NameIndex
 public:
     // Every row of the list; of rows sharing a name the lowest wins.
     void build(const ServiceList& list);
-    // The row named name, or -1.
-    int find(QByteArrayView name, const ServiceList& list) const;
-    // The same for a name whose hash() is known.
+    // The row named name, whose hashOf() is hash, or -1.
     int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
     static std::size_t hashOf(QByteArrayView name);
     // Starts loading the slot where a search for this hash begins, so that a find() a

@@ -199,19 +199,7 @@ void ServiceList::DeleteRow(int idx)
 
 bool ServiceList::MoveRow(int fromPos, int toPos)
 {
-    if (fromPos < 0 || fromPos >= RowCount() || toPos < 0 || toPos >= RowCount()) return false;
-    if (fromPos == toPos) return true;
-    // Qt's destination is the index before which the row lands, counted before removal.
-    const int dest = toPos > fromPos ? toPos + 1 : toPos;
-    beginMoveRows({}, fromPos, fromPos, {}, dest);
-    const auto begin = m_rows.begin();
-    if (toPos < fromPos)
-        std::rotate(begin + toPos, begin + fromPos, begin + fromPos + 1);
-    else
-        std::rotate(begin + fromPos, begin + fromPos + 1, begin + toPos + 1);
-    endMoveRows();
-    emit dataChanged(index(std::min(fromPos, toPos), ColNo), index(std::max(fromPos, toPos), ColNo));
-    return true;
+    return moveBlock(fromPos, 1, toPos);
 }
 
 void ServiceList::ClearRows()
@@ -390,7 +378,7 @@ void ServiceList::endBulk()
 
 void ServiceList::appendService(Service&& service)
 {
-    appendRecord(m_arena.store(m_encoder.encode(service)));
+    appendService(m_encoder.encode(service));
 }
 
 void ServiceList::appendService(const ServiceTexts& service)

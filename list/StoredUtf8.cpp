@@ -23,6 +23,7 @@ bool hasLoneSurrogate(QStringView text)
 // The lead byte ED followed by A0..BF starts an encoded surrogate.
 const char* findSurrogate(const char* p, const char* end)
 {
+    if (p == end) return end; // an empty view may have no address, which memchr must not get
     while ((p = static_cast<const char*>(std::memchr(p, '\xED', size_t(end - p)))) && end - p >= 3) {
         if ((static_cast<unsigned char>(p[1]) & 0xE0) == 0xA0) return p;
         ++p;
@@ -38,6 +39,11 @@ QString decodeValid(QByteArrayView bytes)
 }
 
 } // namespace
+
+bool holdsLoneSurrogate(QByteArrayView bytes)
+{
+    return findSurrogate(bytes.data(), bytes.data() + bytes.size()) != bytes.data() + bytes.size();
+}
 
 char* append(char* out, QStringView text)
 {

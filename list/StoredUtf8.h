@@ -22,4 +22,7 @@ char* append(char* out, QStringView text);
 // The text of stored bytes. A leading U+FEFF is part of the text, not a mark to drop.
 QString decode(QByteArrayView bytes);
 
+// True when the stored bytes hold a lone surrogate, which plain UTF-8 cannot carry.
+bool holdsLoneSurrogate(QByteArrayView bytes);
+
 } // namespace StoredUtf8
