@@ -47,8 +47,9 @@ function(kivora_qtcore_only target)
 endfunction()
 
 # kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
-# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB] [WRAP <script>])  a Qt Test program, offscreen
-#   unless XVFB; WRAP runs it through scripts/<script> (which sets up a peer and runs it)
+# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>])  a Qt Test program,
+#   offscreen unless XVFB (a virtual X display) or XVFB_WM (the same, managed by openbox);
+#   WRAP runs it through scripts/<script> (which sets up a peer and runs it)
 function(kivora_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -61,14 +62,16 @@ function(kivora_gtest name)
 endfunction()
 
 function(kivora_qtest name)
-  cmake_parse_arguments(T "XVFB" "WRAP" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;XVFB_WM" "WRAP" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
   target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
                                              KIVORA_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              KIVORA_SCRIPTS="${PROJECT_SOURCE_DIR}/scripts")
-  if(T_XVFB)
+  if(T_XVFB_WM)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb-wm $<TARGET_FILE:${name}>)
+  elseif(T_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}>)
   else()
     if(T_WRAP)
