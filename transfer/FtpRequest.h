@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltaFile.h"
+
 #include <QString>
 
 // The receiver's list, in the root folder of its FTP server.
@@ -14,8 +16,8 @@ struct FtpRequest
     QString password;
     bool passive = true;
     QString localFile; // replaced only once the whole file has arrived
-    // No Velta list comes near this (10000 services are 21 MB); a bigger file is refused.
-    qint64 maxBytes = 64 * 1024 * 1024;
+    // The largest list a Velta header can announce; a bigger file is refused.
+    qint64 maxBytes = VeltaFile::MaxFileSize;
 
     // Empty when the request can be started, otherwise why not, in the user's words.
     QString problem() const;

@@ -6,11 +6,15 @@
 #include "TransferLog.h"
 #include "VeltaFile.h"
 
+#include <QDeadlineTimer>
 #include <QSaveFile>
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -78,20 +82,31 @@ Url listUrl(const FtpRequest& request)
     return url;
 }
 
-} // namespace
-
-FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
+// Sends QUIT on the control connection curl kept open and waits for the reply, kQuitReplyMs at
+// most, then shuts the connection: curl's own log-out, when the handle goes, would wait two
+// minutes for a server that never answers, and nothing could cut that wait short.
+void logOut(CURL* h, const FtpCancel& cancel)
 {
-    initCurl();
-    // The temporary file sits beside the local copy, so the final rename cannot cross disks.
-    QSaveFile file(request.localFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCInfo(lcTransfer) << "cannot write" << file.fileName() << ":" << file.errorString();
-        return {FtpOutcome::Kind::ClientFailed};
+    curl_socket_t control = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) != CURLE_OK || control == CURL_SOCKET_BAD)
+        return;
+    static constexpr char quit[] = "QUIT\r\n";
+    if (::send(control, quit, sizeof quit - 1, MSG_NOSIGNAL) == sizeof quit - 1) {
+        const QDeadlineTimer deadline(kQuitReplyMs);
+        pollfd reply{control, POLLIN, 0};
+        // In slices, so that a cancel (the program ending) cuts the wait short.
+        while (!cancel.isCancelled() && !deadline.hasExpired() &&
+               ::poll(&reply, 1, int(std::min<qint64>(100, deadline.remainingTime()))) == 0) {
+        }
     }
+    ::shutdown(control, SHUT_RDWR);
+}
+
+// The transfer itself, up to the server's final reply or the first failure.
+FtpOutcome transfer(CURL* h, const FtpRequest& request, FtpCancel& cancel, QSaveFile& file)
+{
     const Url url = listUrl(request);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!url || !curl) {
+    if (!url) {
         qCInfo(lcTransfer) << "cannot set up the transfer from" << request.host;
         return {FtpOutcome::Kind::ClientFailed};
     }
@@ -100,7 +115,6 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
     Sink sink{file, request.maxBytes};
-    CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_CURLU, url.get());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
@@ -109,8 +123,8 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
     curl_easy_setopt(h, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     // A new handle and a new connection each time: nothing left over from an earlier failed
-    // download. The connection stays open until the handle goes, so QUIT's reply does not
-    // replace the failing reply's code.
+    // download. The connection stays open after the transfer, so the failing reply's code is
+    // read before the log-out.
     curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
     // Plain RFC 959 data connections: PASV, or PORT on a port the system chooses.
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 0L);
@@ -146,4 +160,28 @@ FtpOutcome retrieveFile(const FtpRequest& request, FtpCancel& cancel)
         return failed({FtpOutcome::Kind::ClientFailed}, file.errorString().toUtf8().constData());
     }
     return {FtpOutcome::Kind::Retrieved};
+}
+
+} // namespace
+
+void retrieveFile(const FtpRequest& request, FtpCancel& cancel,
+                  const std::function<void(const FtpOutcome&)>& ended)
+{
+    initCurl();
+    // The temporary file sits beside the local copy, so the final rename cannot cross disks.
+    QSaveFile file(request.localFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCInfo(lcTransfer) << "cannot write" << file.fileName() << ":" << file.errorString();
+        ended({FtpOutcome::Kind::ClientFailed});
+        return;
+    }
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        qCInfo(lcTransfer) << "cannot set up the transfer from" << request.host;
+        ended({FtpOutcome::Kind::ClientFailed});
+        return;
+    }
+    const FtpOutcome outcome = transfer(curl.get(), request, cancel, file);
+    if (outcome.kind != FtpOutcome::Kind::Cancelled) ended(outcome);
+    logOut(curl.get(), cancel);
 }

@@ -20,13 +20,20 @@ void FtpTransfer::start(const FtpRequest& request)
 {
     cancel();
     auto token = std::make_shared<FtpCancel>();
-    auto outcome = std::make_shared<FtpOutcome>();
-    auto thread = std::make_unique<WorkerThread>(
-        [request, token, outcome] { *outcome = retrieveFile(request, *token); });
+    // The outcome is reported when the transfer ends; the worker then still logs out. The
+    // destructor joins the worker, so this outlives every call the worker makes.
+    auto thread = std::make_unique<WorkerThread>([this, request, token] {
+        retrieveFile(request, *token, [this, token](const FtpOutcome& outcome) {
+            QMetaObject::invokeMethod(
+                this, [this, token, outcome] { transferEnded(token, outcome); }, Qt::QueuedConnection);
+        });
+    });
     WorkerThread* started = thread.get();
     m_workers.push_back({std::move(thread), token});
     m_current = token;
-    started->start(this, [this, started, token, outcome] { workerEnded(started, token, *outcome); });
+    started->start(this, [this, started] {
+        std::erase_if(m_workers, [started](const Worker& w) { return w.thread.get() == started; });
+    });
 }
 
 void FtpTransfer::cancel()
@@ -35,10 +42,8 @@ void FtpTransfer::cancel()
     m_current.reset();
 }
 
-void FtpTransfer::workerEnded(const WorkerThread* thread, const std::shared_ptr<FtpCancel>& cancel,
-                              const FtpOutcome& outcome)
+void FtpTransfer::transferEnded(const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome)
 {
-    std::erase_if(m_workers, [thread](const Worker& w) { return w.thread.get() == thread; });
     if (cancel != m_current) return;
     m_current.reset();
     emit finished(outcome);

@@ -11,8 +11,9 @@ class FtpCancel;
 class WorkerThread;
 struct FtpRequest;
 
-// Runs one retrieve at a time on a worker thread and reports its end by a queued signal
-// on the thread that owns this object. A cancelled retrieve never reports.
+// Runs one retrieve at a time on a worker thread and reports the transfer's end by a queued
+// signal on the thread that owns this object, while the worker logs out. A cancelled
+// retrieve never reports.
 class FtpTransfer : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // Starts a retrieve; one still running is cancelled first.
     void start(const FtpRequest& request);
     void cancel();
-    // Some worker, the current one or a cancelled one winding down, still runs.
+    // Some worker, the current one, one logging out or a cancelled one winding down, still runs.
     bool isBusy() const { return !m_workers.empty(); }
 
 signals:
@@ -36,8 +37,7 @@ private:
         std::unique_ptr<WorkerThread> thread;
         std::shared_ptr<FtpCancel> cancel;
     };
-    void workerEnded(const WorkerThread* thread, const std::shared_ptr<FtpCancel>& cancel,
-                     const FtpOutcome& outcome);
+    void transferEnded(const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome);
 
     std::vector<Worker> m_workers;
     std::shared_ptr<FtpCancel> m_current;

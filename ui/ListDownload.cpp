@@ -10,7 +10,6 @@
 #include "Unit_waitmsg.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -38,12 +37,14 @@ QString ListDownload::localListPath(const QString& appDir)
 void ListDownload::btndownloadClick()
 {
     Global& g = m_main.global();
+    // One download at a time: the wait window disables the window's content, and this holds
+    // off anything that gets past it.
+    if (Timer_timeout.isActive()) return;
     if (!m_main.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
     const QRect area = m_main.geometry();
     ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
                 QStringLiteral(" Loading list from remote server ....."), m_main.header());
-    if (GetFile() && !openRetrievedList()) ftpError();
-    g.WaitBusy = false;
+    if (!GetFile()) g.WaitBusy = false;
 }
 
 bool ListDownload::GetFile()
@@ -57,18 +58,9 @@ bool ListDownload::GetFile()
         m_main.prompts().error(problem);
         return false;
     }
-    FtpDone = false;
-    FtpStop = false;
     Timer_timeout.start();
     FtpClient.start(request);
-    QEventLoop wait;
-    m_wait = &wait;
-    wait.exec();
-    m_wait = nullptr;
-    Timer_timeout.stop();
-    // The loop also ends when the application quits: nothing may report after that.
-    if (!FtpDone && !FtpStop) FtpClient.cancel();
-    return FtpDone;
+    return true;
 }
 
 bool ListDownload::openRetrievedList()
@@ -83,44 +75,37 @@ bool ListDownload::openRetrievedList()
 
 void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
 {
+    // The boxes show while the wait window is still up; the time-out may not cut into them.
+    Timer_timeout.stop();
     switch (outcome.kind) {
     case FtpOutcome::Kind::Retrieved:
-        FtpDone = true;
-        stopWaiting();
+        if (!openRetrievedList()) ftpError();
         break;
     case FtpOutcome::Kind::Refused:
-        FtpStop = true;
-        stopWaiting();
         m_main.prompts().error(QStringLiteral("Error #%1").arg(outcome.code));
         break;
     case FtpOutcome::Kind::TooLarge:
-        FtpStop = true;
-        stopWaiting();
         m_main.prompts().error(
             QStringLiteral("The list on the receiver is too large to be a service list; it was not loaded."));
         break;
     case FtpOutcome::Kind::Incomplete:
-        FtpStop = true;
-        stopWaiting();
         m_main.prompts().error(QStringLiteral("The list received from the receiver was incomplete; it was "
                                               "not loaded and the earlier copy was kept."));
         break;
     case FtpOutcome::Kind::ClientFailed:
-        FtpStop = true;
-        stopWaiting();
         ftpError();
         break;
     case FtpOutcome::Kind::Cancelled:
-        break;
+        return;
     }
+    finish();
 }
 
 void ListDownload::Timer_timeoutTimer()
 {
     // The exchange is dropped with the wait, so nothing of it can show up later.
     FtpClient.cancel();
-    FtpStop = true;
-    stopWaiting();
+    finish();
 }
 
 void ListDownload::ftpError()
@@ -129,8 +114,8 @@ void ListDownload::ftpError()
     FtpClient.cancel();
 }
 
-void ListDownload::stopWaiting()
+void ListDownload::finish()
 {
     Timer_timeout.stop();
-    if (m_wait) m_wait->quit();
+    m_main.global().WaitBusy = false;
 }

@@ -5,12 +5,12 @@
 #include <QObject>
 #include <QTimer>
 
-class QEventLoop;
 class TForm_Main;
 
 // The Download command: fetches the receiver's list over FTP into the local copy and opens
-// it, while the wait window covers the main window. The command waits in an event loop
-// bounded by Timer_timeout.
+// it, while the wait window covers the main window. The command returns once the transfer
+// has started; the transfer's end or Timer_timeout finishes it, so the user-interface thread
+// never waits.
 class ListDownload : public QObject
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     explicit ListDownload(TForm_Main& main);
 
     void btndownloadClick();
-    // Runs the transfer; true when the whole file arrived.
+    // Starts the transfer; false when the settings cannot reach any server.
     bool GetFile();
     // Where the local copy goes: the program's folder when it is writable, otherwise the
     // user's data folder.
@@ -33,10 +33,7 @@ private:
     void FtpClientRequestDone(const FtpOutcome& outcome);
     void Timer_timeoutTimer();
     void ftpError();
-    void stopWaiting();
+    void finish();
 
     TForm_Main& m_main;
-    bool FtpDone = false;
-    bool FtpStop = false;
-    QEventLoop* m_wait = nullptr;
 };

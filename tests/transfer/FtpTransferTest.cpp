@@ -3,6 +3,7 @@
 #include "FtpServer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -270,6 +271,61 @@ private slots:
         QCOMPARE(retrieve(requestFor(server)).kind, kind);
         QCOMPARE(readAll(localFile()),
                  kind == FtpOutcome::Kind::Retrieved ? remote : QByteArray("earlier copy"));
+    }
+
+    // The outcome comes with the transfer's end, not with the log-out, whose reply is awaited
+    // only briefly: a server that sits on QUIT holds neither the outcome nor the worker.
+    void aServerThatIgnoresQuitHoldsNothing_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<FtpOutcome::Kind>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("retrieved") << true << FtpOutcome::Kind::Retrieved << 0;
+        QTest::newRow("missing file") << false << FtpOutcome::Kind::Refused << 550;
+    }
+    void aServerThatIgnoresQuitHoldsNothing()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(FtpOutcome::Kind, kind);
+        QFETCH(int, code);
+        FtpServer::Options options;
+        options.ignoreQuit = true;
+        FtpServer server(options);
+        QVERIFY(server.start());
+        if (fileThere) server.putList(listBytes());
+
+        FtpTransfer transfer;
+        QSignalSpy done(&transfer, &FtpTransfer::finished);
+        transfer.start(requestFor(server));
+        QVERIFY(done.wait(30000));
+        QCOMPARE(done.first().first().value<FtpOutcome>().kind, kind);
+        QCOMPARE(done.first().first().value<FtpOutcome>().code, code);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer.isBusy(), 20000);
+        QCOMPARE(server.commands().count("QUIT"), 1);
+        QCOMPARE(done.size(), 1);
+    }
+
+    // A Velta header counts at most 65535 records: a list of that many arrives whole, a byte
+    // more is refused.
+    void theLargestVeltaListIsTheBound_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<FtpOutcome::Kind>("kind");
+        QTest::newRow("65535 records") << 0 << FtpOutcome::Kind::Retrieved;
+        QTest::newRow("a byte more") << 1 << FtpOutcome::Kind::TooLarge;
+    }
+    void theLargestVeltaListIsTheBound()
+    {
+        QFETCH(int, extra);
+        QFETCH(FtpOutcome::Kind, kind);
+        FtpServer server;
+        QVERIFY(server.start());
+        QByteArray largest("IPTV\xff\xff\x00\x00", 8);
+        largest.resize(8 + qint64(2120) * 65535 + extra, 'x');
+        server.putList(largest);
+        const FtpOutcome outcome = retrieve(requestFor(server));
+        QCOMPARE(outcome.kind, kind);
+        QCOMPARE(QFileInfo(localFile()).size(), kind == FtpOutcome::Kind::Retrieved ? largest.size() : 0);
     }
 
     void missingLocalFolderFailsBeforeConnecting()

@@ -86,11 +86,12 @@ class ListDownloadTest : public QObject
         g->FtpPassword = "secret";
     }
 
-    // Runs the command to its end and waits for the wait window to go.
+    // Runs the command and waits, with the event loop running, for its end and for the wait
+    // window to go.
     void clickDownload()
     {
         w->action("btndownload")->trigger();
-        QVERIFY(!g->WaitBusy);
+        QTRY_VERIFY_WITH_TIMEOUT(!g->WaitBusy, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!Form_WaitMsg(), 10000);
         QVERIFY(w->header()->isEnabled());
     }
@@ -216,6 +217,7 @@ private slots:
             QVERIFY(server->commands().isEmpty());
             QCOMPARE(w->services().RowCount(), 1);
         } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!g->WaitBusy, 30000);
             QCOMPARE(w->services().RowCount(), 3);
             QVERIFY(w->document().ListModified()); // the download leaves it as it was
         }
@@ -358,6 +360,49 @@ private slots:
         QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", box}}));
         QCOMPARE(names(w->services()), QStringList{"Sport"});
         QCOMPARE(readFile(localCopy()), QByteArray("earlier copy"));
+    }
+
+    // The command gives the window back at once; the transfer's end, not the log-out, finishes
+    // it: here the server never answers QUIT.
+    void theTransfersEndFinishesTheCommand_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("retrieved") << true << "information"
+                                   << "Service added   : 3\r\nService updated : 0"
+                                   << QStringList{"News", "Sport", "Movies"};
+        QTest::newRow("missing file") << false << "error"
+                                      << "Error #550" << QStringList{"Sport"};
+    }
+    void theTransfersEndFinishesTheCommand()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QStringList, rows);
+        FtpServer::Options options;
+        options.ignoreQuit = true;
+        FtpServer mute(options);
+        QVERIFY(mute.start());
+        if (fileThere) mute.putList(uiptv({kNews, kSport, kMovies}));
+        useServer(mute);
+        fillList(w->services(), {kSport});
+
+        w->action("btndownload")->trigger();
+        // Back from the command with the wait still on: no loop of its own ran the transfer.
+        QVERIFY(g->WaitBusy);
+        QVERIFY(Form_WaitMsg());
+        QVERIFY(!w->header()->isEnabled());
+        QVERIFY(prompts->boxes.isEmpty());
+        // Past the 30-s time-out, so an outcome held back by the log-out shows as no box at all.
+        QTRY_VERIFY_WITH_TIMEOUT(!g->WaitBusy, 40000);
+        QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{kind, box}}));
+        QCOMPARE(prompts->waitMessages, QStringList{" Loading list from remote server ....."});
+        QCOMPARE(names(w->services()), rows);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form_WaitMsg(), 10000);
+        QVERIFY(w->header()->isEnabled());
     }
 
     void anUnwritableProgramFolderSendsTheCopyToTheDataFolder()
