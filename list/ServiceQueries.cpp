@@ -1,15 +1,17 @@
 #include "ServiceQueries.h"
 
 #include "AsciiText.h"
+#include "NameCollator.h"
+#include "ParallelParts.h"
 #include "ServiceList.h"
 #include "StoredUtf8.h"
 
 #include <QByteArrayView>
-#include <QCollator>
+#include <QHashFunctions>
 #include <QLatin1StringView>
-#include <QSet>
 #include <algorithm>
-#include <numeric>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -18,77 +20,220 @@ bool isQtSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The rows a query considers: those of within, or every row of the list.
+class ConsideredRows
+{
+public:
+    ConsideredRows(const ServiceList& list, const std::vector<int>* within)
+        : m_within(within), m_count(within ? within->size() : size_t(list.RowCount()))
+    {
+    }
+    size_t size() const { return m_count; }
+    int operator[](size_t i) const { return m_within ? (*m_within)[i] : int(i); }
+
+private:
+    const std::vector<int>* m_within;
+    size_t m_count;
+};
+
+// A row's collation key, its first 16 bytes held as two numbers so that most comparisons
+// never leave the entry.
+struct SortEntry
+{
+    uint64_t head[2];
+    const char* tail;
+    uint32_t tailSize;
+    int row;
+};
+
+uint64_t bigEndianHead(const char* bytes, size_t size)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i)
+        value = value << 8 | (i < size ? uint8_t(bytes[i]) : 0u);
+    return value;
+}
+
+int compareKeys(const SortEntry& a, const SortEntry& b)
+{
+    for (int i = 0; i < 2; ++i)
+        if (a.head[i] != b.head[i]) return a.head[i] < b.head[i] ? -1 : 1;
+    const uint32_t common = std::min(a.tailSize, b.tailSize);
+    if (const int c = common ? std::memcmp(a.tail, b.tail, common) : 0) return c;
+    return a.tailSize == b.tailSize ? 0 : a.tailSize < b.tailSize ? -1 : 1;
+}
+
 // The name as duplicates compare it, trimmed as QString::trimmed does and case-folded, in
 // UTF-8. ASCII names are folded byte by byte; other names go through Qt, whose folding may
-// turn them into ASCII ones.
-QByteArray nameKey(QByteArrayView name)
+// turn them into ASCII ones. The view lives until the next call.
+class NameKey
 {
-    if (!isAscii(name)) return StoredUtf8::decode(name).trimmed().toCaseFolded().toUtf8();
-    qsizetype first = 0, last = name.size();
-    while (first < last && isQtSpace(name[first]))
-        ++first;
-    while (last > first && isQtSpace(name[last - 1]))
-        --last;
-    QByteArray key = name.sliced(first, last - first).toByteArray();
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return key;
+public:
+    QByteArrayView of(QByteArrayView name)
+    {
+        if (!isAscii(name)) {
+            m_other = StoredUtf8::decode(name).trimmed().toCaseFolded().toUtf8();
+            return m_other;
+        }
+        qsizetype first = 0, last = name.size();
+        while (first < last && isQtSpace(name[first]))
+            ++first;
+        while (last > first && isQtSpace(name[last - 1]))
+            --last;
+        m_ascii.resize(size_t(last - first));
+        for (qsizetype i = first; i < last; ++i) {
+            const char c = name[i];
+            m_ascii[size_t(i - first)] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        }
+        return QByteArrayView(m_ascii.data(), qsizetype(m_ascii.size()));
+    }
+
+private:
+    std::string m_ascii;
+    QByteArray m_other;
+};
+
+struct HashedRow
+{
+    size_t hash;
+    int row;
+};
+
+// The rows, ascending, whose key equals an earlier row's, given each row's key hashed
+// (rows ascending within each part). Rows are grouped by hash, and within a group the keys
+// themselves decide, so a collision of hashes never makes a duplicate.
+template <typename KeyOf>
+void markRepeatedKeys(std::vector<std::vector<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
+{
+    // Spread by the hash's top bits into buckets small enough to sort in the cache; rows
+    // keep their ascending order within a bucket.
+    constexpr int bucketBits = 16;
+    const auto bucketOf = [](size_t hash) { return hash >> (8 * sizeof(size_t) - bucketBits); };
+    std::vector<uint32_t> start((size_t(1) << bucketBits) + 1, 0);
+    for (const std::vector<HashedRow>& part : parts)
+        for (const HashedRow& h : part)
+            ++start[bucketOf(h.hash) + 1];
+    for (size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+    std::vector<HashedRow> spread(start.back());
+    std::vector<uint32_t> next(start.begin(), start.end() - 1);
+    for (std::vector<HashedRow>& part : parts) {
+        for (const HashedRow& h : part)
+            spread[next[bucketOf(h.hash)]++] = h;
+        std::vector<HashedRow>().swap(part);
+    }
+    const auto byHashThenRow = [](const HashedRow& a, const HashedRow& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.row < b.row;
+    };
+    for (size_t b = 0; b + 1 < start.size(); ++b)
+        std::sort(spread.begin() + start[b], spread.begin() + start[b + 1], byHashThenRow);
+
+    std::vector<int> firsts; // the first row of each distinct key within one hash
+    for (size_t i = 0; i < spread.size();) {
+        size_t end = i + 1;
+        while (end < spread.size() && spread[end].hash == spread[i].hash)
+            ++end;
+        if (end - i > 1) {
+            firsts.assign(1, spread[i].row);
+            for (size_t j = i + 1; j < end; ++j) {
+                const int row = spread[j].row;
+                if (std::any_of(firsts.begin(), firsts.end(), [&](int first) { return keyOf(first, row); }))
+                    repeated[size_t(row)] = true;
+                else
+                    firsts.push_back(row);
+            }
+        }
+        i = end;
+    }
 }
 
 } // namespace
 
-std::vector<int> nameSortOrder(const ServiceList& list, bool descending)
+std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const std::vector<int>* within)
 {
-    // The C locale collates by code point, numbers included: sort as the neutral locale does.
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int n = list.RowCount();
-    // A key per name, made once: comparing keys is a byte compare, far cheaper than collating.
-    // The collator still orders case variants apart, so names are case-folded first.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(n));
-    for (int r = 0; r < n; ++r)
-        keys.push_back(collator.sortKey(StoredUtf8::decode(list.texts(r).name).toCaseFolded()));
-    std::vector<int> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
-        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
-        return descending ? c > 0 : c < 0;
+    const ConsideredRows rows(list, within);
+    std::vector<SortEntry> entries(rows.size());
+    const size_t parts = partsFor(rows.size());
+    std::vector<std::string> keys(parts); // one block of keys per part, which its entries view
+    const auto before = [descending](const SortEntry& a, const SortEntry& b) {
+        const int c = compareKeys(a, b);
+        return c ? (descending ? c > 0 : c < 0) : a.row < b.row; // equal names keep their order
+    };
+    runParts(parts, [&](size_t part) {
+        const auto [first, last] = partRange(rows.size(), part, parts);
+        NameCollator collator;
+        std::string& block = keys[part];
+        block.reserve((last - first) * 24);
+        std::vector<uint32_t> ends;
+        ends.reserve(last - first);
+        for (size_t i = first; i < last; ++i) {
+            collator.appendKey(list.texts(rows[i]).name, block);
+            ends.push_back(uint32_t(block.size()));
+        }
+        uint32_t begin = 0;
+        for (size_t i = first; i < last; ++i) {
+            const char* key = block.data() + begin;
+            const size_t size = ends[i - first] - begin;
+            SortEntry& e = entries[i];
+            e.head[0] = bigEndianHead(key, size);
+            e.head[1] = size > 8 ? bigEndianHead(key + 8, size - 8) : 0;
+            e.tail = size > 16 ? key + 16 : nullptr;
+            e.tailSize = size > 16 ? uint32_t(size - 16) : 0;
+            e.row = rows[i];
+            begin = ends[i - first];
+        }
+        std::sort(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), before);
     });
+    for (size_t part = 1; part < parts; ++part) {
+        const auto [first, last] = partRange(rows.size(), part, parts);
+        std::inplace_merge(entries.begin(), entries.begin() + qsizetype(first),
+                           entries.begin() + qsizetype(last), before);
+    }
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const SortEntry& e : entries)
+        order.push_back(e.row);
     return order;
 }
 
-std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key)
+std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const std::vector<int>* within)
 {
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
-    const int n = list.RowCount();
-    // Views into the list's records: nothing changes the list while they are used.
-    QSet<QByteArray> names;
-    QSet<QByteArrayView> urls;
-    names.reserve(byName ? n : 0);
-    urls.reserve(byUrl ? n : 0);
-    std::vector<int> rows;
-    for (int r = 0; r < n; ++r) {
-        const ServiceTexts s = list.texts(r);
-        bool duplicate = false;
-        if (byName) {
-            const QByteArray name = nameKey(s.name);
-            if (!name.isEmpty()) {
-                const qsizetype before = names.size();
-                names.insert(name);
-                duplicate = names.size() == before;
+    const ConsideredRows rows(list, within);
+    const size_t parts = partsFor(rows.size());
+    std::vector<std::vector<HashedRow>> names(parts), urls(parts);
+    runParts(parts, [&](size_t part) {
+        const auto [first, last] = partRange(rows.size(), part, parts);
+        NameKey nameKey;
+        std::vector<HashedRow>& partNames = names[part];
+        std::vector<HashedRow>& partUrls = urls[part];
+        partNames.reserve(byName ? last - first : 0);
+        partUrls.reserve(byUrl ? last - first : 0);
+        // An empty name or URL matches nothing.
+        for (size_t i = first; i < last; ++i) {
+            const int row = rows[i];
+            const ServiceTexts s = list.texts(row);
+            if (byName) {
+                const QByteArrayView name = nameKey.of(s.name);
+                if (!name.isEmpty()) partNames.push_back({qHash(name), row});
             }
+            if (byUrl && !s.url.isEmpty()) partUrls.push_back({qHash(s.url), row});
         }
-        if (byUrl && !s.url.isEmpty()) {
-            const qsizetype before = urls.size();
-            urls.insert(s.url);
-            duplicate = duplicate || urls.size() == before;
-        }
-        if (duplicate) rows.push_back(r);
+    });
+    std::vector<bool> repeated(size_t(list.RowCount()), false);
+    if (byName) {
+        NameKey a, b;
+        markRepeatedKeys(
+            names, [&](int r, int s) { return a.of(list.texts(r).name) == b.of(list.texts(s).name); },
+            repeated);
     }
-    return rows;
+    if (byUrl)
+        markRepeatedKeys(
+            urls, [&](int r, int s) { return list.texts(r).url == list.texts(s).url; }, repeated);
+    std::vector<int> result;
+    for (size_t r = 0; r < repeated.size(); ++r)
+        if (repeated[r]) result.push_back(int(r));
+    return result;
 }
 
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text, const std::vector<int>* within)

@@ -1,7 +1,10 @@
 #include "ServiceQueries.h"
 #include "ListBuilders.h"
 
+#include <QCollator>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -25,6 +28,128 @@ TEST(NameSortOrder, NumbersCompareAsNumbersAnyCaseAndTiesKeepTheirOrder)
     EXPECT_EQ(namesInOrder(list, up), (QStringList{"Arte", "bbc", "BBC", "Ch 2", "ch 10"}));
     const std::vector<int> down = nameSortOrder(list, true);
     EXPECT_EQ(namesInOrder(list, down), (QStringList{"ch 10", "Ch 2", "bbc", "BBC", "Arte"}));
+}
+
+// The order as QCollator gives it, one collation per comparison: the rule the keys must keep.
+std::vector<int> collatorOrder(const ServiceList& list, bool descending, std::vector<int> rows)
+{
+    QCollator collator(QLocale(QLocale::English));
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList names;
+    for (int r = 0; r < list.RowCount(); ++r)
+        names << list.at(r).name.toCaseFolded();
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const int c = collator.compare(names[a], names[b]);
+        return descending ? c > 0 : c < 0;
+    });
+    return rows;
+}
+
+std::vector<int> allRows(const ServiceList& list)
+{
+    std::vector<int> rows(size_t(list.RowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+// Names whose order is easy to get wrong: accents against case, digit runs with leading
+// zeros or beyond 64 bits, punctuation, control characters, scripts, and keys longer than a
+// few bytes that only differ late.
+const char* const kAwkwardNames[] = {"Ch 2",
+                                     "ch 10",
+                                     "CH 02",
+                                     "Ch 1.5",
+                                     "Ch 99999999999999999999999",
+                                     "Ch 100000000000000000000000",
+                                     "cote",
+                                     "côte",
+                                     "coté",
+                                     "côté",
+                                     "COTE",
+                                     "Ärzte TV",
+                                     "arzte tv",
+                                     "Zebra",
+                                     "zebra",
+                                     "Éclair",
+                                     "",
+                                     " ",
+                                     "  Lead",
+                                     "\x01Kino",
+                                     "Kino",
+                                     "\u212Aino",
+                                     "Straße",
+                                     "strasse",
+                                     "Ελληνική TV",
+                                     "ελληνικη tv",
+                                     "Первый канал",
+                                     "первый",
+                                     "日本テレビ",
+                                     "にほん",
+                                     "a-b",
+                                     "a_b",
+                                     "a b",
+                                     "ab",
+                                     "a.b",
+                                     "#1",
+                                     "$ Money",
+                                     "Documentary Channel Premium HD 1",
+                                     "Documentary Channel Premium HD 2",
+                                     "documentary channel premium hd 10",
+                                     "Documentary Channel Premium HD 1",
+                                     "News 7 HD",
+                                     "news 7 hd",
+                                     "Ǆ",
+                                     "ǅ",
+                                     "ǆ",
+                                     "ﬁlm",
+                                     "film"};
+
+TEST(NameSortOrder, KeepsTheCollatorsOrderOnAwkwardNames)
+{
+    ServiceList list;
+    list.beginBulk();
+    for (const char* name : kAwkwardNames)
+        list.appendService(Service{QString::fromUtf8(name), QStringLiteral("u"), {}, false});
+    list.endBulk();
+    for (bool descending : {false, true})
+        EXPECT_EQ(namesInOrder(list, nameSortOrder(list, descending)),
+                  namesInOrder(list, collatorOrder(list, descending, allRows(list))))
+            << (descending ? "Z-A" : "A-Z");
+}
+
+// Enough rows to be sorted in parts on several cores and merged, with equal names in
+// different parts.
+TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
+{
+    ServiceList list;
+    list.beginBulk();
+    const int n = 120'000;
+    for (int i = 0; i < n; ++i) {
+        const int k = int((uint32_t(i) * 2654435761u) % 40'000u); // each name three times, far apart
+        const QString name =
+            k % 10 == 0 ? QStringLiteral("Télé %1").arg(k) : QStringLiteral("News %1").arg(k);
+        list.appendService(Service{k % 3 ? name : name.toUpper(), QString::number(i), {}, false});
+    }
+    list.endBulk();
+    for (bool descending : {false, true})
+        EXPECT_EQ(nameSortOrder(list, descending), collatorOrder(list, descending, allRows(list)))
+            << (descending ? "Z-A" : "A-Z");
+}
+
+TEST(NameSortOrder, WithinSortsOnlyThoseRows)
+{
+    ServiceList list;
+    fillList(list, {{"d", "0", "", false},
+                    {"c", "1", "", false},
+                    {"b", "2", "", false},
+                    {"a", "3", "", false},
+                    {"B", "4", "", false}});
+    const std::vector<int> shown{0, 2, 4};
+    EXPECT_EQ(nameSortOrder(list, false, &shown), (std::vector<int>{2, 4, 0}));
+    EXPECT_EQ(nameSortOrder(list, true, &shown), (std::vector<int>{0, 2, 4}));
+    const std::vector<int> none;
+    EXPECT_TRUE(nameSortOrder(list, false, &none).empty());
 }
 
 struct DuplicateCase
@@ -69,6 +194,63 @@ INSTANTIATE_TEST_SUITE_P(Keys, DuplicateRows,
                          [](const ::testing::TestParamInfo<DuplicateCase>& info) {
                              return info.param.label;
                          });
+
+TEST(DuplicateRowsWithin, OnlyTheGivenRowsCount)
+{
+    ServiceList list;
+    fillList(list, {{"Arte", "http://a", "", false},
+                    {"BBC", "http://b", "", false},
+                    {"arte", "http://c", "", false},
+                    {"Sky", "http://b", "", false}});
+    struct Case
+    {
+        std::vector<int> within;
+        std::vector<int> rows;
+    };
+    for (const Case& c :
+         {Case{{1, 2}, {}}, Case{{0, 2}, {2}}, Case{{1, 3}, {3}}, Case{{0, 1, 2, 3}, {2, 3}}, Case{{}, {}}})
+        EXPECT_EQ(duplicateRows(list, DuplicateKey::Both, &c.within), c.rows) << c.within.size();
+}
+
+// The rule as one pass over the rows states it, for a list large enough to be searched in
+// parts on several cores.
+std::vector<int> duplicatesOnePass(const ServiceList& list)
+{
+    QSet<QString> names, urls;
+    std::vector<int> rows;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        const Service s = list.at(r);
+        const QString name = s.name.trimmed().toCaseFolded();
+        bool duplicate = false;
+        if (!name.isEmpty()) {
+            duplicate = names.contains(name);
+            names.insert(name);
+        }
+        if (!s.url.isEmpty()) {
+            duplicate = duplicate || urls.contains(s.url);
+            urls.insert(s.url);
+        }
+        if (duplicate) rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST(DuplicateRows, ALargeListFindsWhatOnePassFinds)
+{
+    ServiceList list;
+    list.beginBulk();
+    for (int i = 0; i < 120'000; ++i) {
+        const uint32_t h = uint32_t(i) * 2654435761u;
+        const QString name = h % 7 == 0 ? QStringLiteral(" Télé %1 ").arg(h % 90'000)
+                                        : QStringLiteral("News %1").arg(h % 100'000);
+        list.appendService(Service{
+            h % 5 ? name : name.toUpper(), QStringLiteral("http://s/%1").arg(h % 110'000), {}, false});
+    }
+    list.endBulk();
+    const std::vector<int> expected = duplicatesOnePass(list);
+    ASSERT_GT(expected.size(), 10'000u);
+    EXPECT_EQ(duplicateRows(list, DuplicateKey::Both), expected);
+}
 
 TEST(RowsContaining, NameOrUrlAnyCaseAndNarrowing)
 {

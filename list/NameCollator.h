@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <string>
+#include <vector>
+
+struct UCollator;
+
+// Collation keys of stored names in the user's locale order, any case, digit runs compared as
+// numbers: two names compare as their keys do, byte by byte. A key is made once per name,
+// so sorting costs byte compares instead of a collation per comparison. One collator serves
+// one thread.
+class NameCollator
+{
+public:
+    NameCollator();
+    ~NameCollator();
+    NameCollator(const NameCollator&) = delete;
+    NameCollator& operator=(const NameCollator&) = delete;
+
+    // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
+    // holds before its end.
+    void appendKey(QByteArrayView name, std::string& keys);
+
+private:
+    UCollator* m_collator = nullptr;
+    std::vector<char16_t> m_units;
+};
