@@ -1,3 +1,4 @@
+#include "AboutText.h"
 #include "Global.h"
 #include "StartSequence.h"
 #include "Unit_Main.h"
@@ -5,9 +6,19 @@
 #include "WidgetPrompts.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Answered before any window exists, so they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const bool help = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        if (help || std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(qPrintable(help ? commandLineHelp() : versionLine() + QLatin1Char('\n')), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kivora"));
     QApplication::setApplicationName(QStringLiteral("Kivora"));

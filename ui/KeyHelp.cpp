@@ -1,5 +1,6 @@
 #include "KeyHelp.h"
 
+#include "AboutText.h"
 #include "Unit_Main.h"
 
 #include <QAction>
@@ -110,12 +111,16 @@ KeyHelp::KeyHelp(TForm_Main& main) : QDialog(&main)
         QStringLiteral("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
                        "select several rows; dragging selected rows moves them."),
         this);
+    auto* about = new QLabel(aboutText(), this);
+    about->setObjectName(QStringLiteral("about"));
+    about->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table);
     layout->addWidget(note);
+    layout->addWidget(about);
     layout->addWidget(buttons);
 
     int width = table->verticalHeader()->width() + 4;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 ListDownload::ListDownload(TForm_Main& main) : QObject(&main), m_main(main)
 {
@@ -23,11 +24,25 @@ ListDownload::ListDownload(TForm_Main& main) : QObject(&main), m_main(main)
     connect(&FtpClient, &FtpTransfer::finished, this, &ListDownload::FtpClientRequestDone);
 }
 
+namespace {
+
+// Folders the system's packages own: a program installed there shares them with everyone, so
+// they are no place for the user's files even where the user may write (root).
+bool underSystemPrefix(const QString& dir)
+{
+    static const char* const prefixes[] = {"/usr/", "/opt/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/snap/"};
+    const QString path = QFileInfo(dir).canonicalFilePath() + QLatin1Char('/');
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [&path](const char* prefix) { return path.startsWith(QLatin1String(prefix)); });
+}
+
+} // namespace
+
 QString ListDownload::localListPath(const QString& appDir)
 {
     const QFileInfo app(appDir);
     QString dir = appDir;
-    if (!app.isDir() || !app.isWritable()) {
+    if (!app.isDir() || !app.isWritable() || underSystemPrefix(appDir)) {
         dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(dir);
     }

@@ -20,8 +20,8 @@ public:
     void btndownloadClick();
     // Starts the transfer; false when the settings cannot reach any server.
     bool GetFile();
-    // Where the local copy goes: the program's folder when it is writable, otherwise the
-    // user's data folder.
+    // Where the local copy goes: the program's folder when it is the user's own (writable, and
+    // not under a system prefix such as /usr), otherwise the user's data folder.
     static QString localListPath(const QString& appDir);
 
     QTimer Timer_timeout; // 30 s for the whole exchange; a test may shorten it

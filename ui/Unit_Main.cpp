@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "EditorCommands.h"
+#include "FileHandover.h"
 #include "FilterBar.h"
 #include "Global.h"
 #include "HeaderPanel.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -294,22 +296,34 @@ QString TForm_Main::commandLinePath(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
+QString TForm_Main::commandLineList(const QStringList& arguments)
+{
+    const QString path = commandLinePath(arguments);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
+                                    path.lastIndexOf(QLatin1Char(':'))});
+    // Any letter case, as the file manager hands such files to us by their type.
+    if (dot < 0 || dot < sep || path.mid(dot).compare(QLatin1String(".uiptv"), Qt::CaseInsensitive) != 0)
+        return {};
+    return path;
+}
+
 void TForm_Main::VerifyParameters()
 {
     m_instance = std::make_unique<SingleInstance>();
+    const QString path = commandLineList(m_arguments);
     if (!m_instance->acquire()) {
-        m_prompts.error(QStringLiteral("KIVORA is already running"));
+        // A file goes to the running window; without one, or when that copy does not take
+        // it, the user is told.
+        if (path.isEmpty() || !m_instance->handOver(QFileInfo(path).absoluteFilePath()))
+            m_prompts.error(QStringLiteral("KIVORA is already running"));
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);
         return;
     }
-    const QString path = commandLinePath(m_arguments);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
-                                    path.lastIndexOf(QLatin1Char(':'))});
-    // Only this exact extension opens, unlike the case-blind choice of a dropped file.
-    if (dot < 0 || dot < sep || path.mid(dot) != QLatin1String(".uiptv")) return;
-    m_document->readFile(path, *ListFormats::forPath(path));
+    new FileHandover(*this, *m_instance);
+    if (path.isEmpty()) return;
+    m_document->readFile(path, *ListFormats::byName(QStringLiteral("uiptv")));
 }
 
 void TForm_Main::NxGl_ExitClick()

@@ -45,6 +45,8 @@ public:
     QAction* action(const QString& name) const;
     // The command-line path as the parameters give it: joined by single blanks.
     static QString commandLinePath(const QStringList& arguments);
+    // That path when it names a .uiptv file (any letter case), else an empty text.
+    static QString commandLineList(const QStringList& arguments);
     // The file and editing commands with their edit panel.
     EditorCommands& commands() const { return *m_commands; }
     ListHistory& history() const { return *m_history; }

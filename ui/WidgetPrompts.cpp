@@ -6,37 +6,66 @@
 
 namespace {
 
+bool staysOnTop(const QWidget* w)
+{
+    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// A box shown while the splash or the wait window is up belongs to that window: as its
+// transient, kept on top too, the window manager puts it above it instead of behind it.
 QWidget* owner()
 {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        if (staysOnTop(*it)) return *it;
     return QApplication::activeWindow();
+}
+
+template <typename Dialog> void keepAboveOwner(Dialog& box)
+{
+    if (const QWidget* parent = box.parentWidget(); parent && staysOnTop(parent->window()))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner());
+    box.setDefaultButton(byDefault);
+    keepAboveOwner(box);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 } // namespace
 
 void WidgetPrompts::error(const QString& text)
 {
-    QMessageBox::critical(owner(), QStringLiteral("Error"), text);
+    ask(QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
 void WidgetPrompts::warning(const QString& text)
 {
-    QMessageBox::warning(owner(), QStringLiteral("Warning"), text);
+    ask(QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 void WidgetPrompts::information(const QString& text)
 {
-    QMessageBox::information(owner(), QStringLiteral("Information"), text);
+    ask(QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 bool WidgetPrompts::confirm(const QString& text)
 {
-    return QMessageBox::question(owner(), QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString WidgetPrompts::inputText(const QString& caption, const QString& prompt)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), caption, prompt, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner());
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    keepAboveOwner(box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

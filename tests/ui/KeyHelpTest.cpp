@@ -7,6 +7,7 @@
 #include "Unit_Main.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -98,6 +99,10 @@ private slots:
         // F1 again brings back the same window.
         QTest::keyClick(&w, Qt::Key_F1);
         QCOMPARE(w.findChildren<KeyHelp*>().size(), 1);
+
+        const QString about = w.findChild<KeyHelp*>()->findChild<QLabel*>(QStringLiteral("about"))->text();
+        for (const char* part : {"Kivora 2.2", "GPL-3.0-or-later", "Qt ", "libcurl ", "QtKeychain", "libvlc"})
+            QVERIFY2(about.contains(QLatin1String(part)), part);
     }
 
     void f1WorksWhileTheEditPanelIsOpen()

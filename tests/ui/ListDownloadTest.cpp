@@ -405,9 +405,28 @@ private slots:
         QVERIFY(w->header()->isEnabled());
     }
 
-    void anUnwritableProgramFolderSendsTheCopyToTheDataFolder()
+    void aProgramFolderNotTheUsersOwnSendsTheCopyToTheDataFolder_data()
     {
-        g->AppDir = appDir->filePath("not there") + "/";
+        QTest::addColumn<QString>("where");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("under /usr") << "system";
+        QTest::newRow("a link into /usr") << "link";
+    }
+    void aProgramFolderNotTheUsersOwnSendsTheCopyToTheDataFolder()
+    {
+        QFETCH(QString, where);
+        // Only root may write under /usr, which is the case this guards against.
+        std::unique_ptr<QTemporaryDir> system;
+        if (where != "missing") {
+            system = std::make_unique<QTemporaryDir>("/usr/local/lib/kivora-test-XXXXXX");
+            if (!system->isValid()) QSKIP("no writable folder under /usr for this user");
+        }
+        if (where == "missing") g->AppDir = appDir->filePath("not there") + "/";
+        if (where == "system") g->AppDir = system->path() + "/";
+        if (where == "link") {
+            QVERIFY(QFile::link(system->path(), appDir->filePath("bin")));
+            g->AppDir = appDir->filePath("bin") + "/";
+        }
         clickDownload();
         const QString expected =
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("QB.uiptv");
@@ -415,7 +434,10 @@ private slots:
         QCOMPARE(download().LocalFileName, expected);
         QCOMPARE(readFile(expected), uiptv({kNews, kSport, kMovies}));
         QCOMPARE(w->services().RowCount(), 3);
-        QVERIFY(!QFileInfo::exists(g->AppDir));
+        if (system)
+            QVERIFY(QDir(system->path()).isEmpty());
+        else
+            QVERIFY(!QFileInfo::exists(g->AppDir));
     }
 
     void noFolderForTheCopyIsAnFtpError()

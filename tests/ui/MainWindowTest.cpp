@@ -28,14 +28,7 @@ class MainWindowTest : public QObject
 
     QString writeUiptv(const QString& fileName, int services)
     {
-        ServiceList list;
-        fillNumbered(list, services);
-        const QByteArray raw = veltaImage(list);
-        const QString path = files.filePath(fileName);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(raw);
-        return path;
+        return writeNumberedVelta(files.filePath(fileName), services);
     }
 
 private slots:
@@ -141,7 +134,10 @@ private slots:
         QTest::newRow("plain") << "list.uiptv" << false << 3;
         QTest::newRow("blanks, quoted") << "my list.uiptv" << false << 3;
         QTest::newRow("blanks, unquoted") << "my list.uiptv" << true << 3;
-        QTest::newRow("capitals") << "LIST.UIPTV" << false << 0;
+        QTest::newRow("capitals") << "LIST.UIPTV" << false << 3;
+        QTest::newRow("mixed case") << "list.UiPtv" << false << 3;
+        QTest::newRow("capitals, other extension") << "LIST.M3U" << false << 0;
+        QTest::newRow("extension of a folder") << "dir.uiptv/list" << false << 0;
         QTest::newRow("other extension") << "list.m3u" << false << 0;
     }
     void commandLineFileIsRead()
@@ -172,7 +168,9 @@ private slots:
         QCOMPARE(w.services().RowCount(), 0);
     }
 
-    void secondCopyIsToldAndDoesNotReadItsFile()
+    // The running copy here is this very thread, busy in the constructor: it cannot take the
+    // file, so the second copy says so rather than drop it quietly.
+    void secondCopyIsToldWhenTheRunningCopyDoesNotTakeItsFile()
     {
         SingleInstance running;
         QVERIFY(running.acquire());
