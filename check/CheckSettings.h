@@ -6,14 +6,14 @@
 // How hard a check may press on the network.
 struct CheckSettings
 {
-    int jobs = 32;        // probes running at once, in all
+    int jobs = 32;        // probes running at once, in all (fewer when descriptors are short)
     int perHost = 4;      // probes running at once against one host and port
     int timeoutMs = 8000; // the whole probe of one URL, redirects included
     int maxRedirects = 5;
     // The whole check: what is not probed by then is left unchecked.
     int maxTimeMs = 15 * 60 * 1000;
-    // The time a host's probes may spend beyond slowProbeMs each, in all, before its other URLs
-    // are left unchecked: one slow host cannot hold the check.
+    // The time a host's probes that took longer than slowProbeMs may spend, in all, before its
+    // other URLs are left unchecked: one slow host cannot hold the check.
     int hostBudgetMs = 60 * 1000;
     int slowProbeMs = 2000;
     // Many IPTV servers answer players and browsers only.

@@ -6,10 +6,14 @@
 #include "LocalAddress.h"
 #include "ProbeVerdict.h"
 
+#include <QDir>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +22,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kUnansweredLimit = 4;
 // Far more than any stream server sends before its body; an endless header stops here.
 constexpr qint64 kMaxHeaderBytes = 256 * 1024;
+// Descriptors one probe may hold at once: its connection, the resolver's pair and a connection
+// kept for reuse.
+constexpr int kDescriptorsPerJob = 4;
+// Left to the rest of the program (files, Qt, the multi handle's own) beyond what it has open.
+constexpr int kSpareDescriptors = 16;
 
 struct Transfer
 {
@@ -36,6 +45,8 @@ struct Transfer
     enum class Origin { ByAddress, Public, Local } origin = Origin::ByAddress;
     const QList<QByteArray>* testResolve = nullptr;
     bool redirectedIntoLocalNetwork = false;
+    bool headersComplete = false;
+    int localErrno = 0; // the socket could not be made for want of resources here
     Clock::time_point started;
     char error[CURL_ERROR_SIZE] = {};
 };
@@ -55,11 +66,19 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user)
 }
 
 // Every header line of every answer, 1xx ones included, counts against one bound.
-size_t receiveHeader(char*, size_t size, size_t count, void* user)
+size_t receiveHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
-    t->headerBytes += qint64(size * count);
-    return t->headerBytes > kMaxHeaderBytes ? 0 : size * count;
+    const size_t length = size * count;
+    t->headerBytes += qint64(length);
+    if (t->headerBytes > kMaxHeaderBytes) return 0;
+    // The blank line ends an answer's headers; only a final one (not 1xx) leads to a body.
+    if (length <= 2 && (length == 0 || data[0] == '\r' || data[0] == '\n')) {
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        t->headersComplete = status >= 200;
+    }
+    return length;
 }
 
 bool hasTestAddress(const QString& host, const QList<QByteArray>& testResolve)
@@ -83,6 +102,7 @@ int connectionReady(void* user, char* address, char*, int, int)
 {
     auto* t = static_cast<Transfer*>(user);
     t->connected = true;
+    t->headersComplete = false;
     const bool local = isLocalNetworkAddress(QString::fromLatin1(address)) && !goesToTestHost(*t);
     if (t->requests++ == 0) {
         if (t->origin == Transfer::Origin::ByAddress)
@@ -105,7 +125,30 @@ curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
         t->redirectedIntoLocalNetwork = true;
         return CURL_SOCKET_BAD;
     }
-    return ::socket(address->family, address->socktype, address->protocol);
+    const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
+    if (s == CURL_SOCKET_BAD && isLocalResourceError(errno)) t->localErrno = errno;
+    return s;
+}
+
+// Whether this process could open a socket now: after a failure to resolve or connect, tells a
+// host at fault from a process out of descriptors (the resolver's own pair, for one, fails so).
+bool descriptorsRunOut()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return isLocalResourceError(errno);
+    ::close(s);
+    return false;
+}
+
+// The probes that may run at once within the process's descriptor limit.
+int jobsWithinDescriptorLimit(int jobs)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return jobs;
+    const QDir open(QStringLiteral("/proc/self/fd"));
+    const qint64 openNow = open.exists() ? qint64(open.count()) : 64;
+    const qint64 room = qint64(limit.rlim_cur) - openNow - kSpareDescriptors;
+    return int(std::clamp<qint64>(room / kDescriptorsPerJob, 1, jobs));
 }
 
 QString hostKey(const QUrl& url)
@@ -149,6 +192,8 @@ void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const 
     t.origin = origin;
     t.testResolve = &s.testResolve;
     t.redirectedIntoLocalNetwork = false;
+    t.headersComplete = false;
+    t.localErrno = 0;
     t.started = Clock::now();
     t.error[0] = '\0';
 }
@@ -168,6 +213,11 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     o.stoppedEarly = t.stoppedEarly;
     o.headerTooLarge = t.headerBytes > kMaxHeaderBytes;
     o.redirectedIntoLocalNetwork = t.redirectedIntoLocalNetwork;
+    o.headersComplete = t.headersComplete;
+    o.localFailure =
+        t.localErrno != 0 || isLocalResourceError(o.osErrno) ||
+        (code == CURLE_OUT_OF_MEMORY && !t.connected) ||
+        ((code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) && descriptorsRunOut());
     o.error = QString::fromUtf8(t.error[0] ? t.error : curl_easy_strerror(code));
     return o;
 }
@@ -247,8 +297,13 @@ public:
             const std::optional<HostQueue::Pick> pick = m_queue.next();
             if (!pick) break;
             Transfer& t = *m_idle.back();
-            m_idle.pop_back();
             if (!t.easy) t.easy = curl_easy_init();
+            if (!t.easy) {
+                m_queue.finished(pick->host);
+                deliver(pick->item, localResourceLimit());
+                continue;
+            }
+            m_idle.pop_back();
             t.target = pick->item;
             t.host = pick->host;
             t.kind = m_targets[size_t(pick->item)].kind;
@@ -319,14 +374,15 @@ private:
         }
     }
 
-    // Charges the host the time the probe took beyond a quick answer; true once it has used
-    // up its budget.
+    // Charges the host the whole time of a probe that was not quick; true once it has used up
+    // its budget. Counting only the time beyond a quick answer would let a host whose every
+    // probe is just slow hold the check for as long as it has URLs.
     bool overBudget(const Transfer& t)
     {
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
         qint64& slow = m_slowMs[size_t(t.host)];
-        slow += std::max<qint64>(0, took - m_settings.slowProbeMs);
+        if (took > m_settings.slowProbeMs) slow += took;
         return slow > m_settings.hostBudgetMs;
     }
 
@@ -349,7 +405,8 @@ private:
 
 LinkChecker::LinkChecker(const CheckSettings& settings) : m_settings(settings)
 {
-    m_settings.jobs = std::max(1, m_settings.jobs);
+    // Beyond the descriptor limit the probes would fail here, not at their hosts.
+    m_settings.jobs = jobsWithinDescriptorLimit(std::max(1, m_settings.jobs));
     initCurl();
     m_multi = curl_multi_init();
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(m_settings.jobs));

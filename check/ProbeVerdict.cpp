@@ -16,7 +16,28 @@ QString httpReason(long status)
     return QStringLiteral("HTTP %1").arg(status);
 }
 
-ProbeResult verdictOfFailure(const TransferOutcome& o)
+ProbeResult verdictOfAnswer(ProbeKind kind, const TransferOutcome& o)
+{
+    switch (o.httpStatus) {
+    case 401:
+    case 403:
+    case 407:
+    case 429:
+    case 451:
+        return {LinkStatus::Blocked, httpReason(o.httpStatus)};
+    default:
+        break;
+    }
+    if (o.httpStatus < 200 || o.httpStatus >= 300) return dead(httpReason(o.httpStatus));
+    // Servers that start a stream on demand answer at once and send its first bytes later.
+    if (o.curlCode == CURLE_OPERATION_TIMEDOUT)
+        return {LinkStatus::Unchecked, QStringLiteral("no data in time")};
+    if (o.bodyBytes == 0) return dead(QStringLiteral("empty body"));
+    if (kind == ProbeKind::Picon && !isPicture(o.head)) return dead(QStringLiteral("not a picture"));
+    return {LinkStatus::Alive, {}};
+}
+
+ProbeResult verdictOfFailure(ProbeKind kind, const TransferOutcome& o)
 {
     switch (o.curlCode) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -27,6 +48,7 @@ ProbeResult verdictOfFailure(const TransferOutcome& o)
     case CURLE_OPERATION_TIMEDOUT:
         // A host may be down for a minute: silence alone never makes a URL dead.
         if (!o.connected || o.httpStatus == 0) return hostNotAnswering();
+        if (o.headersComplete) return verdictOfAnswer(kind, o);
         return dead(QStringLiteral("time-out: no answer"));
     case CURLE_TOO_MANY_REDIRECTS:
         return dead(QStringLiteral("too many redirects"));
@@ -76,27 +98,15 @@ ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
 {
     if (o.redirectedIntoLocalNetwork)
         return {LinkStatus::Unchecked, QStringLiteral("redirect into the local network")};
+    if (o.localFailure) return localResourceLimit();
     if (o.headerTooLarge) return dead(QStringLiteral("header too large"));
-    if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(o);
-    switch (o.httpStatus) {
-    case 401:
-    case 403:
-    case 407:
-    case 429:
-    case 451:
-        return {LinkStatus::Blocked, httpReason(o.httpStatus)};
-    default:
-        break;
-    }
-    if (o.httpStatus < 200 || o.httpStatus >= 300) return dead(httpReason(o.httpStatus));
-    if (o.bodyBytes == 0) return dead(QStringLiteral("empty body"));
-    if (kind == ProbeKind::Picon && !isPicture(o.head)) return dead(QStringLiteral("not a picture"));
-    return {LinkStatus::Alive, {}};
+    if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(kind, o);
+    return verdictOfAnswer(kind, o);
 }
 
 bool failsForWholeHost(const TransferOutcome& o)
 {
-    if (o.redirects > 0) return false; // it failed somewhere else
+    if (o.redirects > 0 || o.localFailure) return false; // it failed somewhere else
     return o.curlCode == CURLE_COULDNT_RESOLVE_HOST || o.curlCode == CURLE_COULDNT_CONNECT ||
            (o.curlCode == CURLE_OPERATION_TIMEDOUT && !o.connected);
 }
@@ -119,6 +129,16 @@ ProbeResult hostTooSlow()
 ProbeResult notReachedInTime()
 {
     return {LinkStatus::Unchecked, QStringLiteral("not reached in time")};
+}
+
+ProbeResult localResourceLimit()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("local resource limit")};
+}
+
+bool isLocalResourceError(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
 bool isPicture(const QByteArray& head)

@@ -22,7 +22,11 @@ struct TransferOutcome
     bool stoppedEarly = false; // the checker ended it once it had the bytes it needed
     bool headerTooLarge = false;
     bool redirectedIntoLocalNetwork = false; // from a public host: not followed
-    QString error;                           // curl's own words
+    // The last answer's headers were all there (a final status and the blank line after them).
+    bool headersComplete = false;
+    // It failed here, not at the host: no descriptor or memory left for it.
+    bool localFailure = false;
+    QString error; // curl's own words
 };
 
 // The verdict on a URL that needs no network: no URL, a scheme that cannot be probed, a malformed
@@ -44,6 +48,11 @@ ProbeResult hostNotAnswering();
 ProbeResult hostTooSlow();
 // For the URLs the check did not get to before its overall bound.
 ProbeResult notReachedInTime();
+// For a probe that could not run for want of descriptors or memory here.
+ProbeResult localResourceLimit();
+
+// The system error means this process ran out of descriptors or memory.
+bool isLocalResourceError(int error);
 
 // The body begins with a PNG, JPEG, GIF or BMP signature.
 bool isPicture(const QByteArray& head);

@@ -2,10 +2,12 @@
 
 set(KIVORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
-# kivora_sanitized_copy(<new target> <existing static library>)
+# kivora_sanitized_copy(<new target> <existing static library> [FLAGS <extra flag>...])
 # Builds the sources of a library a second time with ASan and UBSan, for the
-# tests of the code that parses outside input.
+# tests of the code that parses outside input; FLAGS adds compile options of the copy's own
+# (the fuzz build's coverage instrumentation).
 function(kivora_sanitized_copy new_target base_target)
+  cmake_parse_arguments(C "" "" "FLAGS" ${ARGN})
   get_target_property(srcs ${base_target} SOURCES)
   get_target_property(src_dir ${base_target} SOURCE_DIR)
   get_target_property(libs ${base_target} LINK_LIBRARIES)
@@ -18,6 +20,7 @@ function(kivora_sanitized_copy new_target base_target)
     target_compile_options(${new_target} PUBLIC ${KIVORA_SANITIZER_FLAGS})
     target_link_options(${new_target} PUBLIC ${KIVORA_SANITIZER_FLAGS})
   endif()
+  target_compile_options(${new_target} PRIVATE ${C_FLAGS})
 endfunction()
 
 # kivora_qtcore_only(<static library>)

@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 #include "CheckDelegate.h"
 #include "Global.h"
+#include "HostileServer.h"
 #include "ListBuilders.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
@@ -160,6 +161,20 @@ private slots:
         QCOMPARE(colourOfRow(2), kAmber);
         QCOMPARE(colourOfRow(3), kGrey);
         QCOMPARE(colourOfRow(4), grid->palette().color(QPalette::Base)); // alive, and not selected
+    }
+
+    // A stream started on demand: headers at once, no byte of it within the probe's 8 s. The
+    // window leaves it unchecked, as kivora-cli does, and offers no delete.
+    void aStreamThatStartsLateIsNotOfferedForDeletion()
+    {
+        HostileServer late({"HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\n\r\n", {}, 0, 0});
+        Window win({{"Live", url("/live/1"), "", false}, {"On demand", late.url("/live/2"), "", false}});
+        QVERIFY(win.runCheck());
+        QCOMPARE(win.prompts.boxes, (QList<RecordingPrompts::Box>{{"information", report(1, 0, 0, 1)}}));
+        QCOMPARE(win.cell(1, ServiceList::ColName, Qt::BackgroundRole), QVariant(QBrush(kGrey)));
+        QCOMPARE(win.cell(1, ServiceList::ColName, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Stream: unchecked, no data in time"));
+        QCOMPARE(win.list().RowCount(), 2);
     }
 
     void yesDeletesTheDeadServicesSetsListModifiedAndSelectsRowZero()

@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "ProbeTarget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +12,10 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 // Readable failure messages.
 void PrintTo(const QString& s, std::ostream* os)
@@ -248,6 +253,30 @@ TEST(LinkChecker, AnswersThatAreNoHttpOrNeverEndGetTheirTrueCause)
          {ok + "\r\n\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), 0, 0},
          kAlive},
         {"drip", ProbeKind::Stream, {ok, "X", 100, 0}, dead("time-out: no answer")},
+        // A stream started on demand: the headers at once, the first bytes after the time-out.
+        {"headers, then silence",
+         ProbeKind::Stream,
+         {ok + "Content-Type: video/mp2t\r\n\r\n", {}, 0, 0},
+         unchecked("no data in time")},
+        {"headers, body late", ProbeKind::Stream, {ok + "\r\n", "G", 3000, 0}, unchecked("no data in time")},
+        {"picon headers, then silence",
+         ProbeKind::Picon,
+         {ok + "\r\n", {}, 0, 0},
+         unchecked("no data in time")},
+        {"picon cut short", ProbeKind::Picon, {ok + "\r\n\x89PN", {}, 0, 0}, unchecked("no data in time")},
+        // The status alone tells, however the body comes.
+        {"404 headers, then silence",
+         ProbeKind::Stream,
+         {"HTTP/1.1 404 Not Found\r\nContent-Length: 10\r\n\r\n", {}, 0, 0},
+         dead("HTTP 404")},
+        {"403 headers, then silence",
+         ProbeKind::Stream,
+         {"HTTP/1.1 403 Forbidden\r\nContent-Length: 10\r\n\r\n", {}, 0, 0},
+         blocked("HTTP 403")},
+        {"100 Continue, then silence",
+         ProbeKind::Stream,
+         {"HTTP/1.1 100 Continue\r\n\r\n", {}, 0, 0},
+         dead("time-out: no answer")},
     };
     std::vector<std::unique_ptr<HostileServer>> servers;
     std::vector<ProbeTarget> targets;
@@ -328,6 +357,108 @@ TEST(LinkChecker, ASlowHostCannotHoldTheCheck)
     EXPECT_GE(slowReasons["alive: "], 1);
     EXPECT_GE(slowReasons["unchecked: host too slow"], 10);
     EXPECT_LT(slow.accepted(), 5);
+}
+
+// Probes just above the quick bound count whole: otherwise 50 ms of each would be charged and
+// the host probed ten times before its budget ran out.
+TEST(LinkChecker, AHostWhoseProbesAreJustSlowUsesItsBudgetWhole)
+{
+    HostileServer slow({"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx", {}, 0, 150});
+    CheckSettings settings;
+    settings.perHost = 1;
+    settings.slowProbeMs = 100;
+    settings.hostBudgetMs = 500;
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < 30; ++i)
+        targets.push_back(stream(slow.url(QStringLiteral("/live/%1").arg(i))));
+    const CheckRun run = check(targets, settings);
+    EXPECT_TRUE(run.completed);
+    EXPECT_EQ(run.deliveries, 30);
+    EXPECT_LE(slow.accepted(), settings.hostBudgetMs / settings.slowProbeMs + 1);
+    for (const auto& [target, result] : run.results)
+        EXPECT_TRUE(result == kAlive || result == unchecked("host too slow")) << target;
+}
+
+// Lowers this process's soft descriptor limit for one test.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(rlim_t soft)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = soft;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+    static int openNow() { return int(QDir(QStringLiteral("/proc/self/fd")).count()); }
+
+private:
+    rlimit m_saved{};
+};
+
+std::vector<ProbeTarget> liveStreams(const LoopbackHttpServer& server, int count)
+{
+    std::vector<ProbeTarget> targets;
+    for (int i = 0; i < count; ++i)
+        targets.push_back(stream(server.url(QStringLiteral("/live/%1").arg(i))));
+    return targets;
+}
+
+// More jobs than descriptors: the checker runs fewer at once, so every healthy URL is alive.
+TEST(LinkChecker, JobsStayWithinTheDescriptorLimit)
+{
+    LoopbackHttpServer server;
+    CheckSettings settings;
+    settings.jobs = 100;
+    settings.perHost = 100;
+    const DescriptorLimit limit(rlim_t(DescriptorLimit::openNow() + 48));
+    const CheckRun run = check(liveStreams(server, 300), settings);
+    EXPECT_TRUE(run.completed);
+    for (const auto& [target, result] : run.results)
+        EXPECT_EQ(result, kAlive) << target;
+    EXPECT_EQ(run.deliveries, 300);
+}
+
+// With no descriptor left, or only a few, probes fail here, not at their hosts: nothing is
+// called dead. (With a few left, the server, in this same process, may fail to take the
+// connection, which only looks like a host that does not answer.)
+TEST(LinkChecker, ALocalShortageIsNoHostsVerdict)
+{
+    LoopbackHttpServer server;
+    const std::vector<ProbeTarget> targets = liveStreams(server, 20);
+    for (int spare : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(spare);
+        CheckRun run;
+        {
+            const DescriptorLimit limit(rlim_t(DescriptorLimit::openNow() + 64));
+            CheckSettings quick;
+            quick.timeoutMs = 1000;
+            LinkChecker checker(quick);
+            std::vector<int> taken;
+            for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                taken.push_back(fd);
+            for (int i = 0; i < spare && !taken.empty(); ++i) {
+                ::close(taken.back());
+                taken.pop_back();
+            }
+            run.completed = checker.run(targets, [&](int target, const ProbeResult& result) {
+                run.results[target] = result;
+                ++run.deliveries;
+            });
+            for (int fd : taken)
+                ::close(fd);
+        }
+        EXPECT_TRUE(run.completed);
+        EXPECT_EQ(run.deliveries, 20);
+        for (const auto& [target, result] : run.results) {
+            if (spare == 0)
+                EXPECT_EQ(result, unchecked("local resource limit")) << target;
+            else
+                EXPECT_NE(result.status, LinkStatus::Dead) << target << ": " << result.reason.toStdString();
+        }
+    }
 }
 
 TEST(LinkChecker, ServicesSharingAUrlShareOneProbe)

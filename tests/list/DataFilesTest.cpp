@@ -31,6 +31,8 @@ const DataCase kCases[] = {
     {"missing-url.m3u", ReadResult::Abandoned, 1, abandoned, "News"},
     {"no-header.m3u", ReadResult::FormatError, 0, stopped, {}},
     {"blank-only.m3u", ReadResult::Abandoned, 0, abandoned, {}},
+    // An .m3u8 needs no mark to be read as UTF-8.
+    {"utf8-unmarked.m3u8", ReadResult::Completed, 2, reported, QString::fromUtf8("Caf\u00e9 News")},
     {"windows-1252.cfg", ReadResult::Completed, 2, reported, QString::fromUtf8("CAF\u00c9_SPORT")},
     {"bad-line.cfg", ReadResult::FormatError, 1, stopped, "ONE"},
     {"utf16le.txt", ReadResult::Completed, 2, reported, QString::fromUtf8("Caf\u00e9 One")},
