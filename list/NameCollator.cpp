@@ -33,7 +33,7 @@ NameCollator::~NameCollator()
     if (m_collator) ucol_close(m_collator);
 }
 
-void NameCollator::appendKey(QByteArrayView name, std::string& keys)
+void NameCollator::appendKey(QByteArrayView name, Keys& keys)
 {
     // Folded first: "any case" follows Unicode's case folding, whatever the locale's weights say.
     QString folded;
@@ -54,7 +54,8 @@ void NameCollator::appendKey(QByteArrayView name, std::string& keys)
     }
     if (!m_collator) {
         const QByteArray bytes = QStringView(units, count).toUtf8();
-        keys.append(bytes.constData(), size_t(bytes.size())).push_back('\0');
+        keys.insert(keys.end(), bytes.begin(), bytes.end());
+        keys.push_back('\0');
         return;
     }
     const size_t at = keys.size();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "LargePages.h"
+
 #include <QByteArrayView>
-#include <string>
 #include <vector>
 
 struct UCollator;
@@ -18,9 +19,12 @@ public:
     NameCollator(const NameCollator&) = delete;
     NameCollator& operator=(const NameCollator&) = delete;
 
+    // Keys of a million names, back to back.
+    using Keys = std::vector<char, LargePages::Allocator<char>>;
+
     // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
     // holds before its end.
-    void appendKey(QByteArrayView name, std::string& keys);
+    void appendKey(QByteArrayView name, Keys& keys);
 
 private:
     UCollator* m_collator = nullptr;

@@ -1,6 +1,7 @@
 #include "ServiceQueries.h"
 
 #include "AsciiText.h"
+#include "LargePages.h"
 #include "NameCollator.h"
 #include "ParallelParts.h"
 #include "ServiceList.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,28 +101,31 @@ struct HashedRow
     int row;
 };
 
+// Fresh pages cost more than the work on them: the big arrays of a query go to large pages.
+template <typename T> using BigArray = std::vector<T, LargePages::Allocator<T>>;
+
 // The rows, ascending, whose key equals an earlier row's, given each row's key hashed
 // (rows ascending within each part). Rows are grouped by hash, and within a group the keys
 // themselves decide, so a collision of hashes never makes a duplicate.
 template <typename KeyOf>
-void markRepeatedKeys(std::vector<std::vector<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
+void markRepeatedKeys(std::vector<BigArray<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
 {
     // Spread by the hash's top bits into buckets small enough to sort in the cache; rows
     // keep their ascending order within a bucket.
     constexpr int bucketBits = 16;
     const auto bucketOf = [](size_t hash) { return hash >> (8 * sizeof(size_t) - bucketBits); };
     std::vector<uint32_t> start((size_t(1) << bucketBits) + 1, 0);
-    for (const std::vector<HashedRow>& part : parts)
+    for (const BigArray<HashedRow>& part : parts)
         for (const HashedRow& h : part)
             ++start[bucketOf(h.hash) + 1];
     for (size_t b = 1; b < start.size(); ++b)
         start[b] += start[b - 1];
-    std::vector<HashedRow> spread(start.back());
+    BigArray<HashedRow> spread(start.back());
     std::vector<uint32_t> next(start.begin(), start.end() - 1);
-    for (std::vector<HashedRow>& part : parts) {
+    for (BigArray<HashedRow>& part : parts) {
         for (const HashedRow& h : part)
             spread[next[bucketOf(h.hash)]++] = h;
-        std::vector<HashedRow>().swap(part);
+        BigArray<HashedRow>().swap(part);
     }
     const auto byHashThenRow = [](const HashedRow& a, const HashedRow& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.row < b.row;
@@ -152,9 +157,9 @@ void markRepeatedKeys(std::vector<std::vector<HashedRow>>& parts, KeyOf keyOf, s
 std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const std::vector<int>* within)
 {
     const ConsideredRows rows(list, within);
-    std::vector<SortEntry> entries(rows.size());
+    BigArray<SortEntry> entries(rows.size());
     const size_t parts = partsFor(rows.size());
-    std::vector<std::string> keys(parts); // one block of keys per part, which its entries view
+    std::vector<NameCollator::Keys> keys(parts); // one block of keys per part, which its entries view
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
         const int c = compareKeys(a, b);
         return c ? (descending ? c > 0 : c < 0) : a.row < b.row; // equal names keep their order
@@ -162,9 +167,9 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
     runParts(parts, [&](size_t part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
         NameCollator collator;
-        std::string& block = keys[part];
-        block.reserve((last - first) * 24);
-        std::vector<uint32_t> ends;
+        NameCollator::Keys& block = keys[part];
+        block.reserve((last - first) * 20);
+        BigArray<uint32_t> ends;
         ends.reserve(last - first);
         for (size_t i = first; i < last; ++i) {
             collator.appendKey(list.texts(rows[i]).name, block);
@@ -201,12 +206,12 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
     const ConsideredRows rows(list, within);
     const size_t parts = partsFor(rows.size());
-    std::vector<std::vector<HashedRow>> names(parts), urls(parts);
+    std::vector<BigArray<HashedRow>> names(parts), urls(parts);
     runParts(parts, [&](size_t part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
         NameKey nameKey;
-        std::vector<HashedRow>& partNames = names[part];
-        std::vector<HashedRow>& partUrls = urls[part];
+        BigArray<HashedRow>& partNames = names[part];
+        BigArray<HashedRow>& partUrls = urls[part];
         partNames.reserve(byName ? last - first : 0);
         partUrls.reserve(byUrl ? last - first : 0);
         // An empty name or URL matches nothing.

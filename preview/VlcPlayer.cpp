@@ -2,25 +2,21 @@
 
 #include "LibVlc.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 #include <vector>
 
 namespace {
 
 constexpr int kFirstPlayerEvent = libvlc_MediaPlayerMediaChanged; // 0x100
 constexpr int kLastPlayerEvent = 0x113;
-// Stop waits for the player this long at most: a player that never reports stopped must
-// not freeze the window.
-constexpr int kStopBoundMs = 5000;
-
-const char* const kSiteHosts[] = {"youtube.com", "www.youtube.com"};
 
 } // namespace
 
-VlcPlayer::VlcPlayer(const LibVlc& vlc, QObject* parent) : QObject(parent), m_vlc(vlc) {}
+VlcPlayer::VlcPlayer(const LibVlc& vlc, QObject* parent) : QObject(parent), m_vlc(vlc)
+{
+    connect(&m_pageWait, &QTimer::timeout, this, &VlcPlayer::checkPage);
+}
 
 VlcPlayer::~VlcPlayer()
 {
@@ -94,7 +90,12 @@ void VlcPlayer::onEvent(const libvlc_event_t* event, void* data)
         self, [self, signal] { emit(self->*signal)(); }, Qt::QueuedConnection);
 }
 
-bool VlcPlayer::isSitePage(const QString& mrl)
+QStringList VlcPlayer::siteHostNames()
+{
+    return {QStringLiteral("youtube.com"), QStringLiteral("www.youtube.com")};
+}
+
+bool VlcPlayer::isSitePage(const QString& mrl, const QStringList& hosts)
 {
     const QString copy = mrl.trimmed().toLower();
     const qsizetype sep = copy.indexOf(QLatin1String("://"));
@@ -102,10 +103,7 @@ bool VlcPlayer::isSitePage(const QString& mrl)
     if (sep < 0 || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return false;
     const qsizetype hostStart = sep + 3;
     const qsizetype slash = copy.indexOf(QLatin1Char('/'), hostStart);
-    const QString host = copy.mid(hostStart, slash < 0 ? -1 : slash - hostStart);
-    for (const char* site : kSiteHosts)
-        if (host == QLatin1String(site)) return true;
-    return false;
+    return hosts.contains(copy.mid(hostStart, slash < 0 ? -1 : slash - hostStart));
 }
 
 bool VlcPlayer::hasScheme(const QString& mrl)
@@ -117,20 +115,20 @@ bool VlcPlayer::hasScheme(const QString& mrl)
 
 void VlcPlayer::Play(const QString& mrl)
 {
-    if (!isSitePage(mrl)) {
-        PlayPlain(mrl);
-        return;
-    }
     PlayPlain(mrl);
-    if (!m_player) return;
-    // The page ends once its script has listed the video as a sub-item.
-    for (int remaining = pageWaitMs; remaining > 0; remaining -= pollMs) {
-        QThread::msleep(pollMs);
-        if (m_vlc.libvlc_media_player_get_state(m_player) == libvlc_Ended) {
-            Continue();
-            return;
-        }
-    }
+    if (!m_player || !isSitePage(mrl, siteHosts)) return;
+    // The page ends once its script has listed the video as a sub-item. The window is served
+    // meanwhile: the state is looked at on a timer.
+    m_pageRemainingMs = pageWaitMs;
+    m_pageWait.start(pollMs);
+}
+
+void VlcPlayer::checkPage()
+{
+    m_pageRemainingMs -= pollMs;
+    const bool ended = m_vlc.libvlc_media_player_get_state(m_player) == libvlc_Ended;
+    if (ended || m_pageRemainingMs <= 0) m_pageWait.stop();
+    if (ended) Continue();
 }
 
 void VlcPlayer::PlayPlain(const QString& mrl)
@@ -166,11 +164,11 @@ void VlcPlayer::PlayPlain(const QString& mrl)
 
 void VlcPlayer::Stop()
 {
+    // A new play or a stop ends the wait for an earlier page.
+    m_pageWait.stop();
     if (!m_player) return;
+    // libvlc 3 returns once the input has ended: there is nothing left to poll for.
     m_vlc.libvlc_media_player_stop(m_player);
-    const QDeadlineTimer bound(kStopBoundMs);
-    while (m_vlc.libvlc_media_player_is_playing(m_player) && !bound.hasExpired())
-        QThread::msleep(pollMs);
 }
 
 void VlcPlayer::Continue()

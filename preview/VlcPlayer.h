@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 struct LibVlc;
@@ -30,13 +32,16 @@ public:
     void Continue();
     bool isPlaying() const;
 
-    // The lower-cased host is one of the site's two names, for http and https only.
-    static bool isSitePage(const QString& mrl);
+    // The lower-cased host is one of hosts, for http and https only.
+    static bool isSitePage(const QString& mrl, const QStringList& hosts = siteHostNames());
+    // The video-sharing site's two names.
+    static QStringList siteHostNames();
     // Whether the text begins with a URI scheme: only such locations go to libvlc as such.
     static bool hasScheme(const QString& mrl);
 
-    int pollMs = 10;        // Stop's poll of the player, and the page wait's step
-    int pageWaitMs = 10000; // how long a page may take to end before its sub-item plays
+    int pollMs = 10;                         // the page wait's look at the player
+    int pageWaitMs = 10000;                  // how long a page may take to end before its sub-item plays
+    QStringList siteHosts = siteHostNames(); // the hosts whose pages Play waits for
 
 signals:
     void playing();
@@ -46,10 +51,14 @@ signals:
 private:
     bool create();
     void setTitleDisplay();
+    // One look of the page wait: a page that has ended goes on with its sub-item.
+    void checkPage();
     static void onEvent(const libvlc_event_t* event, void* data);
 
     const LibVlc& m_vlc;
     libvlc_instance_t* m_instance = nullptr;
     libvlc_media_player_t* m_player = nullptr;
     WId m_window = 0;
+    QTimer m_pageWait;
+    int m_pageRemainingMs = 0;
 };

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -235,6 +236,26 @@ private slots:
         QCOMPARE(server.hits("/other.png"), 0);
         QVERIFY(server.requests.indexOf("/list.m3u") < server.requests.indexOf("/frame.png"));
         w->NxGl_ExitClick();
+    }
+
+    // The player alone, without the window's end-of-media handler: only the page wait can go
+    // on with the sub-item. The list is served by this thread's event loop, so a wait that
+    // held the thread would never see the page end.
+    void aPageGoesOnWithItsFirstSubItemWhileTheThreadServesEvents()
+    {
+        VideoArea area;
+        area.resize(160, 120);
+        area.show();
+        VlcPlayer player(*vlc);
+        player.setVideoWindow(area.videoWindow());
+        const QString page = server.url("/list.m3u");
+        player.siteHosts = {QUrl(page).authority()};
+        player.Play(page);
+        QCOMPARE(server.hits("/frame.png"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(server.hits("/frame.png") >= 1, kPlayBound);
+        QVERIFY(server.requests.indexOf("/list.m3u") < server.requests.indexOf("/frame.png"));
+        player.Stop();
+        QVERIFY(!player.isPlaying());
     }
 };
 
