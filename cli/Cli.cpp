@@ -19,6 +19,12 @@ constexpr int ExitOk = 0;
 constexpr int ExitFormatError = 1;
 constexpr int ExitUsage = 2;
 
+// A box's text as one line, as a batch log wants it.
+QString oneLine(const QString& boxText)
+{
+    return QString(boxText).replace(QLatin1String("\r\n"), QLatin1String(" "));
+}
+
 // The help text; %1 stands for the save formats' names, %2 for the read formats' names.
 const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
@@ -208,6 +214,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const ReadResult result = document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
         if (result == ReadResult::Failed) return ExitUsage;
         if (result != ReadResult::Completed) status = ExitFormatError;
+        // The lines quoted come from the file as they stand.
+        if (!document.passedOverText().isEmpty())
+            prompts.warning(escapedField(oneLine(document.passedOverText())));
     }
 
     if (o.dedupe) {
@@ -231,8 +240,6 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;
-    // One line, as a batch log wants it.
-    if (!document.lossText().isEmpty())
-        prompts.warning(QString(document.lossText()).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    if (!document.lossText().isEmpty()) prompts.warning(oneLine(document.lossText()));
     return status;
 }

@@ -40,7 +40,8 @@ QString lineFor(const Service& s)
 
 } // namespace
 
-ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
+ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes&)
 {
     return importEachLine(LineList, list, mergeMode, prompts, parseLine);
 }

@@ -8,6 +8,7 @@
 class LineStream;
 class ServiceList;
 class Prompts;
+struct ReadNotes;
 class TextLines;
 
 // The TM210/TM260 receiver list: one line "I: URL NAME" per service, no picon, no adult flag.
@@ -20,7 +21,8 @@ constexpr int UrlLimit = 64;   // a stream URL of this many code units or more i
 constexpr int ReadWindow = 80; // code units after "I:" the reader looks at
 
 // Reads the lines into the list through the import frame; a line without "I:" stops the read.
-ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes&);
 
 // Replaces LineList's lines with the file's lines (its encoding stays) and its lossyRows with
 // the rows whose line holds characters that the encoding cannot hold, shows the limit box

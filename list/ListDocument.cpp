@@ -5,6 +5,7 @@
 #include "LineStream.h"
 #include "ListFormat.h"
 #include "Prompts.h"
+#include "ReadNotes.h"
 
 #include <QFile>
 
@@ -80,6 +81,8 @@ ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
 ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, const QString& name)
 {
     m_failure.clear();
+    m_passedOverText.clear();
+    ReadNotes notes;
     ReadResult result;
     if (format.readBytes) {
         // The whole file first, so a file that cannot be read whole leaves everything as it was.
@@ -99,13 +102,15 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         emit aboutToRead();
         m_LineList.lines.clear();
         m_LineList.encoding = lines.encoding();
-        result = resultOf(format.readLines(lines, m_services, m_MergeMode, m_prompts));
+        result = resultOf(format.readLines(lines, m_services, m_MergeMode, m_prompts, notes));
+        if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
         if (lines.tooLarge())
             m_failure = tooLargeText(format.maxSize);
         else
             m_failure = deviceError(device);
         if (!m_failure.isEmpty()) result = ReadResult::Failed;
     }
+    if (!m_MergeMode) m_playlistAttributes = notes.playlistAttributes;
     m_currentPath = name;
     emit read(name);
     return result;

@@ -50,6 +50,12 @@ public:
     // why, when the device fails or goes on past the format's largest file.
     ReadResult readFrom(QIODevice& device, const ListFormat& format, const QString& name);
     const QString& failure() const { return m_failure; }
+    // After a read that reported: the text that tells which lines of the file belonged to
+    // no service and were passed over; empty otherwise. The caller tells the user.
+    const QString& passedOverText() const { return m_passedOverText; }
+    // The attributes of the header of the playlist last opened (a blank first, as written);
+    // empty when the list was opened from another format. A Sync keeps them.
+    const QByteArray& playlistAttributes() const { return m_playlistAttributes; }
 
     // Runs the format's writer and returns the file's bytes, without writing them anywhere.
     QByteArray image(const ListFormat& format, bool adminMode);
@@ -92,5 +98,7 @@ private:
     bool m_ListModified = false;
     QString m_currentPath;
     QString m_failure;
+    QString m_passedOverText;
+    QByteArray m_playlistAttributes;
     QString m_lossText;
 };

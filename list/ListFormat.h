@@ -10,6 +10,7 @@
 
 class LineStream;
 class Prompts;
+struct ReadNotes;
 class ServiceList;
 class TextLines;
 
@@ -31,7 +32,9 @@ struct SaveEntry
 struct ListFormat
 {
     using BytesReader = ReadOutcome (*)(const QByteArray& RawBuffer, ServiceList&, bool mergeMode, Prompts&);
-    using LinesReader = ReadOutcome (*)(LineStream& LineList, ServiceList&, bool mergeMode, Prompts&);
+    // A text file's reader also notes what the file holds besides its services.
+    using LinesReader = ReadOutcome (*)(LineStream& LineList, ServiceList&, bool mergeMode, Prompts&,
+                                        ReadNotes&);
     using BytesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, QByteArray& RawBuffer);
     using LinesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, TextLines& LineList);
     using FileWriter = QByteArray (*)(const ServiceList&, Prompts&);

@@ -1,8 +1,8 @@
 #include "M3uFile.h"
 
 #include "LineExport.h"
-#include "LineImport.h"
 #include "LineStream.h"
+#include "ReadNotes.h"
 #include "ServiceList.h"
 #include "Trim.h"
 
@@ -18,11 +18,25 @@ constexpr QByteArrayView kHeader = "#EXTM3U";
 constexpr QByteArrayView kInfo = "#EXTINF:";
 constexpr QByteArrayView kLogo = "tvg-logo=\"";
 
-// After the first comma of the trimmed info line, trimmed; the whole line without a comma.
+// After the first comma that stands outside the attributes' quoted values, trimmed. When
+// the quotes do not pair up, the line's first comma counts; without any comma that counts,
+// the name is the whole line.
 QByteArrayView nameOf(QByteArrayView info)
 {
-    const qsizetype comma = info.indexOf(',');
-    return comma < 0 ? info : trimmedView(info.sliced(comma + 1));
+    const qsizetype first = info.indexOf(',');
+    if (first < 0) return info;
+    qsizetype from = 0;
+    qsizetype comma = first;
+    while (comma >= 0) {
+        const qsizetype open = info.first(comma).indexOf('"', from);
+        if (open < 0) return trimmedView(info.sliced(comma + 1));
+        const qsizetype close = info.indexOf('"', open + 1);
+        if (close < 0) break;
+        from = close + 1;
+        comma = info.indexOf(',', from);
+    }
+    const bool quotesPair = info.sliced(from).count('"') % 2 == 0;
+    return quotesPair ? info : trimmedView(info.sliced(first + 1));
 }
 
 // Where needle starts in text, or -1. std::string_view's search scans for the first byte
@@ -44,39 +58,66 @@ QByteArrayView logoOf(QByteArrayView info)
     return quote < 0 ? QByteArrayView() : value.first(quote);
 }
 
-// After the header: the pairs of an info line and its URL line, up to the end or the first fault.
-ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
+bool isDirective(QByteArrayView trimmed)
+{
+    return trimmed.startsWith('#');
+}
+
+// After the header: each info line with the first line after it that is not a directive as
+// its URL, up to the end. Directives and comments elsewhere are passed over quietly, other
+// lines with a note; the next info line before any URL leaves the URL empty.
+ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& notes)
 {
     std::string infoFields; // the info line's name and logo: its view dies with the next line
     QByteArrayView line;
-    while (LineList.nextUtf8(line)) {
+    bool more = LineList.nextUtf8(line);
+    while (more) {
         const QByteArrayView info = trimmedView(line);
         if (!info.startsWith(kInfo)) {
-            frame.showError(formatErrorText());
-            return ReadOutcome::FormatError;
+            if (!isDirective(info)) notes.passOver(info);
+            more = LineList.nextUtf8(line);
+            continue;
         }
         const QByteArrayView name = nameOf(info);
         const QByteArrayView logo = logoOf(info);
         infoFields.assign(name.data(), size_t(name.size()));
         infoFields.append(logo.data(), size_t(logo.size()));
         frame.expect(QByteArrayView(infoFields.data(), name.size()));
-        if (!LineList.nextUtf8(line)) {
-            frame.showError(missingUrlLineText());
-            return ReadOutcome::Abandoned;
+        QByteArrayView url;
+        bool urlLine = false;
+        for (;;) {
+            if (!LineList.nextUtf8(line)) {
+                frame.showError(missingUrlLineText());
+                return ReadOutcome::Abandoned;
+            }
+            const QByteArrayView next = trimmedView(line);
+            if (next.startsWith(kInfo)) break;
+            if (!isDirective(next)) {
+                url = next;
+                urlLine = true;
+                break;
+            }
         }
         const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
-        frame.take(
-            ServiceTexts{fields.first(name.size()), trimmedView(line), fields.sliced(name.size()), false});
+        frame.take(ServiceTexts{fields.first(name.size()), url, fields.sliced(name.size()), false});
+        if (urlLine) more = LineList.nextUtf8(line);
     }
     return ReadOutcome::Completed;
 }
 
-// The name starts after the info line's first comma and the logo ends at the next quote, so
-// neither may be in a picon; an empty URL line would be dropped as blank.
+// The header alone, or followed by a blank and the document's attributes.
+bool isHeader(QByteArrayView trimmed)
+{
+    return trimmed.startsWith(kHeader) && (trimmed.size() == kHeader.size() ||
+                                           trimmed[kHeader.size()] == ' ' || trimmed[kHeader.size()] == '\t');
+}
+
+// The logo ends at the next quote, so a picon may hold none; an empty URL line would be
+// dropped as blank, and one that begins with "#" passed over as a directive.
 bool playlistCarries(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && LineExport::carriesAsLine(s.url) &&
-           LineExport::carriesInLine(s.picon) && !s.picon.contains(',') && !s.picon.contains('"');
+    return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && !s.url.startsWith('#') &&
+           LineExport::carriesAsLine(s.url) && LineExport::carriesInLine(s.picon) && !s.picon.contains('"');
 }
 
 void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
@@ -102,8 +143,8 @@ QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
     return LineExport::exportEach(
         list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
         QStringLiteral("a playlist cannot hold a line break or blanks at either end "
-                       "of a name or stream URL, an empty stream URL, or a comma or "
-                       "double quote in a picon URL."));
+                       "of a name or stream URL, an empty stream URL or one that begins "
+                       "with \"#\", or a double quote in a picon URL."));
 }
 
 QString emptyPlaylistText()
@@ -117,7 +158,8 @@ QString missingUrlLineText()
                           "import abandoned, the services read before it are kept");
 }
 
-ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
+ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes& notes)
 {
     ImportFrame frame(list, mergeMode, prompts);
     frame.start();
@@ -127,10 +169,12 @@ ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMo
         return ReadOutcome::Abandoned;
     }
     ReadOutcome outcome = ReadOutcome::FormatError;
-    if (trimmedView(line) == kHeader)
-        outcome = readPairs(LineList, frame);
-    else
+    if (const QByteArrayView header = trimmedView(line); isHeader(header)) {
+        notes.playlistAttributes = header.sliced(kHeader.size()).toByteArray();
+        outcome = readEntries(LineList, frame, notes);
+    } else {
         frame.showError(QStringLiteral("This is not a valid M3u file "));
+    }
     if (outcome == ReadOutcome::Abandoned) return outcome;
     frame.report();
     frame.selectFirst();

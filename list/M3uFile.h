@@ -8,16 +8,20 @@
 class LineStream;
 class ServiceList;
 class Prompts;
+struct ReadNotes;
 
-// The extended M3U playlist: the header "#EXTM3U", then pairs of an "#EXTINF:" line (name
-// after its first comma, picon in tvg-logo="...") and the stream URL line.
+// The extended M3U playlist: the header "#EXTM3U" (with the document's attributes, if any),
+// then per service an "#EXTINF:" line (name after its first comma outside a quoted value,
+// picon in tvg-logo="..."), its directives ("#EXTGRP:", "#EXTVLCOPT:" ...) and the stream
+// URL line. Comments may stand anywhere.
 namespace M3uFile {
 
 // Reads the playlist into the list through the import frame. The list is cleared (unless
 // merging) before the header is tested. A playlist without any line, or one whose last
 // "#EXTINF:" line has no URL line after it, is abandoned: an error box, the entries taken
-// stay, no report, no selection.
-ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+// stay, no report, no selection. Lines that belong to no service are passed over and noted.
+ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes& notes);
 
 // The playlist of the services, in order, for a player: "#EXTM3U", then per service
 // "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an empty picon) and the stream URL;

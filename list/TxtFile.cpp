@@ -41,7 +41,8 @@ QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
                        "of a name or stream URL, or a \"#\" in a stream URL."));
 }
 
-ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
+ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes&)
 {
     return importEachLine(LineList, list, mergeMode, prompts, parseLine);
 }

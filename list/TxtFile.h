@@ -7,12 +7,14 @@
 class LineStream;
 class ServiceList;
 class Prompts;
+struct ReadNotes;
 
 // The plain text list: one service per line, "stream URL # name".
 namespace TxtFile {
 
 // Reads the lines into the list through the import frame; a line without "#" stops the read.
-ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts);
+ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           ReadNotes&);
 
 // The text list of the services, in order: "URL#NAME" per service, UTF-8 without a mark,
 // LF after every line; no count limit, no picon, no adult flag. A service the reader would

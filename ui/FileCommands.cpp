@@ -79,7 +79,10 @@ bool FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
     // A read abandoned before its report (a missing line) ends the command there.
     const ReadResult result = m_window.document().readFile(path, format);
-    return result != ReadResult::Failed && result != ReadResult::Abandoned;
+    if (result == ReadResult::Failed || result == ReadResult::Abandoned) return false;
+    if (const QString& passedOver = m_window.document().passedOverText(); !passedOver.isEmpty())
+        m_window.prompts().information(passedOver);
+    return true;
 }
 
 void FileCommands::NxBu_SaveClick()

@@ -318,6 +318,21 @@ TEST_F(CliTextTest, AnM3uWithoutItsLastUrlLineExitsOneWithoutReport)
     EXPECT_EQ(r.err, "error: " + M3uFile::missingUrlLineText() + "\n");
 }
 
+// Lines that belong to no service are passed over, and one warning line after the report
+// counts them and quotes the first three, their control characters escaped.
+TEST_F(CliTextTest, LinesPassedOverGiveOneWarningLine)
+{
+    const QString list =
+        writeBytes("deco.m3u", "#EXTM3U x-tvg-url=\"http://e\"\n# made by hand\n=====sudan=====\n"
+                               "#EXTINF:-1,A\n#EXTGRP:News\nhttp://a\n--\t--\na\x1b[2Jb\nstray\n");
+    const CliRun r = cli({"show", list});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "A\thttp://a\t\t0\n");
+    EXPECT_EQ(r.err, "info: Service added   : 1\nService updated : 0\n"
+                     "warning: 4 lines belong to no service and were passed over; the first three: "
+                     "\"=====sudan=====\" \"--\\t--\" \"a\\x1b[2Jb\"\n");
+}
+
 // An unmarked UTF-8 playlist converts to a playlist for a player (by --to or by extension)
 // and reads back the same; a .cfg save in Windows-1252 warns once about lost characters.
 TEST_F(CliTextTest, ExportsAndTheLossWarning)

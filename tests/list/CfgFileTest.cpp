@@ -174,7 +174,8 @@ TEST(CfgWrite, ReadingBackGivesTheWrittenForm)
     Create_210(list, false, prompts, LineList);
     ServiceList back;
     LineStream lines(LineList.save(), LineStream::Blank::Skip);
-    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts), ReadOutcome::Completed);
+    ReadNotes notes;
+    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts, notes), ReadOutcome::Completed);
     EXPECT_EQ(back.services(),
               (std::vector<Service>{{"RAI_UNO", "http://r/1", "", false}, {"http://empty", "", "", false}}));
 }

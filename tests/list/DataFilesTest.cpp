@@ -28,6 +28,7 @@ const DataCase kCases[] = {
     {"not-velta.uiptv", ReadResult::FormatError, 0, stopped, {}},
     {"empty.uiptv", ReadResult::FormatError, 0, stopped, {}},
     {"two.m3u", ReadResult::Completed, 2, reported, "News"},
+    {"provider.m3u", ReadResult::Completed, 3, reported, "News 24"},
     {"missing-url.m3u", ReadResult::Abandoned, 1, abandoned, "News"},
     {"no-header.m3u", ReadResult::FormatError, 0, stopped, {}},
     {"blank-only.m3u", ReadResult::Abandoned, 0, abandoned, {}},

@@ -38,13 +38,18 @@ std::vector<Awkward> awkwardServices()
         {"CR in the URL", {"CR", "http://x\r", "", false}, false, false},
         {"blanks at the ends", {" padded ", "http://x", "", false}, false, false},
         {"tab at the end of the URL", {"Tab", "http://x\t", "", false}, false, false},
-        {"comma in the picon", {"Logo comma", "http://x", "http://p/a,b.png", false}, false, true},
+        {"comma in the picon", {"Logo comma", "http://x", "http://p/a,b.png", false}, true, true},
+        {"quotes and a comma in the name after a comma in the picon",
+         {"5\" TV, \"Live", "http://x", "http://p/a,b.png", false},
+         true,
+         true},
         {"quote in the picon", {"Logo quote", "http://x", "http://p/\"a\".png", false}, false, true},
         {"a logo attribute in the name",
          {"fake tvg-logo=\"http://evil\" x", "http://x", "", false},
          true,
          true},
-        {"directives as name and URL", {"#EXTINF:-1,x", "#EXTM3U", "", false}, true, false},
+        {"directives as name and URL", {"#EXTINF:-1,x", "#EXTM3U", "", false}, false, false},
+        {"a comment as URL", {"Comment", "# not a URL", "", false}, false, false},
         {"blanks inside", {"Tab\tinside", "http://t u", "  spaced picon  ", false}, true, true},
         {"NUL in the name", {QString("a") + QChar(0) + "b", "http://x", "", false}, false, false},
         {"lone surrogate", {"S" + lone, "http://x", "", false}, false, false},
@@ -55,7 +60,7 @@ struct Format
 {
     const char* name;
     QByteArray (*write)(const ServiceList&, Prompts&);
-    ReadOutcome (*read)(LineStream&, ServiceList&, bool, Prompts&);
+    TextReader read;
     LineStream::Unmarked unmarked; // how the extension says an unmarked file is read
     bool Awkward::*carried;
     bool keepsPicon;
@@ -107,7 +112,9 @@ TEST(LineExportRoundTrip, AwkwardServicesComeBackOrAreNamed)
         ServiceList back;
         LineStream lines(bytes, LineStream::Blank::Skip, f.unmarked);
         RecordingPrompts readPrompts;
-        EXPECT_EQ(f.read(lines, back, false, readPrompts), ReadOutcome::Completed) << f.name;
+        ReadNotes notes;
+        EXPECT_EQ(f.read(lines, back, false, readPrompts, notes), ReadOutcome::Completed) << f.name;
+        EXPECT_EQ(notes.passedOver, 0) << f.name;
         EXPECT_EQ(back.services(), expected) << f.name;
         EXPECT_EQ(lines.encoding(), TextLines::Encoding::Utf8NoMark) << f.name;
     }

@@ -219,6 +219,57 @@ TEST_F(ListDocumentTest, AnAbandonedM3uSaysSo)
     EXPECT_EQ(read("m3u", "#EXTM3U\n#EXTINF:-1,A\n"), ReadResult::Abandoned);
 }
 
+// The header's attributes go with the list that Open read: a Sync keeps those of the list it
+// merges into, and an Open of any other format or of a refused playlist clears them.
+TEST_F(ListDocumentTest, ThePlaylistHeaderBelongsToTheOpenList)
+{
+    const QByteArray guide = "#EXTM3U x-tvg-url=\"http://e/g.xml\"\n#EXTINF:-1,A\nhttp://a\n";
+    const struct
+    {
+        const char* format;
+        QByteArray bytes;
+        bool merge;
+        QByteArray attributes;
+    } steps[] = {
+        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
+        {"m3u8", "#EXTM3U url-tvg=\"http://other\"\n#EXTINF:-1,B\nhttp://b\n", true,
+         " x-tvg-url=\"http://e/g.xml\""},
+        {"txt", "http://c#C\n", true, " x-tvg-url=\"http://e/g.xml\""},
+        {"txt", "http://c#C\n", false, ""},
+        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
+        {"m3u", "#EXTM3U\n#EXTINF:-1,A\nhttp://a\n", false, ""},
+        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
+        {"m3u", "#extm3u x-tvg-url=\"http://e\"\n", false, ""},
+    };
+    for (const auto& s : steps) {
+        read(s.format, s.bytes, s.merge);
+        EXPECT_EQ(document.playlistAttributes(), s.attributes) << s.format << " " << s.bytes.toStdString();
+    }
+}
+
+// The lines that belonged to no service are told once the read has reported, never after a
+// read abandoned before its report, and each read starts without them.
+TEST_F(ListDocumentTest, LinesPassedOverAreToldAfterTheReport)
+{
+    const struct
+    {
+        QByteArray bytes;
+        ReadResult result;
+        bool told;
+    } reads[] = {
+        {"#EXTM3U\n== A ==\n#EXTINF:-1,A\nhttp://a\n", ReadResult::Completed, true},
+        {"#EXTM3U\n#EXTINF:-1,A\nhttp://a\n", ReadResult::Completed, false},
+        {"#EXTM3U\n== A ==\n#EXTINF:-1,A\n", ReadResult::Abandoned, false},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(read("m3u", r.bytes), r.result);
+        EXPECT_EQ(document.passedOverText(),
+                  r.told ? QStringLiteral("1 line belongs to no service and was passed over:\r\n\"== A ==\"")
+                         : QString())
+            << r.bytes.toStdString();
+    }
+}
+
 // Files larger than any list of their format: a regular file is refused before it is read,
 // an endless device once it has gone past the format's largest file.
 TEST_F(ListDocumentTest, OversizedFilesAreRefused)

@@ -9,7 +9,6 @@ namespace {
 using M3uFile::FillAllFromM3u;
 
 const QString notM3u = "This is not a valid M3u file ";
-const QString stopped = "Error in format: import stopped";
 
 class M3uRead : public ::testing::TestWithParam<ReaderCase>
 {
@@ -48,8 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                    boxes({{"information", report(0, 0)}}),
                    ReadOutcome::Completed,
                    -1},
-        ReaderCase{"header with attributes, Open clears first",
-                   {"#EXTM3U x-tvg-url=\"http://e\"", "#EXTINF:-1,A", "u"},
+        ReaderCase{"a header glued to more text, Open clears first",
+                   {"#EXTM3U,x-tvg-url=\"http://e\"", "#EXTINF:-1,A", "u"},
+                   false,
+                   {kOld},
+                   {},
+                   boxes({{"error", notM3u}, {"information", report(0, 0)}}),
+                   ReadOutcome::FormatError,
+                   -1},
+        ReaderCase{"a header with attributes but not first",
+                   {"# made by hand", "#EXTM3U x-tvg-url=\"http://e\"", "#EXTINF:-1,A", "u"},
                    false,
                    {kOld},
                    {},
@@ -64,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                    boxes({{"error", notM3u}, {"information", report(0, 0)}}),
                    ReadOutcome::FormatError,
                    0},
-        ReaderCase{"first comma counts, even inside a value; the logo anywhere",
+        ReaderCase{"a comma inside a quoted value is no separator; the logo anywhere",
                    {"#EXTM3U", "#EXTINF:-1 group-title=\"News, Sport\" tvg-logo=\"http://l.png\",Name", "u"},
                    false,
                    {},
-                   {{"Sport\" tvg-logo=\"http://l.png\",Name", "u", "http://l.png", false}},
+                   {{"Name", "u", "http://l.png", false}},
                    boxes({{"information", report(1, 0)}}),
                    ReadOutcome::Completed,
                    0},
@@ -85,21 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
                    ReadOutcome::Completed,
                    0},
         ReaderCase{
-            "a directive in the URL's place is the URL; the real URL then stops the import",
+            "a directive before the URL is no URL and stops nothing",
             {"#EXTM3U", "#EXTINF:-1,A", "#EXTVLCOPT:http-referrer=x", "http://a", "#EXTINF:-1,B", "http://b"},
             false,
             {},
-            {{"A", "#EXTVLCOPT:http-referrer=x", "", false}},
-            boxes({{"error", stopped}, {"information", report(1, 0)}}),
-            ReadOutcome::FormatError,
+            {{"A", "http://a", "", false}, {"B", "http://b", "", false}},
+            boxes({{"information", report(2, 0)}}),
+            ReadOutcome::Completed,
             0},
-        ReaderCase{"#EXTINF without its colon stops",
+        ReaderCase{"#EXTINF without its colon is a comment, its URL a line of no service",
                    {"#EXTM3U", "#EXTINF -1,A", "u"},
                    false,
+                   {kOld},
                    {},
+                   boxes({{"information", report(0, 0)}}),
+                   ReadOutcome::Completed,
+                   -1},
+        ReaderCase{"the next info line before any URL leaves the URL empty",
+                   {"#EXTM3U", "#EXTINF:-1,A", "#EXTGRP:News", "#EXTINF:-1,B", "http://b"},
+                   false,
                    {},
-                   boxes({{"error", stopped}, {"information", report(0, 0)}}),
-                   ReadOutcome::FormatError,
+                   {{"A", "", "", false}, {"B", "http://b", "", false}},
+                   boxes({{"information", report(2, 0)}}),
+                   ReadOutcome::Completed,
+                   0},
+        ReaderCase{"ends with an info line and its directives: abandoned",
+                   {"#EXTM3U", "#EXTINF:-1,A", "u", "#EXTINF:-1,B", "#EXTVLCOPT:x", "# end"},
+                   false,
+                   {},
+                   {{"A", "u", "", false}},
+                   boxes({{"error", M3uFile::missingUrlLineText()}}),
+                   ReadOutcome::Abandoned,
                    -1},
         ReaderCase{"Sync updates url and picon, clears adult; a repeated name updates the row it added",
                    {"#EXTM3U", "#EXTINF:-1 tvg-logo=\"p\",Old", "http://new", "#EXTINF:-1,N", "n1",
@@ -136,6 +159,153 @@ INSTANTIATE_TEST_SUITE_P(
                    -1}),
     caseName);
 
+// Playlists as providers and public lists write them: every one opens whole, with the names,
+// stream URLs and picons their players show, the header's attributes kept for the document
+// and the lines that belong to no service noted.
+struct Shape
+{
+    const char* label;
+    QStringList file;
+    std::vector<Service> services;
+    QByteArray attributes;
+    qsizetype passedOver = 0;
+    QStringList quoted = {};
+};
+
+class M3uShape : public ::testing::TestWithParam<Shape>
+{
+};
+
+TEST_P(M3uShape, OpensWhole)
+{
+    const Shape& c = GetParam();
+    const ReadNotes notes =
+        checkReader(FillAllFromM3u, ReaderCase{c.label,
+                                               c.file,
+                                               false,
+                                               {kOld},
+                                               c.services,
+                                               boxes({{"information", report(int(c.services.size()), 0)}}),
+                                               ReadOutcome::Completed,
+                                               0});
+    EXPECT_EQ(notes.playlistAttributes, c.attributes);
+    EXPECT_EQ(notes.passedOver, c.passedOver);
+    EXPECT_EQ(notes.firstPassedOver, c.quoted);
+}
+
+const char* const kBrowser = "Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) "
+                             "Chrome/120.0 Mobile Safari/537.36";
+
+INSTANTIATE_TEST_SUITE_P(
+    RealWorld, M3uShape,
+    ::testing::Values(
+        Shape{"guide address and ids in the header and the info line",
+              {"#EXTM3U x-tvg-url=\"http://epg.example/guide.xml.gz\" tvg-shift=\"0\"",
+               "#EXTINF:-1 tvg-id=\"news.example\" tvg-name=\"News 24\" tvg-logo=\"http://l.example/n.png\" "
+               "group-title=\"News\",News 24",
+               "http://s.example/news/index.m3u8"},
+              {{"News 24", "http://s.example/news/index.m3u8", "http://l.example/n.png", false}},
+              " x-tvg-url=\"http://epg.example/guide.xml.gz\" tvg-shift=\"0\""},
+        Shape{"url-tvg with two guides, after a tab",
+              {"#EXTM3U\turl-tvg=\"http://a.example/e.xml,http://b.example/e.xml\" refresh=\"3600\"",
+               "#EXTINF:-1 tvg-chno=\"7\",Seven", "http://s.example/7"},
+              {{"Seven", "http://s.example/7", "", false}},
+              "\turl-tvg=\"http://a.example/e.xml,http://b.example/e.xml\" refresh=\"3600\""},
+        Shape{"group, player options and stream properties before the URL",
+              {"#EXTM3U", "#EXTINF:-1 tvg-logo=\"http://l.example/t.png\",Test Channel", "#EXTGRP:News",
+               "#EXTVLCOPT:http-user-agent=" + QString(kBrowser),
+               "#EXTVLCOPT:http-referrer=http://r.example/", "http://s.example/t.m3u8", "#EXTINF:-1,Dash",
+               "#KODIPROP:inputstream.adaptive.manifest_type=mpd",
+               "#KODIPROP:inputstream.adaptive.license_type=com.widevine.alpha", "https://s.example/d.mpd"},
+              {{"Test Channel", "http://s.example/t.m3u8", "http://l.example/t.png", false},
+               {"Dash", "https://s.example/d.mpd", "", false}},
+              {}},
+        Shape{"comments, a second header and decoration lines between entries",
+              {"#EXTM3U", "# TV channels", "=====sudan=====", "#EXTINF:-1,Blue Nile", "http://s.example/bn",
+               "#EXTM3U", "----- radio -----", "#EXTINF:-1,Omdurman", "http://s.example/om", "~~~~~", "***",
+               "#EXTINF:-1,Last", "http://s.example/last"},
+              {{"Blue Nile", "http://s.example/bn", "", false},
+               {"Omdurman", "http://s.example/om", "", false},
+               {"Last", "http://s.example/last", "", false}},
+              {},
+              4,
+              {"=====sudan=====", "----- radio -----", "~~~~~"}},
+        Shape{"commas and quotes inside attribute values",
+              {"#EXTM3U",
+               "#EXTINF:-1 tvg-id=\"campo\" user-agent=\"" + QString(kBrowser) +
+                   "\" tvg-logo=\"https://l.example/campo.png\" group-title=\"Entertainment\",Campo TV",
+               "https://s.example/campo.m3u8",
+               "#EXTINF:-1 tvg-name=\"Sport, Live\" group-title=\"Sport;HD\",Sport, Live",
+               "http://s.example/sl", "#EXTINF:-1 tvg-logo=\"http://l.example/q.png\",The \"Late\" Show",
+               "http://s.example/late", "#EXTINF:-1 tvg-logo=\"http://l.example/s.png\",12\" Singles",
+               "http://s.example/12"},
+              {{"Campo TV", "https://s.example/campo.m3u8", "https://l.example/campo.png", false},
+               {"Sport, Live", "http://s.example/sl", "", false},
+               {"The \"Late\" Show", "http://s.example/late", "http://l.example/q.png", false},
+               {"12\" Singles", "http://s.example/12", "http://l.example/s.png", false}},
+              {}},
+        Shape{"header options on the URL and relative URLs",
+              {"#EXTM3U", "#EXTINF:-1,Piped",
+               "http://s.example/p.m3u8|User-Agent=Mozilla/5.0 (X11, Linux)&Referer=http://r.example/",
+               "#EXTINF:-1,Near", "channels/near.ts", "#EXTINF:-1,Up", "../hls/up.m3u8"},
+              {{"Piped",
+                "http://s.example/p.m3u8|User-Agent=Mozilla/5.0 (X11, Linux)&Referer=http://r.example/", "",
+                false},
+               {"Near", "channels/near.ts", "", false},
+               {"Up", "../hls/up.m3u8", "", false}},
+              {}},
+        Shape{"durations other than -1, a blank after the colon, a value without quotes",
+              {"#EXTM3U", "#EXTINF:0,Zero", "http://s.example/0", "#EXTINF:3600 tvg-id=\"f\",Film",
+               "http://s.example/f", "#EXTINF:123.5,Track", "music/t.mp3", "#EXTINF: -1,Spaced",
+               "http://s.example/sp", "#EXTINF:-1 radio=true tvg-logo=\"http://l.example/r.png\",Radio One",
+               "http://s.example/r1"},
+              {{"Zero", "http://s.example/0", "", false},
+               {"Film", "http://s.example/f", "", false},
+               {"Track", "music/t.mp3", "", false},
+               {"Spaced", "http://s.example/sp", "", false},
+               {"Radio One", "http://s.example/r1", "http://l.example/r.png", false}},
+              {}},
+        Shape{"an unclosed quote: the first comma counts",
+              {"#EXTM3U", "#EXTINF:-1 tvg-name=\"Open, Air,Name", "http://s.example/oa",
+               "#EXTINF:-1 tvg-name=\"a,b\"", "http://s.example/ab"},
+              {{"Air,Name", "http://s.example/oa", "", false},
+               {"#EXTINF:-1 tvg-name=\"a,b\"", "http://s.example/ab", "", false}},
+              {}},
+        Shape{"a long decoration line is quoted by its beginning",
+              {"#EXTM3U", QString(100, u'='), "#EXTINF:-1,A", "http://s.example/a"},
+              {{"A", "http://s.example/a", "", false}},
+              {},
+              1,
+              {QString(80, u'=') + QChar(0x2026)}}),
+    [](const ::testing::TestParamInfo<Shape>& info) {
+        std::string name;
+        for (const char* p = info.param.label; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// The box after the report, as the window shows it; kivora-cli prints it on one line.
+TEST(M3uPassedOver, TheBoxCountsAndQuotesTheFirstThree)
+{
+    const struct
+    {
+        QStringList lines;
+        QString text;
+    } cases[] = {
+        {{}, {}},
+        {{"==== A ===="}, "1 line belongs to no service and was passed over:\r\n\"==== A ====\""},
+        {{"a", "b", "c"}, "3 lines belong to no service and were passed over:\r\n\"a\"\r\n\"b\"\r\n\"c\""},
+        {{"a", "b", "c", "d", "e"},
+         "5 lines belong to no service and were passed over; the first three:\r\n\"a\"\r\n\"b\"\r\n\"c\""},
+    };
+    for (const auto& c : cases) {
+        ReadNotes notes;
+        for (const QString& line : c.lines)
+            notes.passOver(line.toUtf8());
+        EXPECT_EQ(notes.passedOverText(), c.text) << c.lines.join('|').toStdString();
+    }
+}
+
 // A UTF-16 playlist may hold a lone surrogate; it reaches the list as it stood.
 TEST(M3uReadUtf16, LoneSurrogatesSurvive)
 {
@@ -148,7 +318,8 @@ TEST(M3uReadUtf16, LoneSurrogatesSurvive)
     ServiceList list;
     RecordingPrompts prompts;
     LineStream lines(bytes);
-    EXPECT_EQ(FillAllFromM3u(lines, list, false, prompts), ReadOutcome::Completed);
+    ReadNotes notes;
+    EXPECT_EQ(FillAllFromM3u(lines, list, false, prompts, notes), ReadOutcome::Completed);
     EXPECT_EQ(list.services(), (std::vector<Service>{{name, "http://u", picon, false}}));
 }
 

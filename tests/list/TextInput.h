@@ -3,6 +3,7 @@
 #include "ImportFrame.h"
 #include "LineStream.h"
 #include "ListBuilders.h"
+#include "ReadNotes.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 
@@ -87,9 +88,10 @@ struct ReaderCase
     int selected; // the selected row afterwards; the last row of the list is selected before
 };
 
-using TextReader = ReadOutcome (*)(LineStream&, ServiceList&, bool, Prompts&);
+using TextReader = ReadOutcome (*)(LineStream&, ServiceList&, bool, Prompts&, ReadNotes&);
 
-inline void checkReader(TextReader read, const ReaderCase& c)
+// Returns what the reader noted besides the services.
+inline ReadNotes checkReader(TextReader read, const ReaderCase& c)
 {
     ServiceList list;
     for (const Service& s : c.before)
@@ -97,10 +99,12 @@ inline void checkReader(TextReader read, const ReaderCase& c)
     list.setSelectedRow(int(c.before.size()) - 1);
     RecordingPrompts prompts;
     LineStream lines = linesOf(c.file);
-    EXPECT_EQ(read(lines, list, c.merge, prompts), c.outcome);
+    ReadNotes notes;
+    EXPECT_EQ(read(lines, list, c.merge, prompts, notes), c.outcome);
     EXPECT_EQ(list.services(), c.after);
     EXPECT_EQ(prompts.boxes, c.boxes);
     EXPECT_EQ(list.SelectedRow(), c.selected);
+    return notes;
 }
 
 // The test name of a case: its label with every other character as "_".

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QUrl>
 #include <csignal>
 #include <sys/resource.h>
@@ -454,6 +455,49 @@ private slots:
         h.fileCommands().pop_210Click();
         QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
                  QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
+    }
+
+    // A playlist's lines that belong to no service: one box after the report, for Open and
+    // Sync by their keys and for a dropped file; none after a read abandoned before its report.
+    void linesPassedOverAreToldAfterTheReport()
+    {
+        WindowHarness h;
+        h.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        QTableView* grid = h.window->grid();
+        grid->setFocus();
+        const QString deco = h.writeFile("deco.m3u", "#EXTM3U\n=====sudan=====\n#EXTINF:-1,A\nhttp://a\n");
+        const RecordingPrompts::Box told{
+            "information", "1 line belongs to no service and was passed over:\r\n\"=====sudan=====\""};
+        const auto reportOf = [](int added, int updated) {
+            return RecordingPrompts::Box{
+                "information",
+                QStringLiteral("Service added   : %1\r\nService updated : %2").arg(added).arg(updated)};
+        };
+
+        h.chooser.pick(deco, 2);
+        QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(h.prompts.boxes, (QList<RecordingPrompts::Box>{reportOf(1, 0), told}));
+        QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(deco));
+        h.prompts.clear();
+
+        h.chooser.pick(h.writeFile("cut.m3u", "#EXTM3U\n--\n#EXTINF:-1,B\n#EXTVLCOPT:x\n"), 2);
+        QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h.prompts.kinds(), QStringList{"error"});
+        QCOMPARE(h.names(), QStringList{"A"});
+        h.prompts.clear();
+
+        h.chooser.pick(deco, 2);
+        QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h.prompts.boxes, (QList<RecordingPrompts::Box>{reportOf(0, 1), told}));
+        h.prompts.clear();
+
+        QMimeData mime;
+        QDropEvent enter = dropOf({QUrl::fromLocalFile(deco)}, mime, QEvent::DragEnter);
+        QApplication::sendEvent(h.window.get(), &enter);
+        QDropEvent drop = dropOf({QUrl::fromLocalFile(deco)}, mime, QEvent::Drop);
+        QApplication::sendEvent(h.window.get(), &drop);
+        QTRY_COMPARE(h.prompts.boxes, (QList<RecordingPrompts::Box>{reportOf(1, 0), told}));
     }
 
     // An unmarked .m3u8 chosen under the M3u entry is UTF-8; a later .cfg save in Windows-1252
