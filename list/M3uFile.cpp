@@ -73,10 +73,15 @@ ReadOutcome readPairs(LineStream& LineList, ImportFrame& frame)
 
 // The name starts after the info line's first comma and the logo ends at the next quote, so
 // neither may be in a picon; an empty URL line would be dropped as blank.
-bool playlistCarries(const ServiceTexts& s)
+QString playlistFault(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && LineExport::carriesAsLine(s.url) &&
-           LineExport::carriesInLine(s.picon) && !s.picon.contains(',') && !s.picon.contains('"');
+    if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
+    if (s.url.isEmpty()) return QStringLiteral("an empty stream URL");
+    if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
+    if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
+    if (s.picon.contains(',')) return QStringLiteral("a comma in the picon URL");
+    if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
+    return {};
 }
 
 void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
@@ -99,11 +104,8 @@ void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
 {
-    return LineExport::exportEach(
-        list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
-        QStringLiteral("a playlist cannot hold a line break or blanks at either end "
-                       "of a name or stream URL, an empty stream URL, or a comma or "
-                       "double quote in a picon URL."));
+    return LineExport::exportEach(list, prompts, QLatin1StringView("#EXTM3U\n"), playlistFault, writeEntry,
+                                  QStringLiteral("playlist"));
 }
 
 QString emptyPlaylistText()

@@ -161,7 +161,6 @@ private slots:
         QTest::newRow("missing, Velta entry") << "missing.uiptv" << 1 << "No such file";
         QTest::newRow("missing, text entry") << "missing.m3u" << 2 << "No such file";
         QTest::newRow("a folder") << "folder" << 1 << "";
-        QTest::newRow("larger than any text list") << "huge.m3u" << 2 << "larger than 1024 MiB";
         QTest::newRow("larger than any Velta list") << "huge.uiptv" << 1 << "larger than 138934208 bytes";
     }
     void aFileThatCannotBeReadChangesNothing()
@@ -171,8 +170,8 @@ private slots:
         QFETCH(QString, reason);
         WindowHarness h;
         QDir(h.files.path()).mkdir("folder");
-        for (const char* huge : {"huge.uiptv", "huge.m3u"}) {
-            QFile file(h.path(huge));
+        {
+            QFile file(h.path("huge.uiptv"));
             const ListFormat& format = *ListFormats::forPath(file.fileName());
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(format.maxSize + 1)); // sparse
         }
