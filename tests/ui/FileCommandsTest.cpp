@@ -473,6 +473,30 @@ private slots:
         QCOMPARE(h.prompts.kinds(), QStringList{"information"});
         QCOMPARE(h.prompts.texts(), QStringList{CfgFile::lossyCharactersText({0}, h.list())});
     }
+
+    // A name with a line break would end its .cfg line early: the save leaves the service out
+    // and says so in one box, whichever receiver it is for.
+    void cfgSaveLeavesOutALineBreakInOneBox()
+    {
+        ServiceList list;
+        fillList(list, {{"Line\nbreak", "http://h/1", {}, false},
+                        {"Kept", "http://h/2", {}, false},
+                        {"Cr\rtoo", "http://h/3", {}, false}});
+        for (const QString format : {"tm210", "tm260"}) {
+            WindowHarness h;
+            h.chooser.pick(h.writeFile("breaks.uiptv", veltaImage(list)), 1);
+            h.fileCommands().NxBu_openClick();
+            h.prompts.boxes.clear();
+            h.chooser.pick(h.path("tm.cfg"));
+            save(h, format);
+            QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")), QByteArray("I: http://h/2 KEPT\r\n"));
+            QCOMPARE(h.prompts.kinds(), QStringList{"warning"});
+            QVERIFY2(
+                h.prompts.texts()[0].startsWith("2 service(s) not saved: a .cfg file cannot give them back"),
+                qPrintable(h.prompts.texts()[0]));
+            QVERIFY(!h.document().ListModified());
+        }
+    }
 };
 
 QTEST_MAIN(FileCommandsTest)
