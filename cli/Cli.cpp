@@ -1,16 +1,19 @@
 #include "Cli.h"
 
+#include "AtomicWrite.h"
 #include "CliCheck.h"
 #include "EscapedField.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "ServiceList.h"
 #include "ServiceQueries.h"
+#include "StoredUtf8.h"
 #include "StreamPrompts.h"
 
 #include <QHash>
 #include <QIODevice>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -84,9 +87,12 @@ Every message the window would show in a box is printed on standard error as
 
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error (the output still holds what was read);
-2 a usage error, a file that cannot be read or written, an input larger than any
-list of its format (a .uiptv above 138934208 bytes, a text list above 1 GiB),
-or standard output that cannot be written; nothing is written then.
+2 a usage error, a file that cannot be read or written, an OUT that is not a
+regular file (a device, FIFO, socket or folder is left untouched), an input
+larger than any list of its format (a .uiptv above 138934208 bytes; a text list
+whose services would take more than an eighth of the physical memory, at least
+1 GiB), or an output that cannot be written; nothing is written then.
+A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
 )";
 
@@ -160,11 +166,30 @@ QString parse(const QStringList& args, Options& o)
     return {};
 }
 
+// From the stored UTF-8 a piece at a time, so a field of hundreds of MiB is never held
+// again as a whole QString, escaped and encoded.
+void printField(QByteArrayView stored, QTextStream& out)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    while (!stored.isEmpty()) {
+        qsizetype n = std::min(kPiece, stored.size());
+        while (n < stored.size() && (static_cast<unsigned char>(stored[n]) & 0xC0) == 0x80)
+            ++n; // a character is never cut
+        out << escapedField(StoredUtf8::decode(stored.first(n)));
+        stored = stored.sliced(n);
+    }
+}
+
 void printList(const ServiceList& list, QTextStream& out)
 {
-    for (const Service& s : list.services())
-        out << escapedField(s.name) << '\t' << escapedField(s.url) << '\t' << escapedField(s.picon) << '\t'
-            << (s.adult ? '1' : '0') << '\n';
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const ServiceTexts s = list.texts(row);
+        for (QByteArrayView field : {s.name, s.url, s.picon}) {
+            printField(field, out);
+            out << '\t';
+        }
+        out << (s.adult ? '1' : '0') << '\n';
+    }
 }
 
 QString usage()
@@ -173,26 +198,42 @@ QString usage()
                                            ListFormats::readNames().join(QLatin1Char('|')));
 }
 
-// Standard output that cannot take the lines (a full disk, a closed pipe) fails the run.
-int outputStatus(QTextStream& out, QTextStream& err, int status)
+// False when standard output could not take the lines (a full disk, a closed pipe, a
+// file-size limit).
+bool outputWritten(QTextStream& out)
 {
     out.flush();
-    if (out.status() == QTextStream::Ok) return status;
-    const QString reason = out.device() ? out.device()->errorString() : QString();
-    err << "error: cannot write the standard output. " << reason << '\n';
-    err.flush();
-    return ExitUsage;
+    return out.status() == QTextStream::Ok;
 }
+
+int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace
 
+// Every run ends here, so no output that failed is taken for success; a run whose messages
+// could not be written fails too, though it has nowhere left to say so.
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    AtomicWrite::ignoreFileSizeSignal();
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
+    int status = runCommand(arguments, out, err);
+    if (!outputWritten(out)) {
+        const QString reason = out.device() ? out.device()->errorString() : QString();
+        err << "error: cannot write the standard output. " << reason << '\n';
+        status = ExitUsage;
+    }
+    err.flush();
+    return err.status() == QTextStream::Ok ? status : ExitUsage;
+}
+
+namespace {
+
+int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         out << usage();
-        return outputStatus(out, err, ExitOk);
+        return ExitOk;
     }
     if (arguments.contains(QStringLiteral("--version"))) {
         out << "kivora-cli " KIVORA_VERSION "\n";
@@ -206,6 +247,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
     StreamPrompts prompts(err);
     ListDocument document(prompts);
+    if (!o.output.isEmpty() && !document.mayWrite(o.output)) return ExitUsage;
     ServiceList& list = document.services();
     int status = ExitOk;
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
@@ -230,12 +272,13 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             out << list.RowCount() << '\n';
         else
             printList(list, out);
-        return outputStatus(out, err, status);
+        return status;
     }
 
     if (o.command == u"check") {
         checkList(list, o.check, out, err);
-        if (outputStatus(out, err, status) == ExitUsage) return ExitUsage;
+        // No list is saved from a check whose verdicts did not reach their reader.
+        if (!outputWritten(out)) return ExitUsage;
         if (!o.check.dropDead) return status;
     }
 
@@ -243,3 +286,5 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!document.lossText().isEmpty()) prompts.warning(oneLine(document.lossText()));
     return status;
 }
+
+} // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "EscapedField.h"
 #include "Prompts.h"
 
 #include <QTextStream>
 
-// The boxes a window would show, printed as "error: ", "warning: " or "info: " lines.
+// The boxes a window would show, printed as "error: ", "warning: " or "info: " lines, with
+// no control character but the line feed; a reader's error says where, as FILE:LINE:.
 class StreamPrompts : public Prompts
 {
 public:
@@ -20,12 +22,18 @@ public:
         return false;
     }
     QString inputText(const QString&, const QString&) override { return {}; }
+    void readError(const QString& file, qint64 line, const QString& text) override
+    {
+        print("error: ",
+              (line > 0 ? QStringLiteral("%1:%2: ").arg(file).arg(line) : file + QStringLiteral(": ")) +
+                  text);
+    }
 
 private:
     void print(const char* kind, QString text)
     {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        m_err << kind << text << '\n';
+        m_err << kind << escapedMessage(text) << '\n';
         m_err.flush();
     }
 

@@ -1,5 +1,6 @@
 #include "AtomicWrite.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <csignal>
 
@@ -16,14 +17,27 @@ bool writeAll(QIODevice& device, const QByteArray& bytes)
     return true;
 }
 
-std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
+void ignoreFileSizeSignal()
 {
 #ifdef SIGXFSZ
-    // Past the file-size limit the system kills the writer unless this signal is ignored;
-    // ignored, the write fails with EFBIG and is reported like a full disk.
     static const bool sigxfszIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
     Q_UNUSED(sigxfszIgnored);
 #endif
+}
+
+std::optional<Failure> refusal(const QString& path)
+{
+    // Follows a symbolic link, as the save does: a link to a regular file is written through.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return Failure{false, QStringLiteral("It is not a regular file: only a file is replaced.")};
+    return std::nullopt;
+}
+
+std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
+{
+    ignoreFileSizeSignal();
+    if (std::optional<Failure> refused = refusal(path)) return refused;
     QSaveFile file(path);
     // Unbuffered, so each short write shows at once: a buffered one would only be flushed
     // inside commit().

@@ -21,7 +21,17 @@ struct Failure
 // Every byte to the device, each write checked; false at the first that falls short.
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
+// Why the file at path may not be replaced, or nothing. Only a regular file or a new path
+// is replaced: a device, FIFO, socket or folder is refused and left as it is (renaming over
+// /dev/null would replace the system's device).
+std::optional<Failure> refusal(const QString& path);
+
 // Replaces the file at path with bytes; nothing on success, else why it failed.
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes);
+
+// Past the file-size limit the system kills the writer unless SIGXFSZ is ignored; ignored,
+// the write fails with EFBIG and is reported like a full disk. Every writer of the process
+// calls this before it writes.
+void ignoreFileSizeSignal();
 
 } // namespace AtomicWrite

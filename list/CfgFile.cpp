@@ -54,6 +54,9 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
     LineList.lines.reserve(std::min(list.RowCount(), ExportLimit));
     int skipped = 0;
     QString message;
+    // A line break or NUL would end the line early and cut the rest of the file off.
+    QList<int> broken;
+    QStringList reasons;
     for (int row = 0; row < list.RowCount(); ++row) {
         const Service& s = list.at(row);
         if (LineList.lines.size() == ExportLimit) {
@@ -64,11 +67,21 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
             ++skipped;
             continue;
         }
+        const ServiceTexts stored = list.texts(row);
+        QString why = LineExport::breakFault(stored.name, "name");
+        if (why.isEmpty()) why = LineExport::breakFault(stored.url, "stream URL");
+        if (!why.isEmpty()) {
+            broken.append(row);
+            reasons.append(why);
+            continue;
+        }
         LineList.lines.append(lineFor(s));
         if (!LineList.canHold(LineList.lines.constLast())) LineList.lossyRows.append(row);
     }
     if (skipped > 0) message += QStringLiteral("\r\nService(s) not saved: %1").arg(skipped);
     if (!message.isEmpty()) prompts.information(message);
+    if (!broken.isEmpty())
+        prompts.warning(LineExport::notSavedText(broken, reasons, list, QStringLiteral(".cfg file")));
     return ExportLimit;
 }
 

@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ServiceList;
 class Prompts;
@@ -14,24 +15,33 @@ struct ServiceTexts;
 // and the services whose fields the format cannot carry left out and named in one warning.
 namespace LineExport {
 
-// True when a stored text (StoredUtf8) read back from its own line comes back the same: no
-// line break or NUL, nothing at or below U+0020 at either end (every reader trims), and no
-// lone surrogate (which UTF-8 cannot hold).
-bool carriesAsLine(QByteArrayView text);
-// The same test for a text inside a line, where the ends are not trimmed.
-bool carriesInLine(QByteArrayView text);
+// Why a stored text (StoredUtf8) would not come back the same from a line of its own, or
+// an empty text when it would: a line break or NUL ends the line, a lone surrogate has no
+// UTF-8, and every reader trims what is at or below U+0020 at either end. field names the
+// text in the answer ("a NUL in the name").
+QString faultAsLine(QByteArrayView text, const char* field);
+// The same for a text inside a line, where the ends are not trimmed.
+QString faultInLine(QByteArrayView text, const char* field);
+// Only what ends a line early: a line break or a NUL (after which nothing is read).
+QString breakFault(QByteArrayView text, const char* field);
 
 // The first few of the rows (counted from 0) for a box: a line each with the row number
-// (counted from 1, as the grid's No. column) and the name, then how many more there are.
-QString firstRows(const QList<int>& rows, const ServiceList& list);
+// (counted from 1, as the grid's No. column), the name with its control characters escaped
+// and, where reasons are given (one per row), why the row is named; then how many more.
+QString firstRows(const QList<int>& rows, const ServiceList& list, const QStringList& reasons = {});
+
+// The warning for services a writer left out: how many, why, and the first of them.
+QString notSavedText(const QList<int>& rows, const QStringList& reasons, const ServiceList& list,
+                     const QString& format);
 
 class Utf8Writer;
 
-// The file of a list: the header, then each service that carries accepts as write puts it;
-// the others are left out and named in one warning that gives the reason.
+// The file of a list: the header, then each service that fault finds nothing wrong with, as
+// write puts it; the others are left out and named, with their reasons, in one warning.
+// format names the file in it ("text list").
 QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringView header,
-                      bool (*carries)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
-                      const QString& reason);
+                      QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
+                      const QString& format);
 
 // Builds a file in UTF-8 from the list's stored texts, copied as they are.
 class Utf8Writer

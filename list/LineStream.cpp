@@ -7,6 +7,7 @@
 #include "Windows1252.h"
 
 #include <QIODevice>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr qsizetype kChunk = 256 * 1024;
+// A pipe's encoding check keeps at most this much on disk; past it the text counts as UTF-8
+// if it was so far.
+constexpr qint64 kSpoolLimit = qint64(1) << 30;
 
 // The first CR, LF or NUL in [p, end), or end; eight bytes at a time where none is found.
 const char* findBreak(const char* p, const char* end)
@@ -52,6 +56,8 @@ LineStream::LineStream(QIODevice& device, Blank blank, qint64 byteLimit, Unmarke
     readMark(unmarked);
 }
 
+LineStream::~LineStream() = default;
+
 void LineStream::readMark(Unmarked unmarked)
 {
     const QByteArrayView head(m_buf.constData(), m_end);
@@ -65,15 +71,29 @@ void LineStream::readMark(Unmarked unmarked)
     } else if (head.startsWith("\xFE\xFF")) {
         m_encoding = TextLines::Encoding::Utf16BE;
         markSize = 2;
-    } else if (unmarked == Unmarked::Utf8 || unmarkedTextIsUtf8()) {
+    } else if (unmarked == Unmarked::Utf8) {
         m_encoding = TextLines::Encoding::Utf8NoMark;
+    } else {
+        m_undecided = true;
     }
     m_pos = m_scan = markSize;
 }
 
-// The whole text is checked before its first line is decoded, so no line already handed to
-// a reader has to be decoded again. Only the text before a NUL counts, as only it is read.
-bool LineStream::unmarkedTextIsUtf8()
+void LineStream::settleEncoding()
+{
+    if (m_undecided && (!m_device || !m_device->isSequential())) decideFrom(m_pos);
+}
+
+void LineStream::decideFrom(qsizetype start)
+{
+    m_undecided = false;
+    if (unmarkedTextIsUtf8(start)) m_encoding = TextLines::Encoding::Utf8NoMark;
+}
+
+// Everything from the line's start on is checked before the line is decoded, so no line
+// already handed to a reader has to be decoded again; the lines before it were ASCII. Only
+// the text before a NUL counts, as only it is read.
+bool LineStream::unmarkedTextIsUtf8(qsizetype start)
 {
     Utf8Validator check;
     // False once the text or the check has ended.
@@ -82,11 +102,9 @@ bool LineStream::unmarkedTextIsUtf8()
         check.feed(QByteArrayView(data, nul ? nul - data : size));
         return !nul && !check.failed();
     };
-    if (!feed(m_buf.constData(), m_end) || m_atEnd) return check.isUtf8();
+    if (!feed(m_buf.constData() + start, m_end - start) || m_atEnd) return check.isUtf8();
     if (m_device->isSequential()) {
-        // No way back: what is read ahead waits in the window.
-        for (qsizetype fed = m_end; refill(); fed = m_end)
-            if (!feed(m_buf.constData() + fed, m_end - fed)) break;
+        if (!spoolReadAhead(feed)) m_atEnd = true;
         return check.isUtf8();
     }
     const qint64 back = m_device->pos();
@@ -101,10 +119,51 @@ bool LineStream::unmarkedTextIsUtf8()
     return check.isUtf8();
 }
 
+// A pipe has no way back: what the check reads goes to a temporary file, which refill()
+// reads before the pipe again. False when the file fails (the text then ends).
+bool LineStream::spoolReadAhead(const std::function<bool(const char*, qsizetype)>& feed)
+{
+    m_spool = std::make_unique<QTemporaryFile>();
+    if (!m_spool->open()) {
+        m_failure =
+            QStringLiteral("No temporary file for checking the encoding: %1").arg(m_spool->errorString());
+        return false;
+    }
+    QByteArray piece(kChunk, Qt::Uninitialized);
+    for (qint64 got, ahead = 0; ahead < kSpoolLimit && (got = m_device->read(piece.data(), kChunk)) > 0;) {
+        ahead += got;
+        if (m_spool->write(piece.constData(), got) != got) {
+            m_failure = QStringLiteral("Cannot keep the text read ahead: %1").arg(m_spool->errorString());
+            return false;
+        }
+        if (!feed(piece.constData(), got) || (m_byteLimit >= 0 && m_bytesRead + ahead > m_byteLimit)) break;
+    }
+    if (!m_spool->seek(0)) {
+        m_failure = QStringLiteral("Cannot read back the text read ahead: %1").arg(m_spool->errorString());
+        return false;
+    }
+    return true;
+}
+
+qint64 LineStream::readSource(char* to, qint64 max)
+{
+    if (m_spool) {
+        const qint64 got = m_spool->read(to, max);
+        if (got != 0) return got;
+        m_spool.reset();
+    }
+    return m_device->read(to, max);
+}
+
 // Keeps the bytes from m_pos on, moved to the front, and reads more behind them.
 bool LineStream::refill()
 {
     if (m_atEnd) return false;
+    if (m_tooMuch && m_tooMuch()) {
+        m_tooLarge = true;
+        m_atEnd = true;
+        return false;
+    }
     if (m_pos > 0) {
         std::memmove(m_buf.data(), m_buf.constData() + m_pos, size_t(m_end - m_pos));
         m_end -= m_pos;
@@ -113,7 +172,7 @@ bool LineStream::refill()
     }
     if (m_end == m_buf.size())
         m_buf.resize(std::max(kChunk, 2 * m_buf.size())); // a line longer than the window
-    const qint64 got = m_device->read(m_buf.data() + m_end, m_buf.size() - m_end);
+    const qint64 got = readSource(m_buf.data() + m_end, m_buf.size() - m_end);
     if (got <= 0) {
         m_atEnd = true;
         return false;
@@ -129,7 +188,9 @@ bool LineStream::refill()
 
 bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop)
 {
-    return isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
+    const bool found = isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
+    m_lineNumber += found;
+    return found;
 }
 
 template <typename View>
@@ -221,6 +282,7 @@ bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop)
 QStringView LineStream::decode(qsizetype start, qsizetype stop)
 {
     const qsizetype n = stop - start;
+    if (m_undecided && !isAscii(QByteArrayView(m_buf.constData() + start, n))) decideFrom(start);
     const qsizetype need = isUtf16() ? (n + 1) / 2 : m_utf8.requiredSpace(n);
     if (m_line.size() < need) m_line.resize(need);
     QChar* out = m_line.data();
@@ -243,6 +305,7 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
 QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
 {
     const QByteArrayView raw(m_buf.constData() + start, stop - start);
+    if (m_undecided && !isAscii(raw)) decideFrom(start);
     const bool asIs =
         m_encoding == TextLines::Encoding::Ansi ? isAscii(raw) : !isUtf16() && raw.isValidUtf8();
     if (asIs) return raw;

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
+#include <functional>
+#include <memory>
 
 class QIODevice;
+class QTemporaryFile;
 
 // The lines of a text file, decoded one at a time by the rules of LineList: the byte-order
 // mark (EF BB BF, FF FE, FE FF, tested in that order) chooses UTF-8 or UTF-16 LE/BE. Without
@@ -27,15 +30,32 @@ public:
     explicit LineStream(QByteArray bytes, Blank blank = Blank::Skip, Unmarked unmarked = Unmarked::Detect);
     // Reads the device (a file or a buffer, from its current position) as the lines are
     // taken. A read error ends the text early: the caller asks the device afterwards.
-    // Past byteLimit bytes (when not negative) the text ends too, and tooLarge() says so,
-    // so an endless device cannot grow the list without bound. Detecting the encoding of an
-    // unmarked file reads ahead to its end (or to the first byte that is not UTF-8, or to
-    // byteLimit) and comes back; a sequential device keeps what it read ahead.
+    // Past byteLimit bytes (when not negative) the text ends too, and tooLarge() says so.
+    // An unmarked text is checked for UTF-8 only when its first line that is not ASCII is
+    // reached (ASCII reads the same either way): the check reads on from there to the end
+    // (or to the first byte that is not UTF-8) and comes back. A file is read again; what a
+    // pipe gave meanwhile waits in a temporary file, never in memory.
     explicit LineStream(QIODevice& device, Blank blank = Blank::Skip, qint64 byteLimit = -1,
                         Unmarked unmarked = Unmarked::Detect);
+    ~LineStream();
 
+    // Asked before each window of the file is read: true ends the text there (what the
+    // window holds is the last of it) and tooLarge() says so. Bounds what a read may make
+    // of the text.
+    void stopWhen(std::function<bool()> tooMuch) { m_tooMuch = std::move(tooMuch); }
+
+    // The encoding the lines were read in; an unmarked text whose lines were all ASCII
+    // counts as Windows-1252.
+    // A reader that stops early has not seen the whole text: this checks the rest of an
+    // unmarked file (a pipe keeps what its lines showed, as its rest would have to be read).
+    void settleEncoding();
     TextLines::Encoding encoding() const { return m_encoding; }
+    // The line last handed out, counted from 1 in the file as an editor counts it (blank
+    // lines included); 0 before the first.
+    qint64 lineNumber() const { return m_lineNumber; }
     bool tooLarge() const { return m_tooLarge; }
+    // Why the text could not be read on, when the device itself did not fail; else empty.
+    const QString& failure() const { return m_failure; }
 
     // The next line without its break, or false after the last. The view stays valid until
     // the next call.
@@ -46,7 +66,12 @@ public:
 
 private:
     void readMark(Unmarked unmarked);
-    bool unmarkedTextIsUtf8();
+    // Settles the encoding of an unmarked text at its first byte that is not ASCII, in the
+    // line that starts at start.
+    void decideFrom(qsizetype start);
+    bool unmarkedTextIsUtf8(qsizetype start);
+    bool spoolReadAhead(const std::function<bool(const char*, qsizetype)>& feed);
+    qint64 readSource(char* to, qint64 max);
     bool refill();
     bool nextRange(qsizetype& start, qsizetype& stop);
     bool nextRangeUtf16(qsizetype& start, qsizetype& stop);
@@ -70,7 +95,12 @@ private:
     bool m_skipBlank;
     qint64 m_byteLimit = -1;
     qint64 m_bytesRead = 0;
+    qint64 m_lineNumber = 0;
     bool m_tooLarge = false;
+    bool m_undecided = false; // unmarked, and no line that is not ASCII reached yet
+    std::function<bool()> m_tooMuch;
+    std::unique_ptr<QTemporaryFile> m_spool; // what a pipe gave while its encoding was checked
+    QString m_failure;
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     QStringDecoder m_utf8;
     QString m_line;

@@ -6,8 +6,10 @@
 #include "ListFormat.h"
 #include "Prompts.h"
 #include "ReadNotes.h"
+#include "ReaderPrompts.h"
 
 #include <QFile>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +35,11 @@ QString tooLargeText(qint64 maxSize)
         .arg(maxSize);
 }
 
+QString holdLimitText(qint64 limit)
+{
+    return QStringLiteral("The list would take more than %1 MiB of memory.").arg(limit >> 20);
+}
+
 // What went wrong on the device, or an empty text.
 QString deviceError(const QIODevice& device)
 {
@@ -55,9 +62,25 @@ QString readWhole(QIODevice& device, qint64 maxSize, QByteArray& bytes)
     return bytes.size() > maxSize ? tooLargeText(maxSize) : QString();
 }
 
+QString writeFailureText(const QString& path, const AtomicWrite::Failure& failure)
+{
+    return (failure.created ? QStringLiteral("Cannot write file \"%1\". %2")
+                            : QStringLiteral("Cannot create file \"%1\". %2"))
+        .arg(path, failure.reason);
+}
+
 } // namespace
 
 ListDocument::ListDocument(Prompts& prompts, QObject* parent) : QObject(parent), m_prompts(prompts) {}
+
+qint64 ListDocument::defaultHoldLimit()
+{
+    constexpr qint64 floor = qint64(1) << 30;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return floor;
+    return std::max(floor, qint64(pages) * pageSize / 8);
+}
 
 ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
 {
@@ -67,7 +90,7 @@ ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
         return ReadResult::Failed;
     }
     // A file known to be too large is refused before any of it is read.
-    if (!file.isSequential() && file.size() > format.maxSize) {
+    if (format.maxSize >= 0 && !file.isSequential() && file.size() > format.maxSize) {
         m_prompts.error(
             QStringLiteral("Cannot open file \"%1\". %2").arg(path, tooLargeText(format.maxSize)));
         return ReadResult::Failed;
@@ -93,19 +116,26 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         }
         m_RawBuffer = std::move(bytes);
         emit aboutToRead();
-        result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, m_prompts));
+        ReaderPrompts prompts(m_prompts, name);
+        result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, prompts));
     } else {
         // Line by line as the text is decoded, blank lines left out: a text file never sits
         // in memory whole. LineList keeps only the encoding.
         LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
                          format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
+        lines.stopWhen([this] { return m_services.heldBytes() > m_holdLimit; });
         emit aboutToRead();
         m_LineList.lines.clear();
-        m_LineList.encoding = lines.encoding();
-        result = resultOf(format.readLines(lines, m_services, m_MergeMode, m_prompts, notes));
+        ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
+        result = resultOf(format.readLines(lines, m_services, m_MergeMode, prompts, notes));
         if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
+        // An unmarked text settles its encoding only where its first line that is not ASCII is read.
+        if (!lines.tooLarge()) lines.settleEncoding();
+        m_LineList.encoding = lines.encoding();
         if (lines.tooLarge())
-            m_failure = tooLargeText(format.maxSize);
+            m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(m_holdLimit);
+        else if (!lines.failure().isEmpty())
+            m_failure = lines.failure();
         else
             m_failure = deviceError(device);
         if (!m_failure.isEmpty()) result = ReadResult::Failed;
@@ -133,9 +163,7 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
     m_lossText.clear();
     const QByteArray bytes = image(format, adminMode);
     if (const std::optional<AtomicWrite::Failure> failure = AtomicWrite::replaceFile(path, bytes)) {
-        m_prompts.error((failure->created ? QStringLiteral("Cannot write file \"%1\". %2")
-                                          : QStringLiteral("Cannot create file \"%1\". %2"))
-                            .arg(path, failure->reason));
+        m_prompts.error(writeFailureText(path, *failure));
         return false;
     }
     m_currentPath = path;
@@ -144,6 +172,13 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
     markSaved();
     emit saved(path);
     return true;
+}
+
+bool ListDocument::mayWrite(const QString& path)
+{
+    const std::optional<AtomicWrite::Failure> refused = AtomicWrite::refusal(path);
+    if (refused) m_prompts.error(writeFailureText(path, *refused));
+    return !refused;
 }
 
 bool ListDocument::mayLoseChanges(const QString& question)

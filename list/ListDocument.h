@@ -57,12 +57,21 @@ public:
     // empty when the list was opened from another format. A Sync keeps them.
     const QByteArray& playlistAttributes() const { return m_playlistAttributes; }
 
+    // A text read that would make the services take more memory than this ends with a
+    // failure, keeping what it read. An eighth of the physical memory, at least 1 GiB.
+    qint64 holdLimit() const { return m_holdLimit; }
+    void setHoldLimit(qint64 bytes) { m_holdLimit = bytes; }
+    static qint64 defaultHoldLimit();
+
     // Runs the format's writer and returns the file's bytes, without writing them anywhere.
     QByteArray image(const ListFormat& format, bool adminMode);
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and
     // the list stays modified.
     bool save(const QString& path, const ListFormat& format, bool adminMode);
+    // False, after the same error box, when path is no file a save may replace (a device,
+    // a FIFO, a folder): a caller with long work before its save asks first.
+    bool mayWrite(const QString& path);
     // After a save whose encoding could not hold some characters (written as "?"): the
     // text that names the services; empty otherwise. The caller tells the user.
     const QString& lossText() const { return m_lossText; }
@@ -101,4 +110,5 @@ private:
     QString m_passedOverText;
     QByteArray m_playlistAttributes;
     QString m_lossText;
+    qint64 m_holdLimit = defaultHoldLimit();
 };

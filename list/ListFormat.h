@@ -42,7 +42,9 @@ struct ListFormat
     const char* name;          // kivora-cli --format; nullptr when the format is not read
     const char* extensions[4]; // without the dot; the first is the dialog's pattern
     const char* openCaption;   // the open dialog's entry
-    qint64 maxSize;            // a larger file is refused: no list of the format is that long
+    // A larger file is refused: no list of the format is that long. A text list has no
+    // such size: what bounds it is the memory its services would take (ListDocument).
+    qint64 maxSize;
     BytesReader readBytes = nullptr;
     LinesReader readLines = nullptr;
     bool unmarkedUtf8 = false;      // a text file without a mark is UTF-8, whatever its bytes
@@ -89,7 +91,6 @@ QString readExtensionsText();
 QString readNamesText(const char* lastJoin);
 QString saveNamesText(const char* lastJoin);
 
-// A text file larger than this is refused: a million-entry playlist takes about 190 MiB.
-constexpr qint64 TextMaxSize = qint64(1) << 30;
+constexpr qint64 NoMaxSize = -1;
 
 } // namespace ListFormats

@@ -114,10 +114,15 @@ bool isHeader(QByteArrayView trimmed)
 
 // The logo ends at the next quote, so a picon may hold none; an empty URL line would be
 // dropped as blank, and one that begins with "#" passed over as a directive.
-bool playlistCarries(const ServiceTexts& s)
+QString playlistFault(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && !s.url.isEmpty() && !s.url.startsWith('#') &&
-           LineExport::carriesAsLine(s.url) && LineExport::carriesInLine(s.picon) && !s.picon.contains('"');
+    if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
+    if (s.url.isEmpty()) return QStringLiteral("an empty stream URL");
+    if (s.url.startsWith('#')) return QStringLiteral("a stream URL that begins with \"#\"");
+    if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
+    if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
+    if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
+    return {};
 }
 
 void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
@@ -140,11 +145,8 @@ void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
 {
-    return LineExport::exportEach(
-        list, prompts, QLatin1StringView("#EXTM3U\n"), playlistCarries, writeEntry,
-        QStringLiteral("a playlist cannot hold a line break or blanks at either end "
-                       "of a name or stream URL, an empty stream URL or one that begins "
-                       "with \"#\", or a double quote in a picon URL."));
+    return LineExport::exportEach(list, prompts, QLatin1StringView("#EXTM3U\n"), playlistFault, writeEntry,
+                                  QStringLiteral("playlist"));
 }
 
 QString emptyPlaylistText()

@@ -15,4 +15,12 @@ public:
     virtual bool confirm(const QString& text) = 0;
     // The text of the field; empty after Cancel.
     virtual QString inputText(const QString& caption, const QString& prompt) = 0;
+    // A reader's error in a file, at a line counted from 1 (0: no line). A box shows the
+    // reader's text alone; a log line may say where.
+    virtual void readError(const QString& file, qint64 line, const QString& text)
+    {
+        Q_UNUSED(file);
+        Q_UNUSED(line);
+        error(text);
+    }
 };

@@ -28,6 +28,8 @@ public:
     void release(ServiceRecord record);
 
     bool wantsCompaction() const;
+    // The bytes of the blocks given out, garbage included.
+    std::size_t usedBytes() const { return m_used; }
     // Copies the blocks of the rows into fresh chunks and points the rows at the copies;
     // every other block is gone.
     void compact(ServiceRecord* rows, std::size_t count);

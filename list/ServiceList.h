@@ -87,6 +87,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int RowCount() const { return int(m_rows.size()); }
+    // About the memory the services take: their blocks and the row array.
+    qint64 heldBytes() const
+    {
+        return qint64(m_arena.usedBytes() + m_rows.capacity() * sizeof(ServiceRecord));
+    }
     Service at(int row) const { return texts(row).toService(); }
     ServiceRange services() const { return ServiceRange(*this); }
     // The stored fields of a row, UTF-8; the views live until the list changes.

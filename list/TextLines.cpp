@@ -9,11 +9,11 @@
 void TextLines::load(const QByteArray& bytes)
 {
     LineStream stream(bytes, LineStream::Blank::Keep);
-    encoding = stream.encoding();
     lines.clear();
     QStringView line;
     while (stream.next(line))
         lines.append(line.toString());
+    encoding = stream.encoding();
 }
 
 void TextLines::EraseEmptyLine()

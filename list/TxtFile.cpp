@@ -17,10 +17,16 @@ std::optional<LineFields<QByteArrayView>> parseLine(QByteArrayView line)
     return LineFields<QByteArrayView>{trimmedView(line.sliced(hash + 1)), trimmedView(line.first(hash))};
 }
 
-// The first "#" ends the URL, so the URL may hold none.
-bool textListCarries(const ServiceTexts& s)
+// The first "#" ends the URL, so the URL may hold none; the file is UTF-8 without a mark,
+// so a U+FEFF that begins its first line would be read back as one.
+QString textListFault(const ServiceTexts& s)
 {
-    return LineExport::carriesAsLine(s.name) && LineExport::carriesAsLine(s.url) && !s.url.contains('#');
+    if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
+    if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
+    if (s.url.contains('#')) return QStringLiteral("a \"#\" in the stream URL");
+    if (s.url.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("a U+FEFF at the start of the stream URL, read back as a byte-order mark");
+    return {};
 }
 
 void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
@@ -35,10 +41,7 @@ void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
 {
-    return LineExport::exportEach(
-        list, prompts, {}, textListCarries, writeLine,
-        QStringLiteral("a text list cannot hold a line break or blanks at either end "
-                       "of a name or stream URL, or a \"#\" in a stream URL."));
+    return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"));
 }
 
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,

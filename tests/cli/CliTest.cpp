@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "ChildProcess.h"
 #include "ListBuilders.h"
 #include "M3uFile.h"
 #include "RecordingPrompts.h"
@@ -9,7 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -92,7 +99,7 @@ TEST_F(CliTest, FormatErrorExitsOneAndStillWrites)
     const QString bad = writeBytes("bad.uiptv", "NOPE");
     const CliRun r = cli({"convert", bad, "-o", path("out.uiptv")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.startsWith("error: This is not a valid file \n"));
+    EXPECT_TRUE(r.err.startsWith("error: " + bad + ": This is not a valid file \n"));
     EXPECT_TRUE(QFile::exists(path("out.uiptv")));
 }
 
@@ -162,18 +169,100 @@ TEST_F(CliTest, OversizedInputsAreRefused)
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// Every output is checked, whatever the command: a full disk is a failure, not exit 0.
 TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsTwo)
 {
     const QString a = writeVelta("a.uiptv", {{"One", "u1", "", false}});
-    QFile full("/dev/full");
-    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
-    QTextStream out(&full);
-    QString err;
-    QTextStream e(&err);
-    EXPECT_EQ(runCli({"show", a}, out, e), 2);
-    e.flush();
-    EXPECT_TRUE(err.endsWith("\n") && err.contains("error: cannot write the standard output. "))
-        << err.toStdString();
+    for (const QStringList& args :
+         {QStringList{"show", a}, QStringList{"--version"}, QStringList{"--help"}}) {
+        QFile full("/dev/full");
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+        QTextStream out(&full);
+        QString err;
+        QTextStream e(&err);
+        EXPECT_EQ(runCli(args, out, e), 2) << args.join(' ').toStdString();
+        e.flush();
+        EXPECT_TRUE(err.endsWith("\n") && err.contains("error: cannot write the standard output. "))
+            << err.toStdString();
+    }
+}
+
+// Under a file-size limit the output stops short: the run says so and exits 2 instead of
+// dying of SIGXFSZ.
+TEST_F(CliTest, AFileSizeLimitOnTheOutputExitsTwo)
+{
+    ServiceList list;
+    for (int i = 0; i < 500; ++i)
+        list.appendService(
+            Service{QStringLiteral("Channel %1").arg(i), "http://example.com/stream", "", false});
+    const QString a = writeBytes("many.uiptv", veltaImage(list));
+    const QString shown = path("shown.tsv");
+    const int status = inChild([&] {
+        if (!limitFileSize(4096)) return 10;
+        QFile file(shown);
+        if (!file.open(QIODevice::WriteOnly)) return 11;
+        QTextStream out(&file);
+        QString err;
+        QTextStream e(&err);
+        const int exit = runCli({"show", a}, out, e);
+        e.flush();
+        return exit == 2 && err.contains("error: cannot write the standard output. ") ? 0 : 12;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// OUT must be a regular file or a new path: any other node gets an error and stays as it was.
+TEST_F(CliTest, AnOutputThatIsNotARegularFileIsLeftUntouched)
+{
+    const QString a = writeVelta("a.uiptv", {{"One", "u1", "", false}});
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QByteArray&)> make;
+    } cases[] = {
+        {"fifo.uiptv", [](const QByteArray& p) { return mkfifo(p.constData(), 0600) == 0; }},
+        {"folder.uiptv", [](const QByteArray& p) { return mkdir(p.constData(), 0700) == 0; }},
+        {"socket.uiptv",
+         [](const QByteArray& p) {
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             std::strncpy(addr.sun_path, p.constData(), sizeof addr.sun_path - 1);
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+             if (fd >= 0) close(fd);
+             return bound;
+         }},
+        // A copy of /dev/null; only root may make one.
+        {"null.uiptv",
+         [](const QByteArray& p) { return mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& c : cases) {
+        const QString out = path(c.name);
+        const QByteArray native = QFile::encodeName(out);
+        if (!c.make(native)) {
+            EXPECT_EQ(std::string(c.name), "null.uiptv") << "cannot make the node";
+            continue;
+        }
+        struct stat before
+        {
+        };
+        ASSERT_EQ(lstat(native.constData(), &before), 0);
+        for (const QStringList& args :
+             {QStringList{"convert", a, "-o", out}, QStringList{"convert", a, "--to", "txt", "-o", out}}) {
+            const CliRun r = cli(args);
+            EXPECT_EQ(r.status, 2) << c.name;
+            EXPECT_TRUE(
+                r.err.startsWith("error: Cannot create file \"" + out + "\". It is not a regular file"))
+                << r.err.toStdString();
+        }
+        struct stat after
+        {
+        };
+        ASSERT_EQ(lstat(native.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.uiptv"});
 }
 
 // Control characters inside a field never break a line into more fields or reach the terminal.
@@ -315,7 +404,44 @@ TEST_F(CliTextTest, AnM3uWithoutItsLastUrlLineExitsOneWithoutReport)
     const CliRun r = cli({"show", bad});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "A\tu\t\t0\n");
-    EXPECT_EQ(r.err, "error: " + M3uFile::missingUrlLineText() + "\n");
+    EXPECT_EQ(r.err, "error: " + bad + ":4: " + M3uFile::missingUrlLineText() + "\n");
+}
+
+// A reader's error says where: the file, and in a text file the line as an editor counts
+// it, blank lines included.
+TEST_F(CliTextTest, ReaderErrorsNameTheFileAndLine)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* where;
+        QString text;
+    } cases[] = {
+        {"a.txt", "u#A\r\n\r\n  \r\nno hash\r\nu#B\r\n", ":4: ", "Error in format: import stopped"},
+        {"b.cfg", "I: u A\nI: v B\n\nnothing\n", ":4: ", "Error in format: import stopped"},
+        {"c.m3u", "\n#EXTM3U x\n", ":2: ", "This is not a valid M3u file "},
+        {"d.m3u", "#EXTM3U\r#EXTINF:-1,A\ru\rhttp://stray\r", ":4: ", "Error in format: import stopped"},
+        {"e.uiptv", "NOPE", ": ", "This is not a valid file "},
+    };
+    for (const auto& c : cases) {
+        const QString file = writeBytes(c.name, c.bytes);
+        const CliRun r = cli({"show", file});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_TRUE(r.err.startsWith("error: " + file + c.where + c.text + "\n")) << r.err.toStdString();
+    }
+}
+
+// Warnings reach the terminal with the control characters of the names in them escaped.
+TEST_F(CliTextTest, WarningsCarryNoControlCharacters)
+{
+    const QString in = writeBytes("esc.m3u", "#EXTM3U\n#EXTINF:-1,N\x01x\x1b]0;t\x07y\nhttp://a#frag\n");
+    const CliRun r = cli({"convert", in, "-o", path("out.txt")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.contains("No. 1: \"N\\x01x\\x1b]0;t\\x07y\": a \"#\" in the stream URL"))
+        << r.err.toStdString();
+    for (const QChar c : r.err)
+        EXPECT_TRUE(c == u'\n' || c.unicode() >= 0x20) << r.err.toStdString();
 }
 
 // Lines that belong to no service are passed over, and one warning line after the report

@@ -165,6 +165,33 @@ TEST(CfgWrite, Tm260WritesTheTm210Lines)
     }
 }
 
+// A line break or NUL would end the service's line early and the file after it: such a
+// service is left out and named, with its reason, in one warning after the limit box.
+TEST(CfgWrite, ServicesThatWouldBreakTheirLineAreLeftOut)
+{
+    ServiceList list;
+    fillList(list, {{"Line\nbreak", "http://1", "", false},
+                    {"Kept", "http://2", "", false},
+                    {"CR", "http://3\r", "", false},
+                    {QString("Nul") + QChar(0) + "x", "http://4", "", false},
+                    {"Long", QString(64, 'u'), "", false}});
+    const WriteResult r = write(Create_210, list, false);
+    EXPECT_EQ(r.lines, QStringList{"I: http://2 KEPT"});
+    EXPECT_EQ(r.boxes,
+              (QStringList{"\r\nService(s) not saved: 1",
+                           "3 service(s) not saved: a .cfg file cannot give them back as they are.\r\n"
+                           "No. 1: \"Line\\nbreak\": a line break in the name\r\n"
+                           "No. 3: \"CR\": a line break in the stream URL\r\n"
+                           "No. 4: \"Nul\\x00x\": a NUL in the name"}));
+    ServiceList back;
+    RecordingPrompts prompts;
+    TextLines LineList;
+    Create_210(list, false, prompts, LineList);
+    LineStream lines(LineList.save(), LineStream::Blank::Skip);
+    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts), ReadOutcome::Completed);
+    EXPECT_EQ(back.services(), (std::vector<Service>{{"KEPT", "http://2", "", false}}));
+}
+
 TEST(CfgWrite, ReadingBackGivesTheWrittenForm)
 {
     ServiceList list;

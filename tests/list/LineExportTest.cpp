@@ -53,6 +53,11 @@ std::vector<Awkward> awkwardServices()
         {"blanks inside", {"Tab\tinside", "http://t u", "  spaced picon  ", false}, true, true},
         {"NUL in the name", {QString("a") + QChar(0) + "b", "http://x", "", false}, false, false},
         {"lone surrogate", {"S" + lone, "http://x", "", false}, false, false},
+        // Unmarked UTF-8 that starts with U+FEFF reads back as a byte-order mark.
+        {"U+FEFF at the start of the URL",
+         {"Bom", QString(QChar(0xFEFF)) + "http://x", "", false},
+         true,
+         false},
     };
 }
 
@@ -156,10 +161,63 @@ TEST(LineExportWarning, NamesTheFirstFiveAndCountsTheRest)
     EXPECT_EQ(TxtFile::writeTextList(list, prompts), "http://h/1#S1\n");
     EXPECT_EQ(
         prompts.texts(),
-        QStringList{"7 service(s) not saved: a text list cannot hold a line break or blanks at either "
-                    "end of a name or stream URL, or a \"#\" in a stream URL.\r\n"
-                    "No. 1: \"S0\"\r\nNo. 3: \"S2\"\r\nNo. 4: \"S3\"\r\nNo. 5: \"S4\"\r\nNo. 6: \"S5\"\r\n"
-                    "... and 2 more"});
+        QStringList{"7 service(s) not saved: a text list cannot give them back as they are.\r\n"
+                    "No. 1: \"S0\": a \"#\" in the stream URL\r\nNo. 3: \"S2\": a \"#\" in the stream URL\r\n"
+                    "No. 4: \"S3\": a \"#\" in the stream URL\r\nNo. 5: \"S4\": a \"#\" in the stream URL\r\n"
+                    "No. 6: \"S5\": a \"#\" in the stream URL\r\n... and 2 more"});
+}
+
+// Each service left out is named with its own reason, its name with control characters
+// escaped as show prints them, so no terminal sequence reaches a terminal through a warning.
+TEST(LineExportWarning, NamesTheExactReason)
+{
+    const struct
+    {
+        Service service;
+        const char* txtReason;
+        const char* m3uReason; // nullptr: the playlist carries it
+    } cases[] = {
+        {{QString("a") + QChar(0) + "b", "http://x", "", false}, "a NUL in the name", "a NUL in the name"},
+        {{"S" + lone, "http://x", "", false}, "a lone surrogate in the name", "a lone surrogate in the name"},
+        {{"Esc\x1b[31m", "http://x\n", "", false},
+         "a line break in the stream URL",
+         "a line break in the stream URL"},
+        {{"Pad", " http://x", "", false},
+         "a blank or control character at an end of the stream URL",
+         "a blank or control character at an end of the stream URL"},
+        {{"Hash", "http://x#y", "", false}, "a \"#\" in the stream URL", nullptr},
+        {{"Bom", QString(QChar(0xFEFF)) + "http://x", "", false},
+         "a U+FEFF at the start of the stream URL, read back as a byte-order mark",
+         nullptr},
+        {{"Empty", "", "p", false}, nullptr, "an empty stream URL"},
+        {{"Picon", "http://x", "a\"b", false}, nullptr, "a double quote in the picon URL"},
+        {{"Directive", "#EXTGRP:News", "", false}, nullptr, "a stream URL that begins with \"#\""},
+        {{"Picon", "http://x", "a" + lone, false}, nullptr, "a lone surrogate in the picon URL"},
+    };
+    for (const auto& c : cases) {
+        ServiceList list;
+        fillList(list, {c.service});
+        const struct
+        {
+            QByteArray (*write)(const ServiceList&, Prompts&);
+            const char* reason;
+            const char* format;
+        } writers[] = {{TxtFile::writeTextList, c.txtReason, "text list"},
+                       {M3uFile::writePlaylist, c.m3uReason, "playlist"}};
+        for (const auto& w : writers) {
+            RecordingPrompts prompts;
+            w.write(list, prompts);
+            if (!w.reason) {
+                EXPECT_TRUE(prompts.boxes.isEmpty()) << w.format << " " << c.service.name.toStdString();
+                continue;
+            }
+            const QString name = QString(c.service.name).replace("\x1b", "\\x1b").replace(QChar(0), "\\x00");
+            EXPECT_EQ(prompts.texts(),
+                      QStringList{QStringLiteral("1 service(s) not saved: a %1 cannot give them "
+                                                 "back as they are.\r\nNo. 1: \"%2\": %3")
+                                      .arg(w.format, name, w.reason)});
+        }
+    }
 }
 
 TEST(LineExportEmpty, NothingCarriedGivesAFileThatReadsAsEmpty)

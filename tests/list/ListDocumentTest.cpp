@@ -317,6 +317,22 @@ TEST_F(ListDocumentTest, AnEndlessVeltaDeviceEndsWithAFailure)
     EXPECT_EQ(list().RowCount(), 0);
 }
 
+// An endless text ends once its services would take more memory than the document allows,
+// whatever the bytes it took: the read fails, and what it read stays.
+TEST_F(ListDocumentTest, AnEndlessTextEndsAtTheHoldLimit)
+{
+    const QByteArray patterns[] = {"http://x/1#name\n", "#\n"};
+    for (const QByteArray& pattern : patterns) {
+        document.setHoldLimit(qint64(1) << 20);
+        EndlessDevice endless(pattern);
+        EXPECT_EQ(document.readFrom(endless, format("txt"), "endless"), ReadResult::Failed) << pattern.data();
+        EXPECT_EQ(document.failure(), "The list would take more than 1 MiB of memory.") << pattern.data();
+        // Checked a window at a time, and the row array grows by doubling.
+        EXPECT_LE(list().heldBytes(), qint64(4) << 20) << pattern.data();
+        EXPECT_GT(list().RowCount(), 0) << pattern.data();
+    }
+}
+
 TEST_F(ListDocumentTest, ReadAndSaveSignalsAndTheModifiedFlag)
 {
     QSignalSpy modified(&document, &ListDocument::modifiedChanged);

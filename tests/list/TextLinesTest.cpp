@@ -125,17 +125,21 @@ TEST(LineStreamDevice, ReadBoundariesChangeNothing)
         for (qint64 step : {1, 2, 3, 5}) {
             TrickleDevice device(c.bytes, step);
             LineStream stream(device, LineStream::Blank::Keep);
-            EXPECT_EQ(stream.encoding(), c.encoding) << c.label << " step " << step;
             EXPECT_EQ(allLines(stream), c.lines) << c.label << " step " << step;
+            EXPECT_EQ(stream.encoding(), c.encoding) << c.label << " step " << step;
         }
 }
 
-// A file larger than the read window whose first invalid byte comes last: the check reads
-// ahead to it and the lines still come from the start, from a buffer and from a real file.
+// A file larger than the read window whose first line that is not ASCII comes after a
+// window of ASCII lines and whose first invalid byte comes last: the check reads ahead to
+// it and the lines still come in order, from a buffer, a real file and a pipe (whose bytes
+// read ahead wait in a temporary file).
 TEST(LineStreamDevice, UnmarkedEncodingIsTheWholeFilesFromEveryDevice)
 {
     QByteArray body;
-    while (body.size() < 600 * 1024)
+    while (body.size() < 300 * 1024)
+        body += "http://a#ascii " + QByteArray::number(body.size()) + "\n";
+    while (body.size() < 900 * 1024)
         body += "http://a#Caf\xC3\xA9 " + QByteArray::number(body.size()) + "\n";
     const QStringList utf8Lines = QString::fromUtf8(body).split(u'\n', Qt::SkipEmptyParts);
     QTemporaryDir dir;
@@ -153,8 +157,8 @@ TEST(LineStreamDevice, UnmarkedEncodingIsTheWholeFilesFromEveryDevice)
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         LineStream fromBuffer(buffer, LineStream::Blank::Keep);
-        EXPECT_EQ(fromBuffer.encoding(), encoding) << lateInvalid;
         EXPECT_TRUE(allLines(fromBuffer) == expected) << lateInvalid;
+        EXPECT_EQ(fromBuffer.encoding(), encoding) << lateInvalid;
 
         QFile out(dir.filePath("list.txt"));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -163,10 +167,32 @@ TEST(LineStreamDevice, UnmarkedEncodingIsTheWholeFilesFromEveryDevice)
         QFile file(out.fileName());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         LineStream fromFile(file, LineStream::Blank::Keep);
-        EXPECT_EQ(fromFile.encoding(), encoding) << lateInvalid;
         EXPECT_TRUE(allLines(fromFile) == expected) << lateInvalid;
+        EXPECT_EQ(fromFile.encoding(), encoding) << lateInvalid;
         EXPECT_EQ(file.error(), QFileDevice::NoError);
+
+        TrickleDevice pipe(bytes, 70000);
+        LineStream fromPipe(pipe, LineStream::Blank::Keep);
+        EXPECT_TRUE(allLines(fromPipe) == expected) << lateInvalid;
+        EXPECT_EQ(fromPipe.encoding(), encoding) << lateInvalid;
+        EXPECT_TRUE(fromPipe.failure().isEmpty());
     }
+}
+
+// A reader that stops before the first line that is not ASCII still leaves the encoding of
+// the whole file, which a later .cfg save is written in.
+TEST(LineStreamDevice, AnEarlyStopStillSettlesTheEncoding)
+{
+    QByteArray bytes = "a\nb\nCaf\xC3\xA9\n";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineStream stream(buffer, LineStream::Blank::Keep);
+    QStringView line;
+    ASSERT_TRUE(stream.next(line));
+    stream.settleEncoding();
+    EXPECT_EQ(stream.encoding(), Enc::Utf8NoMark);
+    ASSERT_TRUE(stream.next(line));
+    EXPECT_EQ(line, u"b");
 }
 
 // What an .m3u8 file is: UTF-8 when unmarked whatever its bytes; a mark still decides.

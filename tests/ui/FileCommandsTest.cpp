@@ -162,7 +162,6 @@ private slots:
         QTest::newRow("missing, Velta entry") << "missing.uiptv" << 1 << "No such file";
         QTest::newRow("missing, text entry") << "missing.m3u" << 2 << "No such file";
         QTest::newRow("a folder") << "folder" << 1 << "";
-        QTest::newRow("larger than any text list") << "huge.m3u" << 2 << "larger than 1024 MiB";
         QTest::newRow("larger than any Velta list") << "huge.uiptv" << 1 << "larger than 138934208 bytes";
     }
     void aFileThatCannotBeReadChangesNothing()
@@ -172,8 +171,8 @@ private slots:
         QFETCH(QString, reason);
         WindowHarness h;
         QDir(h.files.path()).mkdir("folder");
-        for (const char* huge : {"huge.uiptv", "huge.m3u"}) {
-            QFile file(h.path(huge));
+        {
+            QFile file(h.path("huge.uiptv"));
             const ListFormat& format = *ListFormats::forPath(file.fileName());
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(format.maxSize + 1)); // sparse
         }
@@ -517,6 +516,30 @@ private slots:
                  QByteArray("I: http://h/1 ??\r\nI: http://h/2 CAF\xE9\r\n"));
         QCOMPARE(h.prompts.kinds(), QStringList{"information"});
         QCOMPARE(h.prompts.texts(), QStringList{CfgFile::lossyCharactersText({0}, h.list())});
+    }
+
+    // A name with a line break would end its .cfg line early: the save leaves the service out
+    // and says so in one box, whichever receiver it is for.
+    void cfgSaveLeavesOutALineBreakInOneBox()
+    {
+        ServiceList list;
+        fillList(list, {{"Line\nbreak", "http://h/1", {}, false},
+                        {"Kept", "http://h/2", {}, false},
+                        {"Cr\rtoo", "http://h/3", {}, false}});
+        for (const QString format : {"tm210", "tm260"}) {
+            WindowHarness h;
+            h.chooser.pick(h.writeFile("breaks.uiptv", veltaImage(list)), 1);
+            h.fileCommands().NxBu_openClick();
+            h.prompts.boxes.clear();
+            h.chooser.pick(h.path("tm.cfg"));
+            save(h, format);
+            QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")), QByteArray("I: http://h/2 KEPT\r\n"));
+            QCOMPARE(h.prompts.kinds(), QStringList{"warning"});
+            QVERIFY2(
+                h.prompts.texts()[0].startsWith("2 service(s) not saved: a .cfg file cannot give them back"),
+                qPrintable(h.prompts.texts()[0]));
+            QVERIFY(!h.document().ListModified());
+        }
     }
 };
 
