@@ -211,7 +211,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     if (o.dedupe) {
-        const std::vector<PlacedService> dropped = list.takeServices(duplicateRows(list, *o.dedupe));
+        const StoredServices dropped = list.takeServices(duplicateRows(list, *o.dedupe));
         err << "duplicates dropped: " << dropped.size() << '\n';
         err.flush();
     }

@@ -55,7 +55,8 @@ public:
     QByteArray image(const ListFormat& format, bool adminMode);
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and
-    // the list stays modified.
+    // the list stays modified. An export that left out a service or a field (an adult flag,
+    // a picon) keeps the list modified too: that data is in no file yet.
     bool save(const QString& path, const ListFormat& format, bool adminMode);
     // After a save whose encoding could not hold some characters (written as "?"): the
     // text that names the services; empty otherwise. The caller tells the user.
@@ -83,6 +84,7 @@ signals:
 
 private:
     void setModified(bool modified);
+    bool keepsEveryService(const ListFormat& format) const;
 
     Prompts& m_prompts;
     ServiceList m_services;

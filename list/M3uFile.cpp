@@ -106,6 +106,11 @@ QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
                        "double quote in a picon URL."));
 }
 
+bool keepsWhole(const ServiceTexts& service)
+{
+    return playlistCarries(service) && !service.adult;
+}
+
 QString emptyPlaylistText()
 {
     return QStringLiteral("The M3u file holds no line at all: import abandoned");

@@ -37,40 +37,44 @@ QByteArray nameKey(QByteArrayView name)
 
 } // namespace
 
-std::vector<int> nameSortOrder(const ServiceList& list, bool descending)
+std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const std::vector<int>* within)
 {
     // The C locale collates by code point, numbers included: sort as the neutral locale does.
     const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int n = list.RowCount();
+    std::vector<int> rows = within ? *within : std::vector<int>(size_t(list.RowCount()));
+    if (!within) std::iota(rows.begin(), rows.end(), 0);
     // A key per name, made once: comparing keys is a byte compare, far cheaper than collating.
     // The collator still orders case variants apart, so names are case-folded first.
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(n));
-    for (int r = 0; r < n; ++r)
+    keys.reserve(rows.size());
+    for (int r : rows)
         keys.push_back(collator.sortKey(StoredUtf8::decode(list.texts(r).name).toCaseFolded()));
-    std::vector<int> order(static_cast<size_t>(n));
+    std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
         const int c = keys[size_t(a)].compare(keys[size_t(b)]);
         return descending ? c > 0 : c < 0;
     });
+    for (int& place : order)
+        place = rows[size_t(place)];
     return order;
 }
 
-std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key)
+std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const std::vector<int>* within)
 {
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
-    const int n = list.RowCount();
+    const int n = within ? int(within->size()) : list.RowCount();
     // Views into the list's records: nothing changes the list while they are used.
     QSet<QByteArray> names;
     QSet<QByteArrayView> urls;
     names.reserve(byName ? n : 0);
     urls.reserve(byUrl ? n : 0);
     std::vector<int> rows;
-    for (int r = 0; r < n; ++r) {
+    for (int i = 0; i < n; ++i) {
+        const int r = within ? (*within)[size_t(i)] : i;
         const ServiceTexts s = list.texts(r);
         bool duplicate = false;
         if (byName) {

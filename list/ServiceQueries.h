@@ -10,12 +10,16 @@ enum class DuplicateKey { Name, Url, Both };
 
 // The order that sorts the list by name: row i of the sorted list is row order[i]. Names
 // compare as the user's locale sorts them, any case, with digit runs compared as numbers
-// ("Ch 2" before "Ch 10"); equal names keep their order.
-std::vector<int> nameSortOrder(const ServiceList& list, bool descending);
+// ("Ch 2" before "Ch 10"); equal names keep their order. Given within (ascending list rows),
+// only those rows are sorted: the result holds them, in sorted order.
+std::vector<int> nameSortOrder(const ServiceList& list, bool descending,
+                               const std::vector<int>* within = nullptr);
 
 // The rows, ascending, whose name (trimmed, any case) or stream URL equals an earlier row's.
-// An empty name or URL matches nothing.
-std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key);
+// An empty name or URL matches nothing. Given within (ascending list rows), only those rows
+// are compared.
+std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key,
+                               const std::vector<int>* within = nullptr);
 
 // The rows, ascending, whose name or stream URL contains text, any case. Only the rows of
 // within are tested when it is given: typing one more letter narrows the last answer.

@@ -41,6 +41,11 @@ QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
                        "of a name or stream URL, or a \"#\" in a stream URL."));
 }
 
+bool keepsWhole(const ServiceTexts& service)
+{
+    return textListCarries(service) && service.picon.isEmpty() && !service.adult;
+}
+
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts)
 {
     return importEachLine(LineList, list, mergeMode, prompts, parseLine);
