@@ -262,7 +262,7 @@ int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     if (o.dedupe) {
-        const std::vector<PlacedService> dropped = list.takeServices(duplicateRows(list, *o.dedupe));
+        const StoredServices dropped = list.takeServices(duplicateRows(list, *o.dedupe));
         err << "duplicates dropped: " << dropped.size() << '\n';
         err.flush();
     }

@@ -2,11 +2,12 @@
 
 #include "NameIndex.h"
 #include "Service.h"
+#include "ServiceList.h"
 #include "ServiceRecord.h"
 
 #include <QString>
+#include <unordered_set>
 
-class ServiceList;
 class Prompts;
 
 // How a reader's run ended: it reached its report, stopped at a format error (and still
@@ -14,7 +15,8 @@ class Prompts;
 enum class ReadOutcome { Completed, FormatError, Abandoned };
 
 // The procedure every list reader runs: clear unless merging, offer each entry to the
-// merge rule, append what it does not take, report the counts, select the first row.
+// merge rule, append what it does not take, report the counts, select the first row. A
+// merge leaves the list a record of the rows it updated (as they were) and appended.
 class ImportFrame
 {
 public:
@@ -76,6 +78,8 @@ private:
     std::size_t m_expectedHash = 0;
     int m_lastFound = -1;
     bool m_inBulk = false;
+    MergeRecord m_record;
+    std::unordered_set<int> m_updatedRows; // the rows m_record holds
 };
 
 // The text of the report box.

@@ -169,8 +169,18 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
     m_currentPath = path;
     if (!m_LineList.lossyRows.isEmpty())
         m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
-    markSaved();
-    emit saved(path);
+    if (keepsEveryService(format)) {
+        markSaved();
+        emit saved(path);
+    }
+    return true;
+}
+
+bool ListDocument::keepsEveryService(const ListFormat& format) const
+{
+    if (!format.keepsWhole) return true;
+    for (int row = 0; row < m_services.RowCount(); ++row)
+        if (!format.keepsWhole(m_services.texts(row))) return false;
     return true;
 }
 

@@ -67,7 +67,8 @@ public:
     QByteArray image(const ListFormat& format, bool adminMode);
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and
-    // the list stays modified.
+    // the list stays modified. An export that left out a service or a field (an adult flag,
+    // a picon) keeps the list modified too: that data is in no file yet.
     bool save(const QString& path, const ListFormat& format, bool adminMode);
     // False, after the same error box, when path is no file a save may replace (a device,
     // a FIFO, a folder): a caller with long work before its save asks first.
@@ -98,6 +99,7 @@ signals:
 
 private:
     void setModified(bool modified);
+    bool keepsEveryService(const ListFormat& format) const;
 
     Prompts& m_prompts;
     ServiceList m_services;

@@ -52,6 +52,9 @@ struct ListFormat
     BytesWriter writeBytes = nullptr;
     LinesWriter writeLines = nullptr;
     FileWriter writeFile = nullptr;
+    // An export that may leave out services or fields: true when it keeps the service
+    // whole. Only a file that keeps every service whole counts as saving the list.
+    bool (*keepsWhole)(const ServiceTexts&) = nullptr;
     SaveEntry save = {};
 
     bool isRead() const { return readBytes || readLines; }

@@ -149,6 +149,11 @@ QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
                                   QStringLiteral("playlist"));
 }
 
+bool keepsWhole(const ServiceTexts& service)
+{
+    return playlistFault(service).isEmpty() && !service.adult;
+}
+
 QString emptyPlaylistText()
 {
     return QStringLiteral("The M3u file holds no line at all: import abandoned");

@@ -9,6 +9,7 @@ class LineStream;
 class ServiceList;
 class Prompts;
 struct ReadNotes;
+struct ServiceTexts;
 
 // The extended M3U playlist: the header "#EXTM3U" (with the document's attributes, if any),
 // then per service an "#EXTINF:" line (name after its first comma outside a quoted value,
@@ -28,6 +29,8 @@ ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMo
 // UTF-8 without a mark, LF after every line; no count limit, no adult flag. A service the
 // reader would not give back the same is left out and named in one warning.
 QByteArray writePlaylist(const ServiceList& list, Prompts& prompts);
+// True when the playlist holds the service whole: written, and not marked adult.
+bool keepsWhole(const ServiceTexts& service);
 
 QString emptyPlaylistText();
 QString missingUrlLineText();

@@ -214,16 +214,20 @@ void ServiceList::ClearRows()
     emit replaced();
 }
 
-void ServiceList::setServices(const std::vector<PlacedService>& services)
+bool ServiceList::setServices(const StoredServices& services)
 {
-    if (services.empty()) return;
+    for (int row : services.rows())
+        if (row < 0 || row >= RowCount()) return false;
+    if (services.empty()) return true;
     int first = RowCount(), last = -1;
-    for (const PlacedService& p : services) {
-        replaceRow(p.row, m_encoder.encode(p.service));
-        first = std::min(first, p.row);
-        last = std::max(last, p.row);
+    for (size_t i = 0; i < services.size(); ++i) {
+        const int row = services.rows()[i];
+        replaceRow(row, services.texts(i));
+        first = std::min(first, row);
+        last = std::max(last, row);
     }
     if (!m_bulk) emit dataChanged(index(first, ColName), index(last, ColAdult));
+    return true;
 }
 
 namespace {
@@ -232,6 +236,17 @@ namespace {
 bool isBlock(const std::vector<int>& rows)
 {
     return !rows.empty() && rows.back() - rows.front() + 1 == int(rows.size());
+}
+
+// Rows strictly ascending, from 0, each below end.
+bool ascendingBelow(const std::vector<int>& rows, int end)
+{
+    int previous = -1;
+    for (int row : rows) {
+        if (row <= previous || row >= end) return false;
+        previous = row;
+    }
+    return true;
 }
 
 } // namespace
@@ -262,17 +277,24 @@ void ServiceList::endChange(const std::vector<int>& rows, bool removing)
         emit dataChanged(index(rows.front(), ColNo), index(RowCount() - 1, ColNo)); // renumber
 }
 
-std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& rows)
+StoredServices ServiceList::storedAt(const std::vector<int>& rows) const
 {
-    std::vector<PlacedService> taken;
-    if (rows.empty()) return taken;
-    taken.reserve(rows.size());
+    StoredServices stored;
+    for (int row : rows)
+        if (row >= 0 && row < RowCount()) stored.add(row, texts(row));
+    return stored;
+}
+
+StoredServices ServiceList::takeServices(const std::vector<int>& rows)
+{
+    StoredServices taken;
+    if (rows.empty() || !ascendingBelow(rows, RowCount())) return taken;
     beginChange(rows, true);
     // One pass: each kept row moves once, down over the gaps left by the taken ones.
     size_t next = 0, write = size_t(rows.front());
     for (size_t read = write; read < m_rows.size(); ++read) {
         if (next < rows.size() && size_t(rows[next]) == read) {
-            taken.push_back({int(read), texts(int(read)).toService()});
+            taken.add(int(read), texts(int(read)));
             m_arena.release(m_rows[read]);
             ++next;
         } else {
@@ -287,25 +309,25 @@ std::vector<PlacedService> ServiceList::takeServices(const std::vector<int>& row
     return taken;
 }
 
-void ServiceList::putServices(std::vector<PlacedService> services)
+bool ServiceList::putServices(const StoredServices& services)
 {
-    if (services.empty()) return;
-    std::vector<int> rows;
-    rows.reserve(services.size());
-    for (const PlacedService& p : services)
-        rows.push_back(p.row);
+    const std::vector<int>& rows = services.rows();
+    // Each service lands at its row of the longer list.
+    if (!ascendingBelow(rows, RowCount() + int(services.size()))) return false;
+    if (services.empty()) return true;
     beginChange(rows, false);
     // One pass from the end: each old row moves once, up to its place among the new ones.
     const size_t oldSize = m_rows.size();
     m_rows.resize(oldSize + services.size(), ServiceArena::empty());
     size_t read = oldSize, write = m_rows.size();
     for (size_t i = services.size(); i-- > 0;) {
-        const size_t target = size_t(services[i].row);
+        const size_t target = size_t(rows[i]);
         while (write > target + 1)
             m_rows[--write] = m_rows[--read];
-        m_rows[--write] = m_arena.store(m_encoder.encode(services[i].service));
+        m_rows[--write] = m_arena.store(services.texts(i));
     }
     endChange(rows, false);
+    return true;
 }
 
 bool ServiceList::moveBlock(int first, int count, int to)
@@ -326,14 +348,22 @@ bool ServiceList::moveBlock(int first, int count, int to)
     return true;
 }
 
-void ServiceList::reorder(const std::vector<int>& order)
+bool ServiceList::reorder(const std::vector<int>& order)
 {
+    if (order.size() != m_rows.size()) return false;
+    std::vector<bool> seen(order.size(), false);
+    for (int from : order) {
+        if (from < 0 || size_t(from) >= order.size() || seen[size_t(from)]) return false;
+        seen[size_t(from)] = true;
+    }
     beginResetModel();
     Rows rows(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows[size_t(order[i])];
     m_rows.swap(rows);
+    emit reordered(order);
     endResetModel();
+    return true;
 }
 
 void ServiceList::setSelectedRow(int row)

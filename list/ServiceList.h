@@ -4,16 +4,19 @@
 #include "Service.h"
 #include "ServiceArena.h"
 #include "ServiceRecord.h"
+#include "StoredServices.h"
 
 #include <QAbstractTableModel>
 #include <iterator>
+#include <optional>
 #include <vector>
 
-// A service taken out of the list, with the row it held.
-struct PlacedService
+// What a merging read changed: the services it updated, as they were before, and the first
+// row it appended. The history makes its step from it, with no copy of the whole list.
+struct MergeRecord
 {
-    int row;
-    Service service;
+    StoredServices updatedBefore;
+    int firstAppended = 0;
 };
 
 class ServiceList;
@@ -114,18 +117,25 @@ public:
 
     // Several rows at once. Row lists are ascending and hold no row twice. A change that
     // spans more than one block of rows resets the views: one signal instead of thousands.
+    // Each checks the rows it is given first: rows that break these rules (a step recorded
+    // against another list) change nothing and give false, or an empty result.
     // Replaces whole services, telling the views once.
-    void setServices(const std::vector<PlacedService>& services);
+    bool setServices(const StoredServices& services);
     // Removes the rows in one pass; returns them, ascending, for putServices.
-    std::vector<PlacedService> takeServices(const std::vector<int>& rows);
+    StoredServices takeServices(const std::vector<int>& rows);
     // Puts services back at the rows they name (ascending, as takeServices gave them).
-    void putServices(std::vector<PlacedService> services);
+    bool putServices(const StoredServices& services);
+    // A copy of the rows' services, as a change keeps them to put them back.
+    StoredServices storedAt(const std::vector<int>& rows) const;
     // Moves the block of count rows at first so that it starts at to. False, with nothing
     // changed, when the block or its target lies outside the list.
     bool moveBlock(int first, int count, int to);
     // Row i of the result is row order[i] of the list; order is a permutation of all rows.
-    void reorder(const std::vector<int>& order);
+    bool reorder(const std::vector<int>& order);
     int LastAddedRow() const { return m_lastAddedRow; }
+    // Kept by the import frame of a merging read, taken by whoever records the change.
+    void keepMergeRecord(MergeRecord record) { m_mergeRecord = std::move(record); }
+    std::optional<MergeRecord> takeMergeRecord() { return std::exchange(m_mergeRecord, std::nullopt); }
 
     int SelectedRow() const { return m_selected; }
     void setSelectedRow(int row);
@@ -144,6 +154,8 @@ signals:
     // Another list took the place of this one: a read cleared or filled it whole.
     void replaced();
     void scrollRequested(int row);
+    // Inside the reset of a reorder, before it ends: row i is now what row order[i] was.
+    void reordered(const std::vector<int>& order);
 
 public:
     void ScrollToRow(int index);
@@ -166,4 +178,5 @@ private:
     int m_selected = -1;
     int m_lastAddedRow = -1;
     bool m_bulk = false;
+    std::optional<MergeRecord> m_mergeRecord;
 };

@@ -44,6 +44,11 @@ QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
     return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"));
 }
 
+bool keepsWhole(const ServiceTexts& service)
+{
+    return textListFault(service).isEmpty() && service.picon.isEmpty() && !service.adult;
+}
+
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes&)
 {

@@ -8,6 +8,7 @@ class LineStream;
 class ServiceList;
 class Prompts;
 struct ReadNotes;
+struct ServiceTexts;
 
 // The plain text list: one service per line, "stream URL # name".
 namespace TxtFile {
@@ -20,5 +21,7 @@ ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMo
 // LF after every line; no count limit, no picon, no adult flag. A service the reader would
 // not give back the same is left out and named in one warning.
 QByteArray writeTextList(const ServiceList& list, Prompts& prompts);
+// True when the text list holds the service whole: written, without a picon or adult flag.
+bool keepsWhole(const ServiceTexts& service);
 
 } // namespace TxtFile

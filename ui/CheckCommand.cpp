@@ -6,13 +6,15 @@
 #include "ListSteps.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "WindowMode.h"
 
 #include <QAction>
 #include <QProgressDialog>
 #include <QTableView>
 
-CheckCommand::CheckCommand(Prompts& prompts, ListHistory& history, QTableView* grid)
-    : QObject(grid), m_prompts(prompts), m_history(history), m_list(history.list()), m_grid(grid)
+CheckCommand::CheckCommand(Prompts& prompts, ListHistory& history, WindowMode& mode, QTableView* grid)
+    : QObject(grid), m_prompts(prompts), m_history(history), m_mode(mode), m_list(history.list()),
+      m_grid(grid)
 {
     m_delegate = new CheckDelegate(m_results, m_list, grid);
     grid->setItemDelegate(m_delegate);
@@ -34,7 +36,7 @@ CheckCommand::~CheckCommand()
 
 void CheckCommand::start()
 {
-    if (m_job) return;
+    if (m_job || m_offerWaiting) return;
     m_results.clear();
     m_grid->viewport()->update();
     m_job = new CheckJob(distinctTargets(m_list.services()), CheckSettings{}, this);
@@ -63,6 +65,8 @@ void CheckCommand::cancel()
 void CheckCommand::clearResults()
 {
     dropJob();
+    // The rows the offer was about are gone with the list they belonged to.
+    if (std::exchange(m_offerWaiting, false)) emit finished();
     m_results.clear();
     m_grid->viewport()->update();
 }
@@ -86,8 +90,16 @@ void CheckCommand::showProgress(int done, int total)
 void CheckCommand::end(bool completed)
 {
     dropJob();
-    if (completed) askAboutDead();
-    emit finished();
+    if (!completed) {
+        emit finished();
+        return;
+    }
+    m_offerWaiting = true;
+    m_mode.whenBrowsing(this, [this] {
+        if (!std::exchange(m_offerWaiting, false)) return;
+        askAboutDead();
+        emit finished();
+    });
 }
 
 void CheckCommand::dropJob()

@@ -12,16 +12,18 @@ class QAction;
 class QProgressDialog;
 class QTableView;
 class ServiceList;
+class WindowMode;
 
 // "Check streams" (the grid's context menu, Ctrl+K): probes every stream and picon URL of the
 // list on a thread of its own while the window stays usable, colours the rows by the results,
-// then reports the counts and offers to delete the services whose stream is dead. The results
+// then reports the counts and offers to delete the services whose stream is dead, once the
+// window is browsing again (not while a service is being edited or a box is open). The results
 // last until the list is next read (its replaced signal) or saved (the save calls clearResults).
 class CheckCommand : public QObject
 {
     Q_OBJECT
 public:
-    CheckCommand(Prompts& prompts, ListHistory& history, QTableView* grid);
+    CheckCommand(Prompts& prompts, ListHistory& history, WindowMode& mode, QTableView* grid);
     ~CheckCommand() override;
 
     QAction* action() const { return m_action; }
@@ -50,11 +52,13 @@ private:
 
     Prompts& m_prompts;
     ListHistory& m_history;
+    WindowMode& m_mode;
     ServiceList& m_list;
     QTableView* m_grid;
     CheckResults m_results;
     CheckDelegate* m_delegate;
     QAction* m_action;
     CheckJob* m_job = nullptr;
+    bool m_offerWaiting = false; // the final box waits for the window to be browsing
     QProgressDialog* m_dialog = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ListSteps.h"
 #include "Prompts.h"
 #include "RowMoves.h"
+#include "ServiceFilter.h"
 #include "ServiceList.h"
 #include "TextCase.h"
 #include "Unit_Main.h"
@@ -16,15 +17,15 @@ EditCommands::EditCommands(TForm_Main& window, EditPanel& panel)
 
 void EditCommands::Butt_insClick()
 {
-    ServiceList& list = m_window.services();
     const int pos = m_window.actedRow() + 1;
-    list.InsertRow(pos);
-    list.setSelectedRow(pos);
+    ListHistory& history = m_window.history();
+    // Shown (and selected) while the panel is open; Save makes the added service one step.
+    history.showPending(RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(pos, {})));
     const int number = pos + 1;
     const Service proposal{QStringLiteral("Fake Channel #%1").arg(number),
                            QStringLiteral("http://LinktoFakeChannel#%1").arg(number),
                            QLatin1String(PlaceholderPicon), false};
-    m_panel.beginEditing(number, proposal, EditPanel::Purpose::Adding);
+    m_panel.beginEditing(pos, proposal, EditPanel::Purpose::Adding);
 }
 
 void EditCommands::Butt_modClick()
@@ -36,7 +37,7 @@ void EditCommands::Butt_modClick()
         return;
     }
     list.setSelectedRow(row);
-    m_panel.beginEditing(row + 1, list.at(row), EditPanel::Purpose::Editing);
+    m_panel.beginEditing(row, list.at(row), EditPanel::Purpose::Editing);
 }
 
 void EditCommands::Butt_cancClick()
@@ -68,7 +69,8 @@ void EditCommands::NxBu_downClick()
 void EditCommands::moveSelected(int step, const QString& name)
 {
     // Beyond either end nothing moves and nothing changes.
-    if (ListStep* move = shiftStep(m_window.history(), name, m_window.selectedRows(), step))
+    if (ListStep* move =
+            shiftStep(m_window.history(), name, m_window.selectedRows(), step, m_window.filter().shownRows()))
         m_window.history().push(move);
 }
 
@@ -90,13 +92,13 @@ void EditCommands::btnlowercaseClick()
 void EditCommands::recaseSelected(QString (*transform)(const QString&), const QString& name)
 {
     const ServiceList& list = m_window.services();
-    std::vector<PlacedService> before, after;
+    StoredServices before, after;
     for (int row : m_window.selectedRows()) {
         Service changed = list.at(row);
         changed.name = transform(changed.name);
         if (changed.name == list.at(row).name) continue;
-        before.push_back({row, list.at(row)});
-        after.push_back({row, std::move(changed)});
+        before.add(row, list.texts(row));
+        after.add(row, changed);
     }
     if (!after.empty())
         m_window.history().push(

@@ -7,6 +7,7 @@
 #include "ServiceList.h"
 #include "ToolbarIcons.h"
 #include "Unit_Main.h"
+#include "WindowMode.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -77,10 +78,12 @@ EditPanel::EditPanel(TForm_Main& window)
     hide();
 }
 
-void EditPanel::beginEditing(int number, const Service& fields, Purpose purpose)
+void EditPanel::beginEditing(int row, const Service& fields, Purpose purpose)
 {
     m_purpose = purpose;
-    setCaption(QStringLiteral("IPTV Service %1").arg(number));
+    m_row = row;
+    m_window.mode().setEditing(true);
+    setCaption(QStringLiteral("IPTV Service %1").arg(row + 1));
     m_window.toolbar()->setEnabled(false);
     show();
     raise();
@@ -106,37 +109,34 @@ bool EditPanel::verifych()
 void EditPanel::NxBu_IPTV_saveClick()
 {
     if (!verifych()) return;
-    ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
-    if (row >= 0) {
-        // The receivers' lists do not take apostrophes in names.
-        Service saved{QString(m_name->text()).replace(u'\'', u' '), m_url->text(), m_picon->text(),
-                      m_adult->isChecked()};
-        ListHistory& history = m_window.history();
-        if (m_purpose == Purpose::Adding) {
-            // The empty row Add made becomes the step's new service: undo takes it out again.
-            list.takeServices({row});
-            history.push(RowsStep::insertion(history, QStringLiteral("Add"), {{row, std::move(saved)}}));
-        } else {
-            history.push(new ChangeStep(history, QStringLiteral("Edit"), {{row, list.at(row)}},
-                                        {{row, std::move(saved)}}));
-        }
+    // The receivers' lists do not take apostrophes in names.
+    Service saved{QString(m_name->text()).replace(u'\'', u' '), m_url->text(), m_picon->text(),
+                  m_adult->isChecked()};
+    ListHistory& history = m_window.history();
+    if (m_purpose == Purpose::Adding) {
+        // The empty row shown meanwhile gives way to the step's new service: undo takes it out.
+        history.dropPending();
+        history.push(
+            RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(m_row, saved)));
+    } else {
+        history.push(new ChangeStep(history, QStringLiteral("Edit"), m_window.services().storedAt({m_row}),
+                                    StoredServices::single(m_row, saved)));
     }
-    endEditing();
-    list.setSelectedRow(row);
-    list.ScrollToRow(row);
+    endEditing(m_row);
 }
 
 void EditPanel::NxBu_IPTV_cancelClick()
 {
-    ServiceList& list = m_window.services();
-    const int row = list.SelectedRow();
-    // An empty name marks the row Add inserted: it goes without a question.
-    if (row >= 0 && list.cellText(ServiceList::ColName, row).isEmpty())
-        list.DeleteRow(row);
+    ListHistory& history = m_window.history();
+    // An empty name marks the row Add inserted, or a nameless service: it goes without a
+    // question, leaving the modified flag as it was.
+    if (m_purpose == Purpose::Adding)
+        history.dropPending();
+    else if (m_window.services().cellText(ServiceList::ColName, m_row).isEmpty())
+        history.push(RowsStep::removal(history, QStringLiteral("Delete"), {m_row}), true);
     else if (!m_window.prompts().confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
         return;
-    endEditing();
+    endEditing(-1);
 }
 
 void EditPanel::keyPressEvent(QKeyEvent* event)
@@ -145,7 +145,11 @@ void EditPanel::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        NxBu_IPTV_saveClick();
+        // A focused button is pressed by Enter, whichever it is.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            NxBu_IPTV_saveClick();
         break;
     case Qt::Key_Escape:
         NxBu_IPTV_cancelClick();
@@ -155,10 +159,16 @@ void EditPanel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void EditPanel::endEditing()
+void EditPanel::endEditing(int row)
 {
     m_window.grid()->setEnabled(true);
     m_window.grid()->setFocus();
+    if (row >= 0) {
+        m_window.services().setSelectedRow(row);
+        m_window.services().ScrollToRow(row);
+    }
     m_window.toolbar()->setEnabled(true);
     hide();
+    // Last: results that waited for browsing may run now.
+    m_window.mode().setEditing(false);
 }

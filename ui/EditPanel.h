@@ -10,7 +10,8 @@ struct Service;
 
 // The edit panel NxHp_edit over the grid, through which one service is added or edited.
 // While it is shown the window is Editing: the toolbar and the grid are disabled, so the
-// panel's Save and Cancel are the only ways back to Browsing.
+// panel's Save and Cancel are the only ways back to Browsing. It edits the row it was opened
+// for, whatever is selected by the time Save is pressed.
 class EditPanel : public HeaderPanel
 {
     Q_OBJECT
@@ -20,12 +21,13 @@ public:
 
     explicit EditPanel(TForm_Main& window);
 
-    // Adding fills a row Add inserted and keeps the adult check box's state; Editing loads it.
+    // Adding fills the empty row Add shows (pending in the history) and keeps the adult check
+    // box's state; Editing loads it.
     enum class Purpose { Adding, Editing };
 
-    // Browsing -> Editing for the service numbered `number` (the No. column), with the
-    // fields loaded from `fields`. Enter saves and Esc cancels, as the buttons do.
-    void beginEditing(int number, const Service& fields, Purpose purpose);
+    // Browsing -> Editing for the service at row, with the fields loaded from `fields`.
+    // Enter saves and Esc cancels, as the buttons do; Enter on a focused button presses it.
+    void beginEditing(int row, const Service& fields, Purpose purpose);
 
     // Only emptiness is tested: a name of blanks passes, the picon URL is never tested.
     bool verifych();
@@ -38,7 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void endEditing();
+    // Back to Browsing with row (if any) selected.
+    void endEditing(int row);
 
     TForm_Main& m_window;
     LimitedLineEdit* m_name;
@@ -46,4 +49,5 @@ private:
     LimitedLineEdit* m_picon;
     QCheckBox* m_adult;
     Purpose m_purpose = Purpose::Editing;
+    int m_row = -1;
 };

@@ -7,6 +7,7 @@
 #include "KeyHelp.h"
 #include "ListCommands.h"
 #include "Unit_Main.h"
+#include "WindowMode.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -22,7 +23,7 @@ EditorCommands::EditorCommands(TForm_Main& window)
     new FileDrop(window, *window.toolbar(), *m_files);
     connect(window.grid(), &QAbstractItemView::doubleClicked, m_edits,
             [this, &window](const QModelIndex& index) {
-                if (index.isValid() && window.toolbar()->isEnabled()) m_edits->Butt_modClick();
+                if (index.isValid() && window.mode().browsing()) m_edits->Butt_modClick();
             });
 }
 

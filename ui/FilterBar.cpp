@@ -20,6 +20,7 @@ FilterBar::FilterBar(ServiceFilter& filter, QWidget* focusAfter, QWidget* parent
     m_edit->setClearButtonEnabled(true);
     row->addWidget(m_edit, 1);
     m_edit->installEventFilter(this);
+    m_focusAfter->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, &m_filter, &ServiceFilter::setText);
     hide();
 }
@@ -40,10 +41,18 @@ void FilterBar::dismiss()
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        dismiss();
-        return true;
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!isKey || (watched != m_edit && !isVisible())) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key != Qt::Key_Escape && !(enter && watched == m_edit)) return QWidget::eventFilter(watched, event);
+    // Taken before the window's shortcuts (Enter is Edit's): these keys belong to the bar.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (enter)
+            m_focusAfter->setFocus();
+        else
+            dismiss();
     }
-    return QWidget::eventFilter(watched, event);
+    return true;
 }

@@ -6,7 +6,8 @@ class QLineEdit;
 class ServiceFilter;
 
 // The filter bar between the grid and the status strip, shown only while in use: Ctrl+L
-// opens it, typing filters as it goes, Esc clears the filter and hides the bar.
+// opens it, typing filters as it goes, Enter goes to the grid with the filter kept, Esc (in
+// the bar or in the grid) clears the filter and hides the bar.
 class FilterBar : public QWidget
 {
     Q_OBJECT

@@ -9,10 +9,13 @@
 #include "ServiceList.h"
 #include "ServiceQueries.h"
 #include "Unit_Main.h"
+#include "WindowMode.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QTableView>
 #include <QToolBar>
+#include <numeric>
 
 ListCommands::ListCommands(TForm_Main& window) : QObject(&window), m_window(window)
 {
@@ -38,6 +41,14 @@ ListCommands::ListCommands(TForm_Main& window) : QObject(&window), m_window(wind
     connect(&stack, &QUndoStack::cleanChanged, this, &ListCommands::updateHistoryActions);
     updateHistoryActions();
     connect(&window.filter(), &ServiceFilter::moveRequested, this, &ListCommands::moveDropped);
+    grid->viewport()->installEventFilter(this);
+}
+
+bool ListCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) m_dropped = false;
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(m_dropped, false)) return true;
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* ListCommands::addAction(const char* name, const QString& text, QList<QKeySequence> keys,
@@ -59,7 +70,7 @@ QAction* ListCommands::action(const QString& name) const
 
 bool ListCommands::browsing() const
 {
-    return m_window.toolbar()->isEnabled();
+    return m_window.mode().browsing();
 }
 
 void ListCommands::updateHistoryActions()
@@ -96,8 +107,18 @@ void ListCommands::sortDescending()
 void ListCommands::sort(bool descending)
 {
     const ServiceList& list = m_window.services();
-    if (!browsing() || list.RowCount() < 2) return;
-    std::vector<int> order = nameSortOrder(list, descending);
+    if (!browsing()) return;
+    // Under the filter the shown rows are sorted among the places they hold.
+    const std::vector<int>* shown = m_window.filter().shownRows();
+    const std::vector<int> sorted = nameSortOrder(list, descending, shown);
+    if (sorted.size() < 2) return;
+    std::vector<int> order = sorted;
+    if (shown) {
+        order.resize(size_t(list.RowCount()));
+        std::iota(order.begin(), order.end(), 0);
+        for (size_t i = 0; i < sorted.size(); ++i)
+            order[size_t((*shown)[i])] = sorted[i];
+    }
     // The selected services stay selected where the sort puts them.
     std::vector<int> place(order.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -108,13 +129,14 @@ void ListCommands::sort(bool descending)
     std::sort(selected.begin(), selected.end());
     ListHistory& history = m_window.history();
     history.push(new OrderStep(history, descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
-                               std::move(order), std::move(selected)));
+                               std::move(order), std::move(selected), OrderStep::Kind::Sort));
 }
 
 void ListCommands::findDuplicates()
 {
     if (!browsing()) return;
-    const std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
+    const std::vector<int> rows =
+        duplicateRows(m_window.services(), DuplicateKey::Both, m_window.filter().shownRows());
     if (rows.empty()) {
         m_window.prompts().information(QStringLiteral("No duplicate services found"));
         return;
@@ -126,7 +148,8 @@ void ListCommands::findDuplicates()
 void ListCommands::deleteDuplicates()
 {
     if (!browsing()) return;
-    std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
+    std::vector<int> rows =
+        duplicateRows(m_window.services(), DuplicateKey::Both, m_window.filter().shownRows());
     if (rows.empty()) {
         m_window.prompts().information(QStringLiteral("No duplicate services found"));
         return;
@@ -144,6 +167,7 @@ void ListCommands::openFilter()
 
 void ListCommands::moveDropped(int before)
 {
+    m_dropped = true;
     if (!browsing()) return;
     if (ListStep* move =
             dropStep(m_window.history(), QStringLiteral("Move"), m_window.selectedRows(), before))

@@ -8,7 +8,7 @@ class TForm_Main;
 // The commands of the grid's context menu beside Check streams, each with its key: Undo and
 // Redo (named after the step they take back or make again), sorting by name, finding and
 // deleting duplicates, the filter bar, and moving the rows dragged within the grid. They run
-// only while the window is Browsing (its toolbar enabled).
+// only while the window is browsing.
 class ListCommands : public QObject
 {
     Q_OBJECT
@@ -17,6 +17,9 @@ public:
 
     // An action by its object name ("actUndo", "actSortAscending" ...).
     QAction* action(const QString& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void undo();
@@ -38,4 +41,7 @@ private:
     TForm_Main& m_window;
     QAction* m_undo;
     QAction* m_redo;
+    // The mouse release that ends a drag reaches the grid after the drop: it would select the
+    // row under the mouse alone instead of the rows just moved.
+    bool m_dropped = false;
 };

@@ -8,6 +8,7 @@
 #include "Prompts.h"
 #include "Unit_Main.h"
 #include "Unit_waitmsg.h"
+#include "WindowMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ void ListDownload::btndownloadClick()
     // off anything that gets past it.
     if (Timer_timeout.isActive()) return;
     if (!m_main.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
+    // Results from the background wait until the received list is in.
+    const WindowMode::BusyScope busy(m_main.mode());
     const QRect area = m_main.geometry();
     ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
                 QStringLiteral(" Loading list from remote server ....."), m_main.header());

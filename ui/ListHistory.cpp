@@ -6,7 +6,6 @@
 ListHistory::ListHistory(ListDocument& document, QObject* parent) : QObject(parent), m_document(document)
 {
     m_stack.setUndoLimit(StepLimit);
-    connect(&document, &ListDocument::aboutToRead, this, &ListHistory::aboutToRead);
     connect(&document, &ListDocument::read, this, &ListHistory::read);
     connect(&document, &ListDocument::saved, &m_stack, &QUndoStack::setClean);
 }
@@ -16,9 +15,20 @@ ServiceList& ListHistory::list()
     return m_document.services();
 }
 
+ListHistory::~ListHistory() = default;
+
 void ListHistory::push(ListStep* step, bool keepsModified)
 {
     const bool wasModified = m_document.ListModified();
+    m_failed = false;
+    // Made first, so the cap counts what the step holds once it has run.
+    step->redo();
+    if (m_failed) {
+        delete step;
+        settle();
+        return;
+    }
+    step->markMade();
     if (bytes() + step->bytes() > ByteLimit) restart(wasModified);
     m_stack.push(step);
     if (keepsModified && !wasModified) m_stack.setClean();
@@ -27,43 +37,51 @@ void ListHistory::push(ListStep* step, bool keepsModified)
 
 void ListHistory::undo()
 {
+    if (m_pending) return;
+    m_failed = false;
     m_stack.undo();
-    updateModified();
+    settle();
 }
 
 void ListHistory::redo()
 {
+    if (m_pending) return;
+    m_failed = false;
     m_stack.redo();
+    settle();
+}
+
+void ListHistory::settle()
+{
+    if (std::exchange(m_failed, false)) restart(true);
     updateModified();
 }
 
-void ListHistory::aboutToRead()
+void ListHistory::showPending(ListStep* step)
 {
-    m_beforeMerge.reset();
-    // Copies share the services' texts: the copy costs a pointer per text, not the texts.
-    if (m_document.MergeMode()) m_beforeMerge = list().services();
+    dropPending();
+    m_pending.reset(step);
+    m_pending->redo();
+}
+
+void ListHistory::dropPending()
+{
+    if (m_pending) std::exchange(m_pending, nullptr)->undo();
 }
 
 void ListHistory::read()
 {
-    if (!m_beforeMerge) {
+    std::optional<MergeRecord> merge = list().takeMergeRecord();
+    if (!m_document.MergeMode() || !merge) {
         restart(m_document.ListModified());
         return;
     }
-    const std::vector<Service> before = *std::exchange(m_beforeMerge, std::nullopt);
     // A merge updates services in place and appends the rest.
-    std::vector<PlacedService> updatedFrom, updatedTo;
-    const ServiceList& services = list();
-    const int kept = std::min(int(before.size()), services.RowCount());
-    for (int row = 0; row < kept; ++row) {
-        if (before[size_t(row)] == services.at(row)) continue;
-        updatedFrom.push_back({row, before[size_t(row)]});
-        updatedTo.push_back({row, services.at(row)});
-    }
-    const int appended = services.RowCount() - kept;
-    if (updatedTo.empty() && appended == 0) return;
-    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(updatedFrom), std::move(updatedTo),
-                               appended),
+    const int appended = list().RowCount() - merge->firstAppended;
+    if (merge->updatedBefore.empty() && appended == 0) return;
+    StoredServices updated = list().storedAt(merge->updatedBefore.rows());
+    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(merge->updatedBefore),
+                               std::move(updated), appended),
          true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QUndoStack>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,10 @@ class ServiceList;
 // The undo history of the open list document. It decides ListModified: the list is modified
 // unless the history stands where the last save (or the read) left it. A read that replaces
 // the list starts the history afresh; a merge becomes one step named "Sync" that leaves the
-// flag as it was. Memory stays bounded: at most StepLimit steps, and a step that would take
-// the history past ByteLimit starts it afresh, so only that step can be taken back.
+// flag as it was. Memory stays bounded: at most StepLimit steps, and a step that takes the
+// history past ByteLimit once made starts it afresh, so only that step can be taken back.
+// A step that no longer fits the list it was recorded on starts it afresh too: the list
+// stays as it is, marked modified.
 class ListHistory : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ public:
     static constexpr size_t ByteLimit = size_t(256) << 20;
 
     explicit ListHistory(ListDocument& document, QObject* parent = nullptr);
+    ~ListHistory() override;
 
     ServiceList& list();
     QUndoStack& stack() { return m_stack; }
@@ -35,18 +39,28 @@ public:
     void redo();
     size_t bytes() const;
 
+    // A change shown while the edit panel is open (the empty row Add inserts), made outside
+    // the history and taken back before the panel's own step, if any, is pushed. Undo and
+    // Redo wait while one is shown.
+    void showPending(ListStep* step);
+    void dropPending();
+
+    // A step found the list other than it recorded.
+    void stepFailed() { m_failed = true; }
+
 signals:
     // The rows a step changed, to be selected.
     void selectRows(const std::vector<int>& rows);
 
 private:
     void updateModified();
+    // After a step ran: starts afresh when it failed, then updates the flag.
+    void settle();
     void restart(bool modified);
-    // A merge keeps the list as it stands, to record what it changed.
-    void aboutToRead();
     void read();
 
     ListDocument& m_document;
     QUndoStack m_stack;
-    std::optional<std::vector<Service>> m_beforeMerge;
+    std::unique_ptr<ListStep> m_pending;
+    bool m_failed = false;
 };

@@ -4,30 +4,7 @@
 
 #include <algorithm>
 
-size_t serviceBytes(const Service& service)
-{
-    return sizeof(PlacedService) +
-           size_t(service.name.size() + service.url.size() + service.picon.size()) * 2;
-}
-
 namespace {
-
-size_t placedBytes(const std::vector<PlacedService>& services)
-{
-    size_t bytes = 0;
-    for (const PlacedService& p : services)
-        bytes += serviceBytes(p.service);
-    return bytes;
-}
-
-std::vector<int> rowsOf(const std::vector<PlacedService>& services)
-{
-    std::vector<int> rows;
-    rows.reserve(services.size());
-    for (const PlacedService& p : services)
-        rows.push_back(p.row);
-    return rows;
-}
 
 std::vector<int> block(int first, int count)
 {
@@ -42,6 +19,22 @@ std::vector<int> block(int first, int count)
 ListStep::ListStep(ListHistory& history, const QString& name) : m_history(history)
 {
     setText(name);
+}
+
+void ListStep::redo()
+{
+    if (std::exchange(m_made, false)) return;
+    if (!apply()) m_history.stepFailed();
+}
+
+void ListStep::undo()
+{
+    if (!revert()) m_history.stepFailed();
+}
+
+void ListStep::nameMerged(const ListStep& next)
+{
+    if (next.text() != text()) setText(QStringLiteral("Move"));
 }
 
 ServiceList& ListStep::list()
@@ -59,84 +52,90 @@ RowsStep* RowsStep::removal(ListHistory& history, const QString& name, std::vect
     return new RowsStep(history, name, std::move(rows), {}, false);
 }
 
-RowsStep* RowsStep::insertion(ListHistory& history, const QString& name, std::vector<PlacedService> services)
+RowsStep* RowsStep::insertion(ListHistory& history, const QString& name, StoredServices services)
 {
-    std::vector<int> rows = rowsOf(services);
+    std::vector<int> rows = services.rows();
     return new RowsStep(history, name, std::move(rows), std::move(services), true);
 }
 
-RowsStep::RowsStep(ListHistory& history, const QString& name, std::vector<int> rows,
-                   std::vector<PlacedService> services, bool inserting)
+RowsStep::RowsStep(ListHistory& history, const QString& name, std::vector<int> rows, StoredServices services,
+                   bool inserting)
     : ListStep(history, name), m_rows(std::move(rows)), m_services(std::move(services)),
       m_inserting(inserting)
 {
 }
 
-void RowsStep::redo()
+bool RowsStep::apply()
 {
-    m_inserting ? put() : take();
+    return m_inserting ? put() : take();
 }
 
-void RowsStep::undo()
+bool RowsStep::revert()
 {
-    m_inserting ? take() : put();
+    return m_inserting ? take() : put();
 }
 
-void RowsStep::take()
+bool RowsStep::take()
 {
     m_services = list().takeServices(m_rows);
+    if (m_services.size() != m_rows.size()) return false;
     // The row that took the first one's place, or the new last row.
     const int next = std::min(m_rows.front(), list().RowCount() - 1);
     select(next >= 0 ? std::vector<int>{next} : std::vector<int>{});
+    return true;
 }
 
-void RowsStep::put()
+bool RowsStep::put()
 {
-    list().putServices(std::exchange(m_services, {}));
+    if (!list().putServices(m_services)) return false;
+    m_services = {};
     select(m_rows);
+    return true;
 }
 
 size_t RowsStep::bytes() const
 {
-    return sizeof(*this) + m_rows.size() * sizeof(int) + placedBytes(m_services);
+    return sizeof(*this) + m_rows.capacity() * sizeof(int) + m_services.bytes();
 }
 
-ChangeStep::ChangeStep(ListHistory& history, const QString& name, std::vector<PlacedService> before,
-                       std::vector<PlacedService> after)
+ChangeStep::ChangeStep(ListHistory& history, const QString& name, StoredServices before, StoredServices after)
     : ListStep(history, name), m_before(std::move(before)), m_after(std::move(after))
 {
 }
 
-ChangeStep* ChangeStep::madeMerge(ListHistory& history, const QString& name,
-                                  std::vector<PlacedService> before, std::vector<PlacedService> after,
-                                  int appended)
+ChangeStep* ChangeStep::madeMerge(ListHistory& history, const QString& name, StoredServices before,
+                                  StoredServices after, int appended)
 {
     auto* step = new ChangeStep(history, name, std::move(before), std::move(after));
     step->m_appendedCount = appended;
-    step->m_made = step->m_merge = true;
+    step->m_merge = true;
+    step->markMade();
     return step;
 }
 
-void ChangeStep::redo()
+bool ChangeStep::apply()
 {
-    if (std::exchange(m_made, false)) return;
-    list().setServices(m_after);
-    list().putServices(std::exchange(m_appended, {}));
+    if (!list().setServices(m_after) || !list().putServices(m_appended)) return false;
+    m_appended = {};
     // A merge selects the first row, as the read did.
-    select(m_merge ? std::vector<int>{0} : rowsOf(m_after));
+    select(m_merge ? std::vector<int>{0} : m_after.rows());
+    return true;
 }
 
-void ChangeStep::undo()
+bool ChangeStep::revert()
 {
-    if (m_appendedCount > 0)
+    if (m_appendedCount > 0) {
+        if (list().RowCount() < m_appendedCount) return false;
         m_appended = list().takeServices(block(list().RowCount() - m_appendedCount, m_appendedCount));
-    list().setServices(m_before);
-    select(m_merge ? std::vector<int>{0} : rowsOf(m_before));
+    }
+    if (!list().setServices(m_before)) return false;
+    select(m_merge ? std::vector<int>{0} : m_before.rows());
+    return true;
 }
 
 size_t ChangeStep::bytes() const
 {
-    return sizeof(*this) + placedBytes(m_before) + placedBytes(m_after) + placedBytes(m_appended);
+    return sizeof(*this) + m_before.bytes() + m_after.bytes() + m_appended.bytes();
 }
 
 BlockMoveStep::BlockMoveStep(ListHistory& history, const QString& name, int first, int count, int to)
@@ -144,40 +143,80 @@ BlockMoveStep::BlockMoveStep(ListHistory& history, const QString& name, int firs
 {
 }
 
-void BlockMoveStep::redo()
+bool BlockMoveStep::apply()
 {
-    list().moveBlock(m_first, m_count, m_to);
+    if (!list().moveBlock(m_first, m_count, m_to)) return false;
     select(block(m_to, m_count));
+    return true;
 }
 
-void BlockMoveStep::undo()
+bool BlockMoveStep::revert()
 {
-    list().moveBlock(m_to, m_count, m_first);
+    if (!list().moveBlock(m_to, m_count, m_first)) return false;
     select(block(m_first, m_count));
+    return true;
+}
+
+bool BlockMoveStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const BlockMoveStep*>(other);
+    if (!next || next->m_first != m_to || next->m_count != m_count) return false;
+    nameMerged(*next);
+    m_to = next->m_to;
+    // Moved back where they stood: the step is gone from the history.
+    setObsolete(m_to == m_first);
+    return true;
 }
 
 OrderStep::OrderStep(ListHistory& history, const QString& name, std::vector<int> order,
-                     std::vector<int> selectedAfter)
-    : ListStep(history, name), m_order(std::move(order)), m_inverse(m_order.size()),
-      m_selectedAfter(std::move(selectedAfter))
+                     std::vector<int> selectedAfter, Kind kind)
+    : ListStep(history, name), m_order(std::move(order)), m_selectedAfter(std::move(selectedAfter)),
+      m_kind(kind)
 {
+    invert();
+}
+
+void OrderStep::invert()
+{
+    m_inverse.assign(m_order.size(), 0);
     for (size_t i = 0; i < m_order.size(); ++i)
         m_inverse[size_t(m_order[i])] = int(i);
+    m_selectedBefore.clear();
     for (int row : m_selectedAfter)
         m_selectedBefore.push_back(m_order[size_t(row)]);
     std::sort(m_selectedBefore.begin(), m_selectedBefore.end());
 }
 
-void OrderStep::redo()
+bool OrderStep::apply()
 {
-    list().reorder(m_order);
+    if (!list().reorder(m_order)) return false;
     select(m_selectedAfter);
+    return true;
 }
 
-void OrderStep::undo()
+bool OrderStep::revert()
 {
-    list().reorder(m_inverse);
+    if (!list().reorder(m_inverse)) return false;
     select(m_selectedBefore);
+    return true;
+}
+
+bool OrderStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const OrderStep*>(other);
+    if (!next || next->m_kind != Kind::Move || next->m_order.size() != m_order.size() ||
+        next->m_selectedBefore != m_selectedAfter)
+        return false;
+    nameMerged(*next);
+    // Row i after both is row next[i] after this one, which was row m_order[next[i]] before it.
+    std::vector<int> order(m_order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = m_order[size_t(next->m_order[i])];
+    m_order = std::move(order);
+    m_selectedAfter = next->m_selectedAfter;
+    invert();
+    setObsolete(std::is_sorted(m_order.begin(), m_order.end()));
+    return true;
 }
 
 size_t OrderStep::bytes() const

@@ -8,7 +8,8 @@
 class ListHistory;
 
 // One change of the list that can be taken back. A step keeps only what it changed: the
-// services it took out or overwrote, or the order it made.
+// services it took out or overwrote, or the order it made. The list checks the rows a step
+// names; a step that no longer fits the list tells the history, which starts afresh.
 class ListStep : public QUndoCommand
 {
 public:
@@ -16,12 +17,23 @@ public:
     // The memory the step holds, for the history's cap.
     virtual size_t bytes() const = 0;
 
+    void redo() final;
+    void undo() final;
+    // The change was made before the step was pushed: the push leaves the list alone.
+    void markMade() { m_made = true; }
+
 protected:
+    // False when the list refused the rows the step names.
+    virtual bool apply() = 0;
+    virtual bool revert() = 0;
     ServiceList& list();
     void select(const std::vector<int>& rows);
+    // Names a step merged with the next one.
+    void nameMerged(const ListStep& next);
 
 private:
     ListHistory& m_history;
+    bool m_made = false;
 };
 
 // Rows taken out of the list (Delete) or put into it (Add).
@@ -29,21 +41,20 @@ class RowsStep : public ListStep
 {
 public:
     static RowsStep* removal(ListHistory& history, const QString& name, std::vector<int> rows);
-    static RowsStep* insertion(ListHistory& history, const QString& name,
-                               std::vector<PlacedService> services);
+    static RowsStep* insertion(ListHistory& history, const QString& name, StoredServices services);
 
-    void redo() override;
-    void undo() override;
     size_t bytes() const override;
 
 private:
-    RowsStep(ListHistory& history, const QString& name, std::vector<int> rows,
-             std::vector<PlacedService> services, bool inserting);
-    void take();
-    void put();
+    bool apply() override;
+    bool revert() override;
+    RowsStep(ListHistory& history, const QString& name, std::vector<int> rows, StoredServices services,
+             bool inserting);
+    bool take();
+    bool put();
 
     std::vector<int> m_rows;
-    std::vector<PlacedService> m_services; // held while they are out of the list
+    StoredServices m_services; // held while they are out of the list
     bool m_inserting;
 };
 
@@ -52,22 +63,26 @@ private:
 class ChangeStep : public ListStep
 {
 public:
-    ChangeStep(ListHistory& history, const QString& name, std::vector<PlacedService> before,
-               std::vector<PlacedService> after);
-    static ChangeStep* madeMerge(ListHistory& history, const QString& name, std::vector<PlacedService> before,
-                                 std::vector<PlacedService> after, int appended);
+    ChangeStep(ListHistory& history, const QString& name, StoredServices before, StoredServices after);
+    static ChangeStep* madeMerge(ListHistory& history, const QString& name, StoredServices before,
+                                 StoredServices after, int appended);
 
-    void redo() override;
-    void undo() override;
     size_t bytes() const override;
 
 private:
-    std::vector<PlacedService> m_before, m_after;
-    std::vector<PlacedService> m_appended; // held while undone
+    bool apply() override;
+    bool revert() override;
+
+    StoredServices m_before, m_after;
+    StoredServices m_appended; // held while undone
     int m_appendedCount = 0;
-    bool m_made = false;
     bool m_merge = false;
 };
+
+// Moves of the same rows, one after the other, merge into one step: a hundred presses of
+// Ctrl+Down are one step, not a hundred that push everything else out of the history. A
+// step merged from moves of different names is named "Move", as a drag is.
+constexpr int kMoveStepId = 1;
 
 // A block of rows moved together.
 class BlockMoveStep : public ListStep
@@ -75,11 +90,14 @@ class BlockMoveStep : public ListStep
 public:
     BlockMoveStep(ListHistory& history, const QString& name, int first, int count, int to);
 
-    void redo() override;
-    void undo() override;
     size_t bytes() const override { return sizeof(*this); }
+    int id() const override { return kMoveStepId; }
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    bool apply() override;
+    bool revert() override;
+
     int m_first, m_count, m_to;
 };
 
@@ -88,17 +106,20 @@ private:
 class OrderStep : public ListStep
 {
 public:
+    enum class Kind { Sort, Move };
     OrderStep(ListHistory& history, const QString& name, std::vector<int> order,
-              std::vector<int> selectedAfter);
+              std::vector<int> selectedAfter, Kind kind);
 
-    void redo() override;
-    void undo() override;
     size_t bytes() const override;
+    int id() const override { return m_kind == Kind::Move ? kMoveStepId : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    bool apply() override;
+    bool revert() override;
+    void invert();
+
     std::vector<int> m_order, m_inverse;
     std::vector<int> m_selectedAfter, m_selectedBefore;
+    Kind m_kind;
 };
-
-// The size of what a service holds, for the history's cap.
-size_t serviceBytes(const Service& service);

@@ -3,6 +3,7 @@
 #include "ListHistory.h"
 #include "ListSteps.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -14,11 +15,18 @@ bool isBlock(const std::vector<int>& rows)
 
 } // namespace
 
-ListStep* shiftStep(ListHistory& history, const QString& name, const std::vector<int>& rows, int step)
+ListStep* shiftStep(ListHistory& history, const QString& name, const std::vector<int>& rows, int step,
+                    const std::vector<int>* shown)
 {
     const int count = history.list().RowCount();
-    if (rows.empty() || rows.front() + step < 0 || rows.back() + step >= count) return nullptr;
-    if (isBlock(rows))
+    const auto placeOf = [shown](int row) {
+        return shown ? int(std::lower_bound(shown->begin(), shown->end(), row) - shown->begin()) : row;
+    };
+    const auto rowAt = [shown](int place) { return shown ? (*shown)[size_t(place)] : place; };
+    const int places = shown ? int(shown->size()) : count;
+    if (rows.empty() || placeOf(rows.front()) + step < 0 || placeOf(rows.back()) + step >= places)
+        return nullptr;
+    if (!shown && isBlock(rows))
         return new BlockMoveStep(history, name, rows.front(), int(rows.size()), rows.front() + step);
     // Each row swaps with its neighbour, nearest end first, so neighbouring selected rows
     // keep their order and move together.
@@ -27,15 +35,16 @@ ListStep* shiftStep(ListHistory& history, const QString& name, const std::vector
     std::vector<int> after;
     after.reserve(rows.size());
     const auto swapWithNeighbour = [&](int row) {
-        std::swap(order[size_t(row)], order[size_t(row + step)]);
-        after.push_back(row + step);
+        const int neighbour = rowAt(placeOf(row) + step);
+        std::swap(order[size_t(row)], order[size_t(neighbour)]);
+        after.push_back(neighbour);
     };
     if (step < 0)
         std::for_each(rows.begin(), rows.end(), swapWithNeighbour);
     else
         std::for_each(rows.rbegin(), rows.rend(), swapWithNeighbour);
     std::sort(after.begin(), after.end());
-    return new OrderStep(history, name, std::move(order), std::move(after));
+    return new OrderStep(history, name, std::move(order), std::move(after), OrderStep::Kind::Move);
 }
 
 ListStep* dropStep(ListHistory& history, const QString& name, const std::vector<int>& rows, int before)
@@ -62,5 +71,5 @@ ListStep* dropStep(ListHistory& history, const QString& name, const std::vector<
         if (!moved[size_t(r)]) order.push_back(r);
     std::vector<int> after(static_cast<size_t>(count));
     std::iota(after.begin(), after.end(), first);
-    return new OrderStep(history, name, std::move(order), std::move(after));
+    return new OrderStep(history, name, std::move(order), std::move(after), OrderStep::Kind::Move);
 }

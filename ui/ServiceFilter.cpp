@@ -47,17 +47,19 @@ void ServiceFilter::connectList()
                 else
                     beginMoveRows({}, first, last, {}, dest);
             });
-    connect(&m_list, &QAbstractItemModel::rowsMoved, this, [this] {
-        if (isFiltering()) {
-            refilter(nullptr);
-            endResetModel();
-        } else {
-            endMoveRows();
-        }
-    });
+    connect(&m_list, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int dest) {
+                if (isFiltering()) {
+                    followMove(first, last, dest);
+                    endResetModel();
+                } else {
+                    endMoveRows();
+                }
+            });
+    connect(&m_list, &ServiceList::reordered, this, &ServiceFilter::followReorder);
     connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&m_list, &QAbstractItemModel::modelReset, this, [this] {
-        if (isFiltering()) refilter(nullptr);
+        if (isFiltering() && !std::exchange(m_reordered, false)) refilter(nullptr);
         endResetModel();
     });
     connect(&m_list, &QAbstractItemModel::dataChanged, this,
@@ -94,6 +96,33 @@ void ServiceFilter::rowsChanged(int first, int count)
         m_rows.insert(tail, added.begin(), added.end());
     }
     endResetModel();
+}
+
+void ServiceFilter::followMove(int first, int last, int dest)
+{
+    // Qt's dest counts before the block is taken out.
+    const int count = last - first + 1;
+    for (int& row : m_rows) {
+        if (row >= first && row <= last)
+            row += dest > first ? dest - count - first : dest - first;
+        else if (dest > last && row > last && row < dest)
+            row -= count;
+        else if (dest < first && row >= dest && row < first)
+            row += count;
+    }
+    std::sort(m_rows.begin(), m_rows.end());
+}
+
+void ServiceFilter::followReorder(const std::vector<int>& order)
+{
+    if (!isFiltering()) return;
+    std::vector<bool> shown(order.size(), false);
+    for (int row : m_rows)
+        shown[size_t(row)] = true;
+    m_rows.clear();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (shown[size_t(order[i])]) m_rows.push_back(int(i));
+    m_reordered = true;
 }
 
 void ServiceFilter::setText(const QString& text)
@@ -190,6 +219,12 @@ QMimeData* ServiceFilter::mimeData(const QModelIndexList&) const
 
 Qt::DropActions ServiceFilter::supportedDropActions() const
 {
+    return Qt::MoveAction;
+}
+
+Qt::DropActions ServiceFilter::supportedDragActions() const
+{
+    // Without it the view offers the source list's actions, and a drag never starts.
     return Qt::MoveAction;
 }
 

@@ -17,6 +17,7 @@
 #include "SingleInstance.h"
 #include "ToolbarIcons.h"
 #include "TransferCommands.h"
+#include "WindowMode.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,6 +73,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowsGoing = true; });
     connect(m_filter, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowsGoing = false; });
     m_history = new ListHistory(*m_document, this);
+    m_mode = new WindowMode(this);
     connect(m_history, &ListHistory::selectRows, this, &TForm_Main::selectRows);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +84,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
-    m_check = new CheckCommand(m_prompts, *m_history, m_grid);
+    m_check = new CheckCommand(m_prompts, *m_history, *m_mode, m_grid);
     connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
@@ -179,14 +181,20 @@ void TForm_Main::buildGrid()
     });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!m_rowsGoing && current.isValid() &&
-                    m_filter->listRow(current.row()) != m_services->SelectedRow())
-                    m_services->setSelectedRow(m_filter->listRow(current.row()));
+                if (m_rowsGoing || !current.isValid() ||
+                    m_filter->listRow(current.row()) == m_services->SelectedRow())
+                    return;
+                // The grid is about to set its selection (Ctrl toggles, Shift extends): the
+                // list follows without selecting the row alone.
+                m_gridMovedCurrent = true;
+                m_services->setSelectedRow(m_filter->listRow(current.row()));
+                m_gridMovedCurrent = false;
             });
 }
 
 void TForm_Main::syncSelectionToGrid(int row)
 {
+    if (m_gridMovedCurrent) return;
     QItemSelectionModel* sel = m_grid->selectionModel();
     const int shown = row < 0 ? -1 : m_filter->gridRow(row);
     if (shown < 0) {

@@ -18,6 +18,7 @@ class QLabel;
 class QTableView;
 class QToolBar;
 class ServiceList;
+class WindowMode;
 struct Global;
 
 // The main window: header strip, toolbar, service grid and status strip.
@@ -52,6 +53,7 @@ public:
     ListHistory& history() const { return *m_history; }
     ServiceFilter& filter() const { return *m_filter; }
     FilterBar* filterBar() const { return m_filterBar; }
+    WindowMode& mode() const { return *m_mode; }
 
     // The list rows selected in the grid, ascending; rows the filter hides are never selected.
     std::vector<int> selectedRows() const;
@@ -83,8 +85,10 @@ private:
     ServiceList* m_services;
     ServiceFilter* m_filter;
     ListHistory* m_history;
+    WindowMode* m_mode;
     FilterBar* m_filterBar;
     bool m_rowsGoing = false;
+    bool m_gridMovedCurrent = false; // the grid itself moved its current row
     HeaderPanel* m_header;
     QToolBar* m_toolbar;
     QTableView* m_grid;

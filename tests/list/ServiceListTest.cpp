@@ -217,17 +217,15 @@ TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
     QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
 
-    std::vector<PlacedService> taken = list.takeServices(c.rows);
+    const StoredServices taken = list.takeServices(c.rows);
     EXPECT_EQ(names(list), c.left);
-    ASSERT_EQ(taken.size(), c.rows.size());
-    for (size_t i = 0; i < taken.size(); ++i) {
-        EXPECT_EQ(taken[i].row, c.rows[i]);
-        EXPECT_EQ(taken[i].service, before[size_t(c.rows[i])]);
-    }
+    ASSERT_EQ(taken.rows(), c.rows);
+    for (size_t i = 0; i < taken.size(); ++i)
+        EXPECT_EQ(taken.service(i), before[size_t(c.rows[i])]);
     EXPECT_EQ(resets, c.resets ? 1 : 0);
     EXPECT_EQ(removals, c.resets ? 0 : 1);
 
-    list.putServices(std::move(taken));
+    EXPECT_TRUE(list.putServices(taken));
     EXPECT_EQ(list.services(), before);
 }
 
@@ -281,12 +279,37 @@ TEST_F(ServiceListTest, ReorderAppliesThePermutationAndItsInverseUndoesIt)
     EXPECT_EQ(list.services(), before);
 }
 
+// Row numbers that do not fit the list (a change recorded against another list) change
+// nothing: the rows must be in the list, ascending, once each; an order must be a
+// permutation of every row.
+TEST_F(ServiceListTest, RowsThatDoNotFitTheListChangeNothing)
+{
+    const std::vector<Service> before = list.services(); // A B C
+    EXPECT_FALSE(list.reorder({0, 1}));
+    EXPECT_FALSE(list.reorder({0, 1, 1}));
+    EXPECT_FALSE(list.reorder({0, 1, 3}));
+    EXPECT_FALSE(list.reorder({-1, 1, 2}));
+    for (const std::vector<int>& rows : {std::vector<int>{3}, {1, 1}, {2, 1}, {-1}})
+        EXPECT_TRUE(list.takeServices(rows).empty());
+    for (int row : {-1, 3})
+        EXPECT_FALSE(list.setServices(StoredServices::single(row, {})));
+    for (int row : {-1, 4})
+        EXPECT_FALSE(list.putServices(StoredServices::single(row, {})));
+    StoredServices twice = StoredServices::single(1, {});
+    twice.add(1, Service{});
+    EXPECT_FALSE(list.putServices(twice));
+    EXPECT_EQ(list.services(), before);
+}
+
 TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
 {
     int replaced = 0;
     QObject::connect(&list, &ServiceList::replaced, [&replaced] { ++replaced; });
     list.reorder({1, 0, 2});
-    list.setServices({{0, Service{"X", "x", "", true}}, {2, Service{"Y", "y", "", false}}});
+    StoredServices changed;
+    changed.add(0, Service{"X", "x", "", true});
+    changed.add(2, Service{"Y", "y", "", false});
+    list.setServices(changed);
     EXPECT_EQ(names(list), (QStringList{"X", "A", "Y"}));
     list.takeServices({0, 2});
     EXPECT_EQ(replaced, 0);

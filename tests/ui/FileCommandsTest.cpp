@@ -309,6 +309,36 @@ private slots:
                      QByteArray("I: http://h/0 S0\r\nI: http://h/1 S1\r\nI: http://h/2 S2\r\n"));
     }
 
+    // An export clears the unsaved mark only when the file holds every service whole.
+    void exportClearsTheMarkOnlyWhenNothingIsLeftOut_data()
+    {
+        QTest::addColumn<int>("item"); // in the save menu
+        QTest::addColumn<Service>("last");
+        QTest::addColumn<bool>("modified");
+        const int m3u = 3, txt = 4;
+        QTest::newRow("playlist, whole") << m3u << Service{"S", "http://s", "http://p", false} << false;
+        QTest::newRow("playlist, an adult flag") << m3u << Service{"S", "http://s", {}, true} << true;
+        QTest::newRow("playlist, a service left out") << m3u << Service{"S", "", {}, false} << true;
+        QTest::newRow("text, whole") << txt << Service{"S", "http://s", {}, false} << false;
+        QTest::newRow("text, a picon") << txt << Service{"S", "http://s", "http://p", false} << true;
+        QTest::newRow("text, an adult flag") << txt << Service{"S", "http://s", {}, true} << true;
+        QTest::newRow("text, a service left out") << txt << Service{"S", "http://s#1", {}, false} << true;
+    }
+    void exportClearsTheMarkOnlyWhenNothingIsLeftOut()
+    {
+        QFETCH(int, item);
+        QFETCH(Service, last);
+        QFETCH(bool, modified);
+        WindowHarness h;
+        fillNumbered(h.list(), 2);
+        fillList(h.list(), {last});
+        h.setModified(true);
+        h.chooser.pick(h.path("out.export"));
+        h.window->findChild<QMenu*>("Popup_Save")->actions().at(item)->trigger();
+        QVERIFY(QFile::exists(h.path("out.export")));
+        QCOMPARE(h.document().ListModified(), modified);
+    }
+
     void cancelledSaveChangesNothing_data() { saveWritesTheFileAndClearsTheFlag_data(); }
     void cancelledSaveChangesNothing()
     {

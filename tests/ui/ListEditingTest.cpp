@@ -231,12 +231,66 @@ private slots:
         QVERIFY(!h.document().ListModified());
     }
 
+    // A hundred presses of Ctrl+Down are one step; moved back where they stood, none.
+    void repeatedMovesOfTheSameRowsAreOneStep_data()
+    {
+        QTest::addColumn<std::vector<int>>("rows");
+        QTest::addColumn<QStringList>("afterTwoDown");
+        QTest::newRow("a block") << std::vector<int>{0, 1} << QStringList{"c", "d", "a", "b", "e"};
+        QTest::newRow("scattered rows") << std::vector<int>{0, 2} << QStringList{"b", "d", "a", "e", "c"};
+    }
+    void repeatedMovesOfTheSameRowsAreOneStep()
+    {
+        QFETCH(std::vector<int>, rows);
+        QFETCH(QStringList, afterTwoDown);
+        const QStringList before{"a", "b", "c", "d", "e"};
+        ListHarness h(before);
+        h.select(rows);
+        h.edits().NxBu_downClick();
+        h.edits().NxBu_downClick();
+        QCOMPARE(h.names(), afterTwoDown);
+        QCOMPARE(h.history().stack().count(), 1);
+        QCOMPARE(h.undoText(), QStringLiteral("Undo Move Down"));
+        h.lists().undo();
+        QCOMPARE(h.names(), before);
+        QCOMPARE(h.window->selectedRows(), rows);
+
+        h.lists().redo();
+        h.edits().NxBu_upClick();
+        QCOMPARE(h.history().stack().count(), 1);
+        QCOMPARE(h.undoText(), QStringLiteral("Undo Move"));
+        h.edits().NxBu_upClick();
+        QCOMPARE(h.names(), before);
+        QCOMPARE(h.history().stack().count(), 0);
+        QVERIFY(!h.document().ListModified());
+
+        // A sort between two moves keeps them apart.
+        h.edits().NxBu_downClick();
+        h.lists().sortAscending();
+        h.edits().NxBu_downClick();
+        QCOMPARE(h.history().stack().count(), 3);
+    }
+
+    // A change made outside the history (as a tool without one makes it) leaves the steps
+    // naming rows that are gone: taking one back starts the history afresh, list untouched.
+    void aStepThatNoLongerFitsStartsTheHistoryAfresh()
+    {
+        ListHarness h({"a", "b", "c"});
+        h.lists().sortDescending();
+        h.list().takeServices({0});
+        h.lists().undo();
+        QCOMPARE(h.names(), (QStringList{"b", "a"}));
+        QVERIFY(!h.history().stack().canUndo());
+        QVERIFY(!h.history().stack().canRedo());
+        QVERIFY(h.document().ListModified());
+    }
+
     void historyIsCapped()
     {
         ListHarness h({"a", "b"});
         h.select({0});
         for (int i = 0; i < ListHistory::StepLimit + 10; ++i)
-            i % 2 ? h.edits().NxBu_upClick() : h.edits().NxBu_downClick();
+            i % 2 ? h.edits().btnlowercaseClick() : h.edits().btnuppercaseClick();
         QCOMPARE(h.history().stack().count(), ListHistory::StepLimit);
         QVERIFY(h.history().bytes() <= ListHistory::ByteLimit);
     }

@@ -1,0 +1,402 @@
+#include "CheckCommand.h"
+#include "EditPanel.h"
+#include "FilterBar.h"
+#include "ListHistory.h"
+#include "LoopbackHttpServer.h"
+#include "ServiceFilter.h"
+#include "WindowHarness.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <functional>
+
+// The main window driven as a user drives it: mouse clicks on the grid's cells, keys sent to
+// whichever widget has the focus, on a managed display.
+
+namespace {
+
+using Clicks = QList<QPair<int, int>>; // shown row, keyboard modifiers
+
+constexpr int kCheckBoundMs = 60000; // generous: the machine may be busy
+
+struct Window : WindowHarness
+{
+    explicit Window(const std::vector<Service>& services)
+    {
+        list().beginBulk();
+        for (Service s : services)
+            list().appendService(std::move(s));
+        list().endBulk();
+        list().setSelectedRow(0);
+        window->show();
+        window->activateWindow();
+    }
+    explicit Window(const QStringList& names) : Window(named(names)) {}
+
+    static std::vector<Service> named(const QStringList& names)
+    {
+        std::vector<Service> services;
+        for (const QString& n : names)
+            services.push_back({n, QStringLiteral("u:") + n, {}, false});
+        return services;
+    }
+
+    QTableView* grid() const { return window->grid(); }
+    EditPanel* panel() const { return window->findChild<EditPanel*>("NxHp_edit"); }
+    QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(name); }
+    QPoint cell(int shownRow) const
+    {
+        return grid()->visualRect(grid()->model()->index(shownRow, ServiceList::ColName)).center();
+    }
+    void click(int shownRow, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, cell(shownRow));
+    }
+    // A key to the widget with the focus, as the keyboard sends it.
+    static void press(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key), modifiers);
+    }
+    int shownRowNamed(const QString& name) const
+    {
+        for (int r = 0; r < grid()->model()->rowCount(); ++r)
+            if (grid()->model()->index(r, ServiceList::ColName).data().toString() == name) return r;
+        return -1;
+    }
+};
+
+} // namespace
+
+class EditingInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Sort, then cancel the edit of a nameless row (which deletes it), then take both back:
+    // each undo restores the list as it stood before that change.
+    void cancellingTheEditOfANamelessRowAfterASortUndoesInOrder()
+    {
+        Window w(QStringList{"b", "c", "", "a"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.click(0);
+        w.press(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(w.names(), (QStringList{"", "a", "b", "c"}));
+
+        w.click(w.shownRowNamed(""));
+        w.press(Qt::Key_F2);
+        QVERIFY(w.panel()->isVisible());
+        w.press(Qt::Key_Escape);
+        QVERIFY(!w.panel()->isVisible());
+        QCOMPARE(w.names(), (QStringList{"a", "b", "c"}));
+        QVERIFY(w.prompts.boxes.isEmpty());
+
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"", "a", "b", "c"}));
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"b", "c", "", "a"}));
+        w.press(Qt::Key_Y, Qt::ControlModifier);
+        w.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"a", "b", "c"}));
+    }
+
+    // The check of the streams ends while a service is being added or edited: its offer to
+    // delete the dead streams waits for the panel to close, and the panel's Save lands on the
+    // service it was opened for.
+    void aCheckEndingDuringAnEditWaitsForThePanel_data()
+    {
+        QTest::addColumn<int>("openKey");
+        QTest::addColumn<QStringList>("whileOpen");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("add") << int(Qt::Key_Insert) << QStringList{"First", "", "Gone"}
+                             << QStringList{"First", "Fake Channel #2"};
+        QTest::newRow("edit") << int(Qt::Key_F2) << QStringList{"First", "Gone"} << QStringList{"Renamed"};
+    }
+    void aCheckEndingDuringAnEditWaitsForThePanel()
+    {
+        QFETCH(int, openKey);
+        QFETCH(QStringList, whileOpen);
+        QFETCH(QStringList, after);
+        LoopbackHttpServer server;
+        Window w(std::vector<Service>{{"First", server.url("/live/1"), {}, false},
+                                      {"Gone", server.url("/status/404"), {}, false}});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        auto* check = w.window->findChild<CheckCommand*>();
+        QSignalSpy finished(check, &CheckCommand::finished);
+        w.click(0);
+        w.press(Qt::Key_K, Qt::ControlModifier);
+        // The progress box takes the focus; the user comes back to the list.
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.grid()->setFocus();
+        w.press(openKey);
+        QVERIFY(w.panel()->isVisible());
+        if (openKey == Qt::Key_F2) {
+            w.press(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "Renamed");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), kCheckBoundMs);
+        QTest::qWait(300); // time for an offer that should not come yet
+        QVERIFY(w.prompts.boxes.isEmpty());
+        QCOMPARE(w.names(), whileOpen);
+
+        w.prompts.confirmAnswers = {true};
+        w.press(Qt::Key_Return);
+        QVERIFY(!w.panel()->isVisible());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(w.prompts.kinds(), QStringList{"confirm"});
+        QCOMPARE(w.names(), after);
+    }
+
+    // Each command through its key or button, with and without the filter, then undone and
+    // redone: the whole list is checked after each. Under the filter "a" the shown rows are
+    // list rows 1, 3 and 5; rows 0 and 4 are hidden duplicates.
+    void commandsUnderTheFilterUndoAndRedo_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("shownRow"); // clicked before the command
+        QTest::addColumn<std::function<void(Window&)>>("command");
+        QTest::addColumn<QStringList>("after");
+        const auto keys = [](int key, Qt::KeyboardModifiers modifiers = {}, bool confirmed = false) {
+            return std::function<void(Window&)>([=](Window& w) {
+                if (confirmed) w.prompts.confirmAnswers = {true};
+                w.press(key, modifiers);
+            });
+        };
+        const auto ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        const auto button = [](const char* name) {
+            return std::function<void(Window&)>([=](Window& w) {
+                QTest::mouseClick(w.window->toolbar()->widgetForAction(w.window->action(name)),
+                                  Qt::LeftButton);
+            });
+        };
+        const auto panel = [](int key, const char* typed) {
+            return std::function<void(Window&)>([=](Window& w) {
+                w.press(key);
+                if (*typed) {
+                    w.press(Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(QApplication::focusWidget(), typed);
+                }
+                w.press(Qt::Key_Return);
+            });
+        };
+        struct Case
+        {
+            const char* name;
+            int row;
+            std::function<void(Window&)> command;
+            QStringList filtered, whole;
+        };
+        const Case cases[] = {
+            {"sort A-Z",
+             0,
+             keys(Qt::Key_A, ctrlAlt),
+             {"c", "a1", "b", "a1", "c", "a2"},
+             {"a1", "a1", "a2", "b", "c", "c"}},
+            {"sort Z-A",
+             0,
+             keys(Qt::Key_Z, ctrlAlt),
+             {"c", "a2", "b", "a1", "c", "a1"},
+             {"c", "c", "b", "a2", "a1", "a1"}},
+            {"delete duplicates",
+             0,
+             keys(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier, true),
+             {"c", "a2", "b", "a1", "c"},
+             {"c", "a2", "b", "a1"}},
+            {"move down",
+             0,
+             keys(Qt::Key_Down, Qt::ControlModifier),
+             {"c", "a1", "b", "a2", "c", "a1"},
+             {"a2", "c", "b", "a1", "c", "a1"}},
+            {"move up",
+             1,
+             keys(Qt::Key_Up, Qt::ControlModifier),
+             {"c", "a1", "b", "a2", "c", "a1"},
+             {"a2", "c", "b", "a1", "c", "a1"}},
+            {"delete",
+             1,
+             keys(Qt::Key_Delete, {}, true),
+             {"c", "a2", "b", "c", "a1"},
+             {"c", "b", "a1", "c", "a1"}},
+            {"upper case",
+             0,
+             button("btnuppercase"),
+             {"c", "A2", "b", "a1", "c", "a1"},
+             {"C", "a2", "b", "a1", "c", "a1"}},
+            {"add",
+             1,
+             panel(Qt::Key_Insert, ""),
+             {"c", "a2", "b", "a1", "Fake Channel #5", "c", "a1"},
+             {"c", "a2", "Fake Channel #3", "b", "a1", "c", "a1"}},
+            {"edit",
+             2,
+             panel(Qt::Key_F2, "z"),
+             {"c", "a2", "b", "a1", "c", "z"},
+             {"c", "a2", "z", "a1", "c", "a1"}},
+        };
+        for (const Case& c : cases) {
+            QTest::addRow("%s, filtered", c.name) << "a" << c.row << c.command << c.filtered;
+            QTest::addRow("%s, whole list", c.name) << "" << c.row << c.command << c.whole;
+        }
+    }
+    void commandsUnderTheFilterUndoAndRedo()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, shownRow);
+        QFETCH(std::function<void(Window&)>, command);
+        QFETCH(QStringList, after);
+        const QStringList before{"c", "a2", "b", "a1", "c", "a1"};
+        Window w(before);
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        if (!filter.isEmpty()) {
+            w.click(0);
+            w.press(Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), filter);
+            QCOMPARE(w.grid()->model()->rowCount(), 3);
+        }
+        w.click(shownRow);
+        command(w);
+        QCOMPARE(w.names(), after);
+        QCOMPARE(w.window->history().stack().count(), 1);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), before);
+        w.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.names(), after);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), before);
+    }
+
+    void ctrlClickTogglesAndShiftClickExtends_data()
+    {
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<std::vector<int>>("selected"); // list rows
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("ctrl adds") << Clicks{{1, 0}, {3, ctrl}} << "" << std::vector<int>{1, 3};
+        QTest::newRow("ctrl adds a third")
+            << Clicks{{0, 0}, {2, ctrl}, {4, ctrl}} << "" << std::vector<int>{0, 2, 4};
+        QTest::newRow("ctrl takes one out")
+            << Clicks{{0, 0}, {2, ctrl}, {0, ctrl}} << "" << std::vector<int>{2};
+        QTest::newRow("shift extends") << Clicks{{1, 0}, {3, shift}} << "" << std::vector<int>{1, 2, 3};
+        QTest::newRow("shift upwards") << Clicks{{4, 0}, {2, shift}} << "" << std::vector<int>{2, 3, 4};
+        QTest::newRow("plain click selects one")
+            << Clicks{{1, 0}, {3, ctrl}, {2, 0}} << "" << std::vector<int>{2};
+        // Shown rows 0..2 are list rows 0, 2, 4.
+        QTest::newRow("filtered ctrl") << Clicks{{0, 0}, {2, ctrl}} << "x" << std::vector<int>{0, 4};
+        QTest::newRow("filtered shift") << Clicks{{0, 0}, {1, shift}} << "x" << std::vector<int>{0, 2};
+    }
+    void ctrlClickTogglesAndShiftClickExtends()
+    {
+        QFETCH(Clicks, clicks);
+        QFETCH(QString, filter);
+        QFETCH(std::vector<int>, selected);
+        Window w(QStringList{"x0", "a1", "x2", "a3", "x4"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.window->filter().setText(filter);
+        for (const auto& [row, modifiers] : clicks)
+            w.click(row, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.window->selectedRows(), selected);
+        QVERIFY(std::binary_search(selected.begin(), selected.end(), w.window->actedRow()));
+    }
+
+    // Enter and Esc, in each place the focus can be.
+    void enterAndEscapeWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("place"); // the edit panel's tab stop, or the filter, or the grid
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("shown");
+        const QStringList edited{"z", "b", "c"}, kept{"a", "b", "c"};
+        const QString loose = "All changes will be loose, proceed anyway ? ";
+        QTest::newRow("name field, Enter saves")
+            << "NxEd_IPTV_name" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
+        QTest::newRow("adult box, Enter saves")
+            << "NxCb_IPTV_ap" << int(Qt::Key_Enter) << false << edited << QStringList{} << 3;
+        QTest::newRow("Save, Enter saves")
+            << "NxBu_IPTV_save" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
+        QTest::newRow("Cancel, Enter cancels")
+            << "NxBu_IPTV_cancel" << int(Qt::Key_Return) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("name field, Esc cancels")
+            << "NxEd_IPTV_name" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("Save, Esc cancels")
+            << "NxBu_IPTV_save" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("filter, Enter keeps the filter")
+            << "filter" << int(Qt::Key_Return) << false << kept << QStringList{} << 1;
+        QTest::newRow("filter, Esc clears it")
+            << "filter" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
+        QTest::newRow("grid, Esc clears the filter")
+            << "grid" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
+        QTest::newRow("grid, Enter edits")
+            << "grid" << int(Qt::Key_Return) << true << kept << QStringList{} << 1;
+    }
+    void enterAndEscapeWhereverTheFocusIs()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, key);
+        QFETCH(bool, panelOpen);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, shown);
+        Window w(QStringList{"a", "b", "c"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.click(0);
+        if (place == "filter" || place == "grid") {
+            w.press(Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClicks(w.window->filterBar()->edit(), "b");
+            QCOMPARE(w.grid()->model()->rowCount(), 1);
+            if (place == "grid") w.click(0);
+        } else {
+            w.press(Qt::Key_F2);
+            w.press(Qt::Key_A, Qt::ControlModifier);
+            w.press(Qt::Key_Z);
+            // Tab to the place, as the keyboard does.
+            for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != place; ++i)
+                w.press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), place);
+        }
+        w.press(key);
+        QCOMPARE(w.panel()->isVisible(), panelOpen);
+        QCOMPARE(w.names(), names);
+        QCOMPARE(w.prompts.texts(), boxes);
+        QCOMPARE(w.grid()->model()->rowCount(), shown);
+    }
+
+    // A real drag of the selected rows, with the mouse, moves them as one step.
+    void draggingSelectedRowsMovesThem()
+    {
+        Window w(QStringList{"a", "b", "c", "d", "e"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(w.grid()->model()->supportedDragActions() & Qt::MoveAction);
+        w.click(0);
+        w.click(1, Qt::ShiftModifier);
+        QWidget* viewport = w.grid()->viewport();
+        const QPoint from = w.cell(1), to = w.cell(4) + QPoint(0, w.grid()->rowHeight(4) / 2 - 1);
+        // The drag runs a loop of its own: the moves and the release come from inside it.
+        QTimer::singleShot(200, viewport, [&] {
+            for (int i = 1; i <= 10; ++i)
+                QTest::mouseMove(viewport, from + (to - from) * i / 10, 20);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to, 20);
+        });
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(viewport, from + QPoint(0, i * 3), 20);
+        QTRY_COMPARE(w.names(), (QStringList{"c", "d", "e", "a", "b"}));
+        QTest::qWait(100); // the release that ends a drag comes after the drop
+        QCOMPARE(w.window->selectedRows(), (std::vector<int>{3, 4}));
+        QCOMPARE(w.window->history().stack().count(), 1);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"a", "b", "c", "d", "e"}));
+    }
+};
+
+QTEST_MAIN(EditingInputTest)
+#include "EditingInputTest.moc"
