@@ -1,5 +1,6 @@
 #include "ListCommands.h"
 
+#include "BackgroundQuery.h"
 #include "FilterBar.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QTableView>
 #include <QToolBar>
+#include <memory>
 
 ListCommands::ListCommands(TForm_Main& window) : QObject(&window), m_window(window)
 {
@@ -97,44 +99,63 @@ void ListCommands::sort(bool descending)
 {
     const ServiceList& list = m_window.services();
     if (!browsing() || list.RowCount() < 2) return;
-    std::vector<int> order = nameSortOrder(list, descending);
-    // The selected services stay selected where the sort puts them.
-    std::vector<int> place(order.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        place[size_t(order[i])] = int(i);
-    std::vector<int> selected;
-    for (int row : m_window.selectedRows())
-        selected.push_back(place[size_t(row)]);
-    std::sort(selected.begin(), selected.end());
-    ListHistory& history = m_window.history();
-    history.push(new OrderStep(history, descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
-                               std::move(order), std::move(selected)));
+    auto order = std::make_shared<std::vector<int>>();
+    BackgroundQuery::run(
+        &m_window, QStringLiteral("Sorting by name"),
+        [&list, descending, order](const std::atomic<bool>& cancelled) {
+            *order = nameSortOrder(list, descending, nullptr, &cancelled);
+        },
+        [this, descending, order] {
+            // The selected services stay selected where the sort puts them.
+            std::vector<int> place(order->size());
+            for (size_t i = 0; i < order->size(); ++i)
+                place[size_t((*order)[i])] = int(i);
+            std::vector<int> selected;
+            for (int row : m_window.selectedRows())
+                selected.push_back(place[size_t(row)]);
+            std::sort(selected.begin(), selected.end());
+            ListHistory& history = m_window.history();
+            history.push(new OrderStep(history,
+                                       descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
+                                       std::move(*order), std::move(selected)));
+        });
+}
+
+void ListCommands::withDuplicates(std::function<void(std::vector<int> rows)> take)
+{
+    if (!browsing()) return;
+    auto rows = std::make_shared<std::vector<int>>();
+    const ServiceList& list = m_window.services();
+    BackgroundQuery::run(
+        &m_window, QStringLiteral("Looking for duplicates"),
+        [&list, rows](const std::atomic<bool>& cancelled) {
+            *rows = duplicateRows(list, DuplicateKey::Both, nullptr, &cancelled);
+        },
+        [this, rows, take] {
+            if (rows->empty())
+                m_window.prompts().information(QStringLiteral("No duplicate services found"));
+            else
+                take(std::move(*rows));
+        });
 }
 
 void ListCommands::findDuplicates()
 {
-    if (!browsing()) return;
-    const std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
-    if (rows.empty()) {
-        m_window.prompts().information(QStringLiteral("No duplicate services found"));
-        return;
-    }
-    m_window.selectRows(rows);
-    m_window.prompts().information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+    withDuplicates([this](std::vector<int> rows) {
+        m_window.selectRows(rows);
+        m_window.prompts().information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+    });
 }
 
 void ListCommands::deleteDuplicates()
 {
-    if (!browsing()) return;
-    std::vector<int> rows = duplicateRows(m_window.services(), DuplicateKey::Both);
-    if (rows.empty()) {
-        m_window.prompts().information(QStringLiteral("No duplicate services found"));
-        return;
-    }
-    if (!m_window.prompts().confirm(QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
-        return;
-    ListHistory& history = m_window.history();
-    history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+    withDuplicates([this](std::vector<int> rows) {
+        if (!m_window.prompts().confirm(
+                QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
+            return;
+        ListHistory& history = m_window.history();
+        history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+    });
 }
 
 void ListCommands::openFilter()
