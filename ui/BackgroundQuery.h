@@ -21,7 +21,7 @@ class BackgroundQuery : public QObject
 public:
     using Work = std::function<void(const std::atomic<bool>& cancelled)>;
 
-    static constexpr int waitMs = 100;
+    static constexpr int waitMs = 50; // leaves room for the box and a repaint within 100 ms
 
     // Runs work, then take on the window's thread once work has returned uncancelled.
     static void run(QWidget* window, const QString& label, Work work, std::function<void()> take);
