@@ -267,12 +267,16 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
         const ServiceTexts s = list.texts(r);
         return fieldContains(s.name) || fieldContains(s.url);
     };
-    std::vector<int> rows;
-    if (within) {
-        std::copy_if(within->begin(), within->end(), std::back_inserter(rows), matches);
-        return rows;
-    }
-    for (int r = 0; r < list.RowCount(); ++r)
-        if (matches(r)) rows.push_back(r);
-    return rows;
+    const ConsideredRows rows(list, within);
+    const size_t parts = partsFor(rows.size());
+    std::vector<std::vector<int>> found(parts);
+    runParts(parts, [&](size_t part) {
+        const auto [first, last] = partRange(rows.size(), part, parts);
+        for (size_t i = first; i < last; ++i)
+            if (matches(rows[i])) found[part].push_back(rows[i]);
+    });
+    std::vector<int> result = std::move(found[0]);
+    for (size_t part = 1; part < parts; ++part)
+        result.insert(result.end(), found[part].begin(), found[part].end());
+    return result;
 }
