@@ -1,12 +1,15 @@
 // The main window over a large playlist, driven as a user would, under the offscreen
-// platform: Open (the dialog's OK to the report, and to the grid painted), scrolling to the
-// end, Search for the last name and Delete of the row it found. Prints each time and the
-// program's resident memory against the file's size.
+// platform: Open (the dialog's OK to the report, and to the grid painted), then every
+// editing command from its key press (or toolbar click) to the grid repainted. Prints each
+// time, the median of its runs, and the program's resident memory against the file's size.
 //
-//   bench_window PLAYLIST.m3u
+//   bench_window PLAYLIST.m3u [RUNS]
 #include "EditorCommands.h"
 #include "FileCommands.h"
+#include "FilterBar.h"
 #include "Global.h"
+#include "ListHistory.h"
+#include "PlaylistGenerator.h"
 #include "RecordingPrompts.h"
 #include "ScriptedFileChooser.h"
 #include "ServiceList.h"
@@ -18,8 +21,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressDialog>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -58,6 +68,34 @@ template <typename Step> double paintedAfter(QTableView& grid, Step step)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// When a step left a query running behind its progress box: the time until the box has gone
+// and the grid shows the answer, from the same start.
+double doneAfter(QWidget& window, QTableView& grid, double windowBack)
+{
+    QElapsedTimer t;
+    t.start();
+    if (!window.findChild<QProgressDialog*>(QStringLiteral("queryProgress"))) return windowBack;
+    while (window.findChild<QProgressDialog*>(QStringLiteral("queryProgress")))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    grid.viewport()->repaint();
+    return windowBack + double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// One command as the user gives it, and what puts the window back as it was afterwards
+// (not timed).
+struct Command
+{
+    const char* name;
+    std::function<void()> input;
+    std::function<void()> restore;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,10 +103,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PLAYLIST.m3u\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PLAYLIST.m3u [RUNS]\n", argv[0]);
         return 2;
     }
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     TestEnvironment env;
     Global global;
     TimedPrompts prompts;
@@ -76,6 +115,8 @@ int main(int argc, char** argv)
     TForm_Main window(global, prompts, {});
     window.commands().files().setFileChooser(chooser);
     window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
     QTableView& grid = *window.grid();
     ServiceList& list = window.services();
     QCoreApplication::processEvents();
@@ -87,23 +128,123 @@ int main(int argc, char** argv)
     const double report = double(prompts.reportedAt);
     const double resident = statusMiB("VmRSS:");
     const double peak = statusMiB("VmHWM:");
-
     const int services = list.RowCount();
-    const QString last = list.cellText(ServiceList::ColName, list.RowCount() - 1);
-    const double scroll = paintedAfter(grid, [&] { grid.scrollToBottom(); });
-    grid.scrollToTop();
-    prompts.inputAnswers << last;
-    const double search = paintedAfter(grid, [&] { window.action(QStringLiteral("btnsearch"))->trigger(); });
-    const int found = list.SelectedRow();
-    prompts.confirmAnswers << true;
-    const double del = paintedAfter(grid, [&] { window.action(QStringLiteral("btndel"))->trigger(); });
-
     const double file = double(QFileInfo(path).size()) / (1024 * 1024);
     std::printf("services %d, file %.0f MiB\n", services, file);
     std::printf("open: report after %.0f ms, grid painted after %.0f ms\n", report, open);
     std::printf("resident after open %.0f MiB (%.2f of the file; %.0f MiB before), peak %.0f MiB\n", resident,
                 resident / file, before, peak);
-    std::printf("scroll to the end %.1f ms; search for the last name %.1f ms (row %d); delete %.1f ms\n",
-                scroll, search, found, del);
-    return found == services - 1 && list.RowCount() == services - 1 ? 0 : 1;
+
+    // Ten services of another playlist for Sync.
+    QTemporaryDir dir;
+    const QString ten = dir.filePath(QStringLiteral("ten.m3u"));
+    {
+        QFile out(ten);
+        if (!out.open(QIODevice::WriteOnly)) return 2;
+        out.write(PlaylistGenerator::m3u(10, services - 5));
+    }
+
+    const auto key = [&grid](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [&grid, k, m] { QTest::keyClick(&grid, Qt::Key(k), m); };
+    };
+    const auto click = [&window](const char* button) {
+        return [&window, button] {
+            QWidget* w = window.toolbar()->widgetForAction(window.action(QLatin1String(button)));
+            QTest::mouseClick(w, Qt::LeftButton);
+        };
+    };
+    const auto undo = [&window] { window.history().undo(); };
+    const auto select = [&window](int row) { window.selectRows({row}); };
+    const int middle = services / 2;
+    const QString last = list.cellText(ServiceList::ColName, services - 1);
+    QLineEdit* filterEdit = window.filterBar()->edit();
+    // Enter where the edit panel puts the focus.
+    const auto enterInPanel = [&window] {
+        QTest::keyClick(window.findChild<QWidget*>(QStringLiteral("NxEd_IPTV_name")), Qt::Key_Return);
+    };
+
+    const Command commands[] = {
+        {"scroll to the end (Ctrl+End)", key(Qt::Key_End, Qt::ControlModifier), [&] { select(middle); }},
+        {"Search for the last name (Ctrl+F)",
+         [&] {
+             prompts.inputAnswers << last;
+             key(Qt::Key_F, Qt::ControlModifier)();
+         },
+         [&] { select(middle); }},
+        {"Add (Ins)", key(Qt::Key_Insert), {}},
+        {"its Save (Enter)", enterInPanel, undo},
+        {"Edit (F2)", key(Qt::Key_F2), {}},
+        {"its Save (Enter) ", enterInPanel, {}},
+        {"Delete (Del, Yes)",
+         [&] {
+             prompts.confirmAnswers << true;
+             key(Qt::Key_Delete)();
+         },
+         {}},
+        {"Undo (Ctrl+Z)", key(Qt::Key_Z, Qt::ControlModifier), {}},
+        {"Redo (Ctrl+Y)", key(Qt::Key_Y, Qt::ControlModifier),
+         [&] {
+             undo();
+             undo();
+             select(middle);
+         }},
+        {"Move Row Down (Ctrl+Down)", key(Qt::Key_Down, Qt::ControlModifier), {}},
+        {"Move Row Up (Ctrl+Up)", key(Qt::Key_Up, Qt::ControlModifier),
+         [&] {
+             undo();
+             undo();
+             select(middle);
+         }},
+        {"Capitalize (toolbar)", click("btncapitalize"), {}},
+        {"Upper Case (toolbar)", click("btnuppercase"), {}},
+        {"Lower Case (toolbar)", click("btnlowercase"),
+         [&] {
+             while (window.history().stack().canUndo())
+                 undo();
+             select(middle);
+         }},
+        {"Filter: Ctrl+L", key(Qt::Key_L, Qt::ControlModifier), {}},
+        {"Filter: one keystroke (\"7\")", [&] { QTest::keyClick(filterEdit, Qt::Key_7); }, {}},
+        {"Filter: Esc", [&] { QTest::keyClick(filterEdit, Qt::Key_Escape); }, [&] { select(middle); }},
+        {"Sort A-Z (Ctrl+Alt+A)", key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier), {}},
+        {"its Undo (Ctrl+Z) ", key(Qt::Key_Z, Qt::ControlModifier), {}},
+        {"Sort Z-A (Ctrl+Alt+Z)", key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier), undo},
+        {"Find duplicates (Ctrl+D)", key(Qt::Key_D, Qt::ControlModifier), [&] { select(middle); }},
+        {"Delete duplicates (Ctrl+Shift+D)", key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier), {}},
+        {"Sync of 10 services (Ctrl+Shift+O)",
+         [&] {
+             chooser.pick(ten, 2);
+             prompts.confirmAnswers = {true}; // "go on" when a change is unsaved
+             key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier)();
+         },
+         [&] { prompts.confirmAnswers.clear(); }},
+        {"its Undo (Ctrl+Z)  ", key(Qt::Key_Z, Qt::ControlModifier), [&] { select(middle); }},
+    };
+
+    select(middle);
+    std::vector<std::vector<double>> back(std::size(commands)), done(std::size(commands));
+    for (int run = 0; run < runs; ++run) {
+        for (size_t c = 0; c < std::size(commands); ++c) {
+            back[c].push_back(paintedAfter(grid, commands[c].input));
+            done[c].push_back(doneAfter(window, grid, back[c].back()));
+            if (commands[c].restore) commands[c].restore();
+            QCoreApplication::processEvents();
+            // The offscreen platform gives no window the activation back when a box closes,
+            // as a window manager would: without it the window's shortcuts stay silent.
+            if (!window.isActiveWindow()) {
+                window.activateWindow();
+                if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
+            }
+        }
+    }
+    std::printf("\nkey press to the window back (input served, grid repainted) and to the command done "
+                "(its answer painted), median of %d runs, ms:\n",
+                runs);
+    for (size_t c = 0; c < std::size(commands); ++c)
+        std::printf("  %-36s %8.1f %8.1f   (back %.1f .. %.1f)\n", commands[c].name, median(back[c]),
+                    median(done[c]), *std::min_element(back[c].begin(), back[c].end()),
+                    *std::max_element(back[c].begin(), back[c].end()));
+    const bool whole = list.RowCount() == services;
+    if (!whole) std::fprintf(stderr, "the list has %d services, not %d\n", list.RowCount(), services);
+    return whole ? 0 : 1;
 }

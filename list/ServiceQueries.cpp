@@ -22,6 +22,12 @@ bool isQtSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Whether the query is to end; looked at every few thousand rows of its loops.
+bool isCancelled(const std::atomic<bool>* cancelled, size_t step = 0)
+{
+    return cancelled && step % 4096 == 0 && cancelled->load(std::memory_order_relaxed);
+}
+
 // The rows a query considers: those of within, or every row of the list.
 class ConsideredRows
 {
@@ -154,7 +160,8 @@ void markRepeatedKeys(std::vector<BigArray<HashedRow>>& parts, KeyOf keyOf, std:
 
 } // namespace
 
-std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const std::vector<int>* within)
+std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const std::vector<int>* within,
+                               const std::atomic<bool>* cancelled)
 {
     const ConsideredRows rows(list, within);
     BigArray<SortEntry> entries(rows.size());
@@ -172,6 +179,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
         BigArray<uint32_t> ends;
         ends.reserve(last - first);
         for (size_t i = first; i < last; ++i) {
+            if (isCancelled(cancelled, i)) return;
             collator.appendKey(list.texts(rows[i]).name, block);
             ends.push_back(uint32_t(block.size()));
         }
@@ -189,6 +197,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
         }
         std::sort(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), before);
     });
+    if (isCancelled(cancelled)) return {};
     for (size_t part = 1; part < parts; ++part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
         std::inplace_merge(entries.begin(), entries.begin() + qsizetype(first),
@@ -201,7 +210,8 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
     return order;
 }
 
-std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const std::vector<int>* within)
+std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const std::vector<int>* within,
+                               const std::atomic<bool>* cancelled)
 {
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
     const ConsideredRows rows(list, within);
@@ -216,6 +226,7 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
         partUrls.reserve(byUrl ? last - first : 0);
         // An empty name or URL matches nothing.
         for (size_t i = first; i < last; ++i) {
+            if (isCancelled(cancelled, i)) return;
             const int row = rows[i];
             const ServiceTexts s = list.texts(row);
             if (byName) {
@@ -225,6 +236,7 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
             if (byUrl && !s.url.isEmpty()) partUrls.push_back({qHash(s.url), row});
         }
     });
+    if (isCancelled(cancelled)) return {};
     std::vector<bool> repeated(size_t(list.RowCount()), false);
     if (byName) {
         NameKey a, b;
@@ -255,12 +267,16 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
         const ServiceTexts s = list.texts(r);
         return fieldContains(s.name) || fieldContains(s.url);
     };
-    std::vector<int> rows;
-    if (within) {
-        std::copy_if(within->begin(), within->end(), std::back_inserter(rows), matches);
-        return rows;
-    }
-    for (int r = 0; r < list.RowCount(); ++r)
-        if (matches(r)) rows.push_back(r);
-    return rows;
+    const ConsideredRows rows(list, within);
+    const size_t parts = partsFor(rows.size());
+    std::vector<std::vector<int>> found(parts);
+    runParts(parts, [&](size_t part) {
+        const auto [first, last] = partRange(rows.size(), part, parts);
+        for (size_t i = first; i < last; ++i)
+            if (matches(rows[i])) found[part].push_back(rows[i]);
+    });
+    std::vector<int> result = std::move(found[0]);
+    for (size_t part = 1; part < parts; ++part)
+        result.insert(result.end(), found[part].begin(), found[part].end());
+    return result;
 }

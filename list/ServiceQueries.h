@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <vector>
 
 class ServiceList;
@@ -11,15 +12,19 @@ enum class DuplicateKey { Name, Url, Both };
 // The order that sorts the list by name: row i of the sorted list is row order[i]. Names
 // compare as the user's locale sorts them, any case, with digit runs compared as numbers
 // ("Ch 2" before "Ch 10"); equal names keep their order. With within (list rows, ascending),
-// only those rows are sorted: order holds them, in the order their names give.
+// only those rows are sorted: order holds them, in the order their names give. Once cancelled
+// is set, the sort ends early with nothing to use.
 std::vector<int> nameSortOrder(const ServiceList& list, bool descending,
-                               const std::vector<int>* within = nullptr);
+                               const std::vector<int>* within = nullptr,
+                               const std::atomic<bool>* cancelled = nullptr);
 
 // The rows, ascending, whose name (trimmed, any case) or stream URL equals an earlier row's.
 // An empty name or URL matches nothing. With within (list rows, ascending), only those rows
-// are compared, with each other.
+// are compared, with each other. Once cancelled is set, the search ends early with nothing to
+// use.
 std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key,
-                               const std::vector<int>* within = nullptr);
+                               const std::vector<int>* within = nullptr,
+                               const std::atomic<bool>* cancelled = nullptr);
 
 // The rows, ascending, whose name or stream URL contains text, any case. Only the rows of
 // within are tested when it is given: typing one more letter narrows the last answer.

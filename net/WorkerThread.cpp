@@ -1,5 +1,6 @@
 #include "WorkerThread.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 WorkerThread::WorkerThread(std::function<void()> work) : m_thread(QThread::create(std::move(work))) {}
@@ -24,4 +25,9 @@ bool WorkerThread::isRunning() const
 void WorkerThread::wait()
 {
     m_thread->wait();
+}
+
+bool WorkerThread::wait(int ms)
+{
+    return m_thread->wait(QDeadlineTimer(ms));
 }

@@ -22,6 +22,8 @@ public:
     void start(QObject* context, std::function<void()> done);
     bool isRunning() const;
     void wait();
+    // Waits at most ms; true when the work has returned.
+    bool wait(int ms);
 
 private:
     std::unique_ptr<QThread> m_thread;

@@ -1,5 +1,6 @@
 #include "ListCommands.h"
 
+#include "BackgroundQuery.h"
 #include "FilterBar.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QTableView>
 #include <QToolBar>
+#include <memory>
 #include <numeric>
 
 ListCommands::ListCommands(TForm_Main& window) : QObject(&window), m_window(window)
@@ -107,57 +109,78 @@ void ListCommands::sortDescending()
 void ListCommands::sort(bool descending)
 {
     const ServiceList& list = m_window.services();
-    if (!browsing()) return;
+    if (!browsing() || list.RowCount() < 2) return;
     // Under the filter the shown rows are sorted among the places they hold.
     const std::vector<int>* shown = m_window.filter().shownRows();
-    const std::vector<int> sorted = nameSortOrder(list, descending, shown);
-    if (sorted.size() < 2) return;
-    std::vector<int> order = sorted;
-    if (shown) {
-        order.resize(size_t(list.RowCount()));
-        std::iota(order.begin(), order.end(), 0);
-        for (size_t i = 0; i < sorted.size(); ++i)
-            order[size_t((*shown)[i])] = sorted[i];
-    }
-    // The selected services stay selected where the sort puts them.
-    std::vector<int> place(order.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        place[size_t(order[i])] = int(i);
-    std::vector<int> selected;
-    for (int row : m_window.selectedRows())
-        selected.push_back(place[size_t(row)]);
-    std::sort(selected.begin(), selected.end());
-    ListHistory& history = m_window.history();
-    history.push(new OrderStep(history, descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
-                               std::move(order), std::move(selected), OrderStep::Kind::Sort));
+    auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
+    auto sorted = std::make_shared<std::vector<int>>();
+    BackgroundQuery::run(
+        &m_window, QStringLiteral("Sorting by name"),
+        [&list, descending, within, sorted](const std::atomic<bool>& cancelled) {
+            *sorted = nameSortOrder(list, descending, within.get(), &cancelled);
+        },
+        [this, descending, within, sorted] {
+            if (sorted->size() < 2) return;
+            std::vector<int> order = std::move(*sorted);
+            if (within) {
+                std::vector<int> all(size_t(m_window.services().RowCount()));
+                std::iota(all.begin(), all.end(), 0);
+                for (size_t i = 0; i < order.size(); ++i)
+                    all[size_t((*within)[i])] = order[i];
+                order = std::move(all);
+            }
+            // The selected services stay selected where the sort puts them.
+            std::vector<int> place(order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                place[size_t(order[i])] = int(i);
+            std::vector<int> selected;
+            for (int row : m_window.selectedRows())
+                selected.push_back(place[size_t(row)]);
+            std::sort(selected.begin(), selected.end());
+            ListHistory& history = m_window.history();
+            history.push(new OrderStep(history,
+                                       descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
+                                       std::move(order), std::move(selected), OrderStep::Kind::Sort));
+        });
+}
+
+void ListCommands::withDuplicates(std::function<void(std::vector<int> rows)> take)
+{
+    if (!browsing()) return;
+    const std::vector<int>* shown = m_window.filter().shownRows();
+    auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
+    auto rows = std::make_shared<std::vector<int>>();
+    const ServiceList& list = m_window.services();
+    BackgroundQuery::run(
+        &m_window, QStringLiteral("Looking for duplicates"),
+        [&list, within, rows](const std::atomic<bool>& cancelled) {
+            *rows = duplicateRows(list, DuplicateKey::Both, within.get(), &cancelled);
+        },
+        [this, rows, take] {
+            if (rows->empty())
+                m_window.prompts().information(QStringLiteral("No duplicate services found"));
+            else
+                take(std::move(*rows));
+        });
 }
 
 void ListCommands::findDuplicates()
 {
-    if (!browsing()) return;
-    const std::vector<int> rows =
-        duplicateRows(m_window.services(), DuplicateKey::Both, m_window.filter().shownRows());
-    if (rows.empty()) {
-        m_window.prompts().information(QStringLiteral("No duplicate services found"));
-        return;
-    }
-    m_window.selectRows(rows);
-    m_window.prompts().information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+    withDuplicates([this](std::vector<int> rows) {
+        m_window.selectRows(rows);
+        m_window.prompts().information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+    });
 }
 
 void ListCommands::deleteDuplicates()
 {
-    if (!browsing()) return;
-    std::vector<int> rows =
-        duplicateRows(m_window.services(), DuplicateKey::Both, m_window.filter().shownRows());
-    if (rows.empty()) {
-        m_window.prompts().information(QStringLiteral("No duplicate services found"));
-        return;
-    }
-    if (!m_window.prompts().confirm(QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
-        return;
-    ListHistory& history = m_window.history();
-    history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+    withDuplicates([this](std::vector<int> rows) {
+        if (!m_window.prompts().confirm(
+                QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
+            return;
+        ListHistory& history = m_window.history();
+        history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+    });
 }
 
 void ListCommands::openFilter()

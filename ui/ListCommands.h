@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 class QAction;
 class TForm_Main;
@@ -36,6 +38,9 @@ private:
                        void (ListCommands::*run)());
     bool browsing() const;
     void sort(bool descending);
+    // Looks for duplicates of the whole list, off the window's thread when it takes long, and
+    // hands them to take; none found is said in a box.
+    void withDuplicates(std::function<void(std::vector<int> rows)> take);
     void updateHistoryActions();
 
     TForm_Main& m_window;

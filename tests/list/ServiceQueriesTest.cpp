@@ -265,6 +265,32 @@ TEST(RowsContaining, NameOrUrlAnyCaseAndNarrowing)
     EXPECT_TRUE(rowsContaining(list, "nothing").empty());
 }
 
+// Enough rows to be searched in parts on several cores: the rows found come back in order.
+TEST(RowsContaining, ALargeListFindsWhatOnePassFinds)
+{
+    ServiceList list;
+    list.beginBulk();
+    for (int i = 0; i < 120'000; ++i)
+        list.appendService(
+            Service{i % 9 ? QStringLiteral("News %1").arg(i) : QStringLiteral("Télé %1").arg(i),
+                    QStringLiteral("http://s/%1").arg(i * 7),
+                    {},
+                    false});
+    list.endBulk();
+    std::vector<int> expected, everyOther;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        const Service s = list.at(r);
+        if (s.name.contains(QStringLiteral("7"), Qt::CaseInsensitive) || s.url.contains(QStringLiteral("7")))
+            expected.push_back(r);
+        if (r % 2 == 0) everyOther.push_back(r);
+    }
+    EXPECT_EQ(rowsContaining(list, QStringLiteral("7")), expected);
+    std::vector<int> expectedWithin;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(expectedWithin),
+                 [](int r) { return r % 2 == 0; });
+    EXPECT_EQ(rowsContaining(list, QStringLiteral("7"), &everyOther), expectedWithin);
+}
+
 TEST(RowsContaining, CaseFoldsBeyondAscii)
 {
     ServiceList list;

@@ -1,0 +1,62 @@
+#include "BackgroundQuery.h"
+
+#include "WorkerThread.h"
+
+#include <QProgressDialog>
+#include <QWidget>
+
+BackgroundQuery::BackgroundQuery(QWidget* window, Work work, std::function<void()> take)
+    : QObject(window),
+      m_worker(std::make_unique<WorkerThread>([this, work = std::move(work)] { work(m_cancelled); })),
+      m_take(std::move(take))
+{
+}
+
+BackgroundQuery::~BackgroundQuery()
+{
+    m_cancelled = true; // the window is going: its list must not be read any longer
+    m_worker->wait();
+}
+
+void BackgroundQuery::run(QWidget* window, const QString& label, Work work, std::function<void()> take)
+{
+    auto* query = new BackgroundQuery(window, std::move(work), std::move(take));
+    query->m_worker->start(query, [query] { query->finish(); });
+    // Input meanwhile waits in the queue, and a modal box holds it off afterwards.
+    if (query->m_worker->wait(waitMs)) {
+        query->finish();
+        return;
+    }
+    query->showProgress(label);
+}
+
+void BackgroundQuery::showProgress(const QString& label)
+{
+    m_progress = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, qobject_cast<QWidget*>(parent()));
+    m_progress->setObjectName(QStringLiteral("queryProgress"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    disconnect(m_progress, &QProgressDialog::canceled, m_progress, &QProgressDialog::cancel);
+    connect(m_progress, &QProgressDialog::canceled, this, &BackgroundQuery::cancel);
+    m_progress->show();
+}
+
+void BackgroundQuery::cancel()
+{
+    // The query looks at the flag often; until it has returned the box stays, so nothing can
+    // change the list it reads.
+    m_cancelled = true;
+    m_worker->wait();
+    finish();
+}
+
+void BackgroundQuery::finish()
+{
+    if (!m_take) return; // taken already: the worker's end arrives after a wait saw it
+    const std::function<void()> take = std::exchange(m_take, {});
+    if (m_progress) m_progress->deleteLater();
+    deleteLater();
+    if (!m_cancelled) take();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+class WorkerThread;
+
+// A query of the list that may take longer than the window may wait runs on a worker thread.
+// The window waits for it up to waitMs; a query done by then is taken at once, as if it had
+// run in place. A longer one leaves the window with a modal progress box offering Cancel
+// (which keeps the list from changing under the query), and its answer is taken when it
+// returns. A cancelled query is never taken.
+class BackgroundQuery : public QObject
+{
+    Q_OBJECT
+public:
+    using Work = std::function<void(const std::atomic<bool>& cancelled)>;
+
+    static constexpr int waitMs = 50; // leaves room for the box and a repaint within 100 ms
+
+    // Runs work, then take on the window's thread once work has returned uncancelled.
+    static void run(QWidget* window, const QString& label, Work work, std::function<void()> take);
+    ~BackgroundQuery() override;
+
+private:
+    BackgroundQuery(QWidget* window, Work work, std::function<void()> take);
+    void showProgress(const QString& label);
+    void cancel();
+    void finish();
+
+    std::atomic<bool> m_cancelled = false;
+    std::unique_ptr<WorkerThread> m_worker;
+    std::function<void()> m_take;
+    QProgressDialog* m_progress = nullptr;
+};
