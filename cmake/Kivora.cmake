@@ -1,6 +1,8 @@
 # Shared build helpers.
 
-set(KIVORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# -O1, as the sanitizers advise: their reports stay exact, and the instrumented code, its
+# tests included, compiles in about two thirds of the time -O2 takes.
+set(KIVORA_SANITIZER_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 # kivora_sanitized_copy(<new target> <existing static library> [FLAGS <extra flag>...])
 # Builds the sources of a library a second time with ASan and UBSan, for the

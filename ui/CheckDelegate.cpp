@@ -80,5 +80,8 @@ void CheckDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIn
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant background = checkData(index, Qt::BackgroundRole);
-    if (background.isValid()) option->backgroundBrush = background.value<QBrush>();
+    if (!background.isValid()) return;
+    option->backgroundBrush = background.value<QBrush>();
+    // The marks are light in every theme; a dark theme's light text would vanish on them.
+    option->palette.setColor(QPalette::Text, Qt::black);
 }

@@ -40,16 +40,20 @@ void EditorCommands::bindToolbar(TForm_Main& window)
     const Binding bindings[] = {
         {"btnopen", {Qt::CTRL | Qt::Key_O}, [f] { f->NxBu_openClick(); }},
         {"btnsync", {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, [f] { f->btnsyncClick(); }},
+        {"btndownload", {Qt::CTRL | Qt::Key_R}, {}},
         {"btnsave", {Qt::CTRL | Qt::Key_S}, [f] { f->NxBu_SaveClick(); }},
         {"btnadd", {Qt::Key_Insert}, [e] { e->Butt_insClick(); }},
         {"btnedit", {Qt::Key_Enter, Qt::Key_F2}, [e] { e->Butt_modClick(); }},
         {"btndel", {Qt::Key_Delete}, [e] { e->Butt_cancClick(); }},
         {"btnup", {Qt::CTRL | Qt::Key_Up}, [e] { e->NxBu_upClick(); }},
         {"btndown", {Qt::CTRL | Qt::Key_Down}, [e] { e->NxBu_downClick(); }},
-        {"btncapitalize", {}, [e] { e->btncapitalizeClick(); }},
-        {"btnuppercase", {}, [e] { e->btnuppercaseClick(); }},
-        {"btnlowercase", {}, [e] { e->btnlowercaseClick(); }},
+        {"btncapitalize", {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, [e] { e->btncapitalizeClick(); }},
+        {"btnuppercase", {Qt::CTRL | Qt::SHIFT | Qt::Key_U}, [e] { e->btnuppercaseClick(); }},
+        {"btnlowercase", {Qt::CTRL | Qt::SHIFT | Qt::Key_L}, [e] { e->btnlowercaseClick(); }},
         {"btnsearch", {Qt::CTRL | Qt::Key_F}, [e] { e->btnsearchClick(); }},
+        {"btnplay", {Qt::CTRL | Qt::Key_P}, {}},
+        {"BtnOpt", {Qt::CTRL | Qt::Key_Comma}, {}},
+        {"btninfo", {Qt::CTRL | Qt::Key_I}, {}},
         {"ToolButton6", {Qt::CTRL | Qt::Key_Q}, {}},
     };
     for (const Binding& b : bindings) {
@@ -77,4 +81,20 @@ void EditorCommands::bindToolbar(TForm_Main& window)
     help->setShortcutContext(Qt::WindowShortcut);
     window.addAction(help);
     connect(help, &QAction::triggered, this, [&window] { KeyHelp::showFor(window); });
+
+    // The toolbar is reached from the keyboard as a menu bar is: F10 goes to its first
+    // button, Tab to the next, Space presses the one with the focus.
+    for (QAction* a : window.toolbar()->actions())
+        if (QWidget* button = window.toolbar()->widgetForAction(a); button && !a->objectName().isEmpty())
+            button->setFocusPolicy(Qt::TabFocus);
+    auto* toToolbar = new QAction(QStringLiteral("Toolbar"), &window);
+    toToolbar->setObjectName(QStringLiteral("actToolbarFocus"));
+    toToolbar->setShortcut(QKeySequence(Qt::Key_F10));
+    window.addAction(toToolbar);
+    connect(toToolbar, &QAction::triggered, this, [&window] {
+        if (window.toolbar()->isEnabled())
+            window.toolbar()
+                ->widgetForAction(window.action(QStringLiteral("btnopen")))
+                ->setFocus(Qt::ShortcutFocusReason);
+    });
 }

@@ -41,6 +41,7 @@ constexpr Purpose kPurposes[] = {
     {"actCheckStreams",
      "Probes every stream and picon URL of the list (also on the grid's right-click menu)"},
     {"actKeyHelp", "Shows this window"},
+    {"actToolbarFocus", "Puts the focus on the toolbar: Tab moves along it, Space presses a button"},
     {"actUndo", "Takes back the last change of the list"},
     {"actRedo", "Makes the change taken back again"},
     {"actSortAscending", "Sorts the list by name, A to Z (numbers as numbers)"},

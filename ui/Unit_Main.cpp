@@ -18,16 +18,18 @@
 #include "ToolbarIcons.h"
 #include "TransferCommands.h"
 #include "WindowMode.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSettings>
+#include <QSizeGrip>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -54,6 +56,8 @@ constexpr ToolButtonSpec kToolButtons[] = {
     {"BtnOpt", "Option", 17, 11},         {"btninfo", "Info", 15, 0},
     {"ToolButton6", "Exit", 12, 268},
 };
+constexpr int kStretchingGap = 268;
+constexpr QSize kDefaultSize(729, 507);
 
 } // namespace
 
@@ -62,7 +66,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 {
     setObjectName(QStringLiteral("Form_Main"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(729, 507);
+    resize(kDefaultSize);
+    setMinimumSize(320, 200);
     setWindowTitle(baseTitle());
 
     m_document = new ListDocument(prompts, this);
@@ -90,18 +95,19 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);
     m_status->setContentsMargins(6, 0, 6, 0);
-    QPalette pal = m_status->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Link)); // the hot-light colour
-    m_status->setPalette(pal);
-    m_header->body()->addWidget(m_status);
+    m_status->setForegroundRole(QPalette::Link); // the hot-light colour
+    // Without a frame, the corner grip is how the window is resized.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->addWidget(m_status, 1);
+    auto* grip = new QSizeGrip(m_header);
+    grip->setObjectName(QStringLiteral("sizeGrip"));
+    statusRow->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+    m_header->body()->addLayout(statusRow);
     m_commands = new EditorCommands(*this);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect work = screen->availableGeometry();
-        move(work.x() + (work.width() - width()) / 2, work.y() + (work.height() - height()) / 2);
-    }
-
     FormCreate();
+    setGeometry(WindowPlace::choose(WindowPlace::load(*m_settings), kDefaultSize, WindowPlace::workAreas()));
     new TransferCommands(*this);
 }
 
@@ -126,6 +132,13 @@ void TForm_Main::buildToolbar()
         if (spec.gapBefore > 0) {
             auto* gap = new QWidget(m_toolbar);
             gap->setFixedWidth(spec.gapBefore);
+            // The wide gap before Exit keeps it at the right end of a wider window and gives
+            // way in a narrower one.
+            if (spec.gapBefore >= kStretchingGap) {
+                gap->setMinimumWidth(8);
+                gap->setMaximumWidth(QWIDGETSIZE_MAX);
+                gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            }
             m_toolbar->addWidget(gap);
         }
         QAction* act = m_toolbar->addAction(ToolbarIcons::icon(spec.icon, style()), QLatin1String(spec.hint));
@@ -157,10 +170,12 @@ void TForm_Main::buildGrid()
     m_grid->setSortingEnabled(false);
     m_grid->setWordWrap(false);
     m_grid->verticalHeader()->hide();
-    // Fixed, uniform rows keep a list of a million services as quick to scroll as ten.
+    // Fixed, uniform rows keep a list of a million services as quick to scroll as ten; tall
+    // enough for the font's accents and descenders, 15 pixels at the least.
+    const int rowHeight = std::max(15, m_grid->fontMetrics().height() + 1);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setMinimumSectionSize(15);
-    m_grid->verticalHeader()->setDefaultSectionSize(15);
+    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* h = m_grid->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Fixed);
     h->setSectionsMovable(false);
@@ -345,5 +360,6 @@ void TForm_Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    WindowPlace::save(*m_settings, geometry());
     QWidget::closeEvent(event);
 }

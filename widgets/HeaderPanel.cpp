@@ -43,9 +43,14 @@ HeaderPanel::HeaderPanel(Scheme scheme, int stripHeight, int captionPixelSize, Q
     font.setPixelSize(captionPixelSize);
     font.setBold(true);
     m_caption->setFont(font);
-    QPalette pal = m_caption->palette();
-    pal.setColor(QPalette::WindowText, scheme == Scheme::Black ? Qt::white : QColor(0x20, 0x20, 0x20));
-    m_caption->setPalette(pal);
+    // The black scheme is black in every theme; the silver one is the theme's own button face.
+    if (scheme == Scheme::Black) {
+        QPalette pal = m_caption->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_caption->setPalette(pal);
+    } else {
+        m_caption->setForegroundRole(QPalette::ButtonText);
+    }
     stripLayout->addWidget(m_icon);
     stripLayout->addWidget(m_caption, 1);
     // Held at the top even when the body is empty because the window places its controls at
@@ -97,11 +102,12 @@ void HeaderPanel::paintEvent(QPaintEvent*)
         g.setColorAt(1, Qt::black);
         p.fillRect(rect(), Qt::black);
     } else {
-        g.setColorAt(0, QColor(0xF4, 0xF4, 0xF4));
-        g.setColorAt(1, QColor(0xC8, 0xC8, 0xC8));
-        p.fillRect(rect(), QColor(0xEC, 0xEC, 0xEC));
+        const QColor face = palette().color(QPalette::Button);
+        g.setColorAt(0, face.lighter(104));
+        g.setColorAt(1, face.darker(112));
+        p.fillRect(rect(), palette().color(QPalette::Window));
     }
     p.fillRect(strip, g);
-    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setPen(m_scheme == Scheme::Black ? QColor(0x80, 0x80, 0x80) : palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -533,7 +533,7 @@ private slots:
                  (QStringList{"Open file (Ctrl+O)", "Syncronize (Ctrl+Shift+O)", "Save file (Ctrl+S)",
                               "Add service (Ins)", "Edit service (Enter or F2)", "Delete service (Del)",
                               "Move Row Up (Ctrl+Up)", "Move Row Down (Ctrl+Down)", "Search (Ctrl+F)",
-                              "Exit (Ctrl+Q)", "Capitalize"}));
+                              "Exit (Ctrl+Q)", "Capitalize (Ctrl+Shift+C)"}));
     }
 
     void shortcutsRunTheCommandsWhileBrowsing()

@@ -7,6 +7,7 @@
 #include "Unit_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -55,20 +56,20 @@ private slots:
         const Row rows[] = {
             {"btnopen", "Open file", "Ctrl+O"},
             {"btnsync", "Syncronize", "Ctrl+Shift+O"},
-            {"btndownload", "Download", ""},
+            {"btndownload", "Download", "Ctrl+R"},
             {"btnsave", "Save file", "Ctrl+S"},
             {"btnadd", "Add service", "Ins"},
             {"btnedit", "Edit service", "Enter or Return or F2"},
             {"btndel", "Delete service", "Del"},
             {"btnup", "Move Row Up", "Ctrl+Up"},
             {"btndown", "Move Row Down", "Ctrl+Down"},
-            {"btncapitalize", "Capitalize", ""},
-            {"btnuppercase", "Upper Case", ""},
-            {"btnlowercase", "Lower Case", ""},
+            {"btncapitalize", "Capitalize", "Ctrl+Shift+C"},
+            {"btnuppercase", "Upper Case", "Ctrl+Shift+U"},
+            {"btnlowercase", "Lower Case", "Ctrl+Shift+L"},
             {"btnsearch", "Search", "Ctrl+F"},
-            {"btnplay", "Play", ""},
-            {"BtnOpt", "Option", ""},
-            {"btninfo", "Info", ""},
+            {"btnplay", "Play", "Ctrl+P"},
+            {"BtnOpt", "Option", "Ctrl+,"},
+            {"btninfo", "Info", "Ctrl+I"},
             {"ToolButton6", "Exit", "Ctrl+Q"},
             {"actCheckStreams", "Check streams", "Ctrl+K"},
             {"actUndo", "Undo", "Ctrl+Z"},
@@ -79,6 +80,7 @@ private slots:
             {"actDeleteDuplicates", "Delete duplicates", "Ctrl+Shift+D"},
             {"actFilter", "Filter", "Ctrl+L"},
             {"actKeyHelp", "Help", "F1"},
+            {"actToolbarFocus", "Toolbar", "F10"},
         };
         QCOMPARE(table->rowCount(), int(std::size(rows)));
         for (int r = 0; r < table->rowCount(); ++r) {
@@ -103,6 +105,40 @@ private slots:
         const QString about = w.findChild<KeyHelp*>()->findChild<QLabel*>(QStringLiteral("about"))->text();
         for (const char* part : {"Kivora 2.2", "GPL-3.0-or-later", "Qt ", "libcurl ", "QtKeychain", "libvlc"})
             QVERIFY2(about.contains(QLatin1String(part)), part);
+    }
+
+    // Each button's keys, typed on the window, press that button and no other; the toolbar
+    // itself is reached with F10 and walked with Tab.
+    void everyButtonHasKeysAndTheToolbarTakesTheKeyboard()
+    {
+        auto shown = std::make_unique<Shown>();
+        TForm_Main& w = shown->w;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QList<QAction*> buttons = w.toolbar()->actions();
+        buttons.removeIf([](const QAction* a) { return a->objectName().isEmpty(); });
+        QString pressed;
+        for (QAction* a : buttons) {
+            // Only which button went off counts here; what each does is tested with its command.
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, [a, &pressed] { pressed += a->objectName() + ' '; });
+        }
+        for (QAction* a : buttons) {
+            QVERIFY2(!a->shortcuts().isEmpty(), qPrintable(a->objectName()));
+            for (const QKeySequence& key : a->shortcuts()) {
+                pressed.clear();
+                QTest::keySequence(&w, key);
+                QCOMPARE(pressed, a->objectName() + ' ');
+            }
+        }
+
+        pressed.clear();
+        QTest::keyClick(&w, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), w.toolbar()->widgetForAction(w.action("btnopen")));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.toolbar()->widgetForAction(w.action("btnsave")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(pressed, QStringLiteral("btnsave "));
     }
 
     void f1WorksWhileTheEditPanelIsOpen()
