@@ -83,8 +83,8 @@ void BM_SortByName(benchmark::State& state)
     ListDocument& document = documentOf(kMillion);
     ListHistory history(document);
     for (auto _ : state) {
-        history.push(
-            new OrderStep(history, QStringLiteral("Sort"), nameSortOrder(document.services(), false), {}));
+        history.push(new OrderStep(history, QStringLiteral("Sort"), nameSortOrder(document.services(), false),
+                                   {}, OrderStep::Kind::Sort));
         state.PauseTiming();
         history.undo();
         state.ResumeTiming();

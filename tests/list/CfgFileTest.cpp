@@ -188,7 +188,8 @@ TEST(CfgWrite, ServicesThatWouldBreakTheirLineAreLeftOut)
     TextLines LineList;
     Create_210(list, false, prompts, LineList);
     LineStream lines(LineList.save(), LineStream::Blank::Skip);
-    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts), ReadOutcome::Completed);
+    ReadNotes notes;
+    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts, notes), ReadOutcome::Completed);
     EXPECT_EQ(back.services(), (std::vector<Service>{{"KEPT", "http://2", "", false}}));
 }
 
