@@ -75,7 +75,8 @@ private slots:
         g.FtpPassword = "wrong";
         BoxWatch watch([] { return Form_WaitMsg(); });
         window.action("btndownload")->trigger();
-        QCOMPARE(watch.seen.size(), 1);
+        // The command returns at once; the refusal arrives from the transfer's end.
+        QTRY_COMPARE_WITH_TIMEOUT(watch.seen.size(), qsizetype(1), 30000);
         QCOMPARE(watch.seen[0].text, QStringLiteral("Error #530"));
         QVERIFY(watch.seen[0].above);
         QVERIFY(watch.seen[0].focused);

@@ -420,8 +420,8 @@ TEST_F(CliTextTest, ReaderErrorsNameTheFileAndLine)
     } cases[] = {
         {"a.txt", "u#A\r\n\r\n  \r\nno hash\r\nu#B\r\n", ":4: ", "Error in format: import stopped"},
         {"b.cfg", "I: u A\nI: v B\n\nnothing\n", ":4: ", "Error in format: import stopped"},
-        {"c.m3u", "\n#EXTM3U x\n", ":2: ", "This is not a valid M3u file "},
-        {"d.m3u", "#EXTM3U\r#EXTINF:-1,A\ru\rhttp://stray\r", ":4: ", "Error in format: import stopped"},
+        {"c.m3u", "\n#extm3u x\n", ":2: ", "This is not a valid M3u file "},
+        {"d.m3u", "#EXTM3U\r#EXTINF:-1,A\ru\r#EXTINF:-1,B\r", ":4: ", M3uFile::missingUrlLineText()},
         {"e.uiptv", "NOPE", ": ", "This is not a valid file "},
     };
     for (const auto& c : cases) {

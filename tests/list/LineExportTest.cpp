@@ -191,7 +191,9 @@ TEST(LineExportWarning, NamesTheExactReason)
          nullptr},
         {{"Empty", "", "p", false}, nullptr, "an empty stream URL"},
         {{"Picon", "http://x", "a\"b", false}, nullptr, "a double quote in the picon URL"},
-        {{"Directive", "#EXTGRP:News", "", false}, nullptr, "a stream URL that begins with \"#\""},
+        {{"Directive", "#EXTGRP:News", "", false},
+         "a \"#\" in the stream URL",
+         "a stream URL that begins with \"#\""},
         {{"Picon", "http://x", "a" + lone, false}, nullptr, "a lone surrogate in the picon URL"},
     };
     for (const auto& c : cases) {
