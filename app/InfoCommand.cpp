@@ -2,6 +2,7 @@
 
 #include "Unit_Main.h"
 #include "Unit_splash.h"
+#include "WindowMode.h"
 
 #include <QAction>
 #include <QPointer>
@@ -16,6 +17,8 @@ InfoCommand::InfoCommand(TForm_Main& main) : QObject(&main), m_main(main)
 
 void InfoCommand::btninfoClick()
 {
+    // Ends last, once the toolbar is back: what waited for the window runs then.
+    const WindowMode::BusyScope busy(m_main.mode());
     const QPointer<TForm_Splash> splash = new TForm_Splash(&m_main);
     m_main.toolbar()->setEnabled(false);
     const auto restore = qScopeGuard([&] {

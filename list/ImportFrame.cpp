@@ -12,7 +12,7 @@ ImportFrame::ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts)
 ImportFrame::~ImportFrame()
 {
     endEntries();
-    if (m_mergeMode) m_list.keepMergeRecord(std::move(m_record));
+    if (m_recording) m_list.keepMergeRecord(std::move(m_record));
 }
 
 void ImportFrame::start()
@@ -20,6 +20,7 @@ void ImportFrame::start()
     m_list.beginBulk();
     m_inBulk = true;
     if (!m_mergeMode) m_list.ClearRows();
+    m_recording = m_mergeMode && m_list.recordsMerges();
     m_record = {{}, m_list.RowCount()};
     m_updatedRows.clear();
     m_added = 0;
@@ -32,7 +33,7 @@ bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteAr
     const int row = firstRowNamed(sername);
     if (row < 0) return false;
     // A service named twice in the file is updated twice: the record keeps it as it was.
-    if (row < m_record.firstAppended && m_updatedRows.insert(row).second)
+    if (m_recording && row < m_record.firstAppended && m_updatedRows.insert(row).second)
         m_record.updatedBefore.add(row, m_list.texts(row));
     m_list.updateService(row, slink, ulink, adult);
     return true;

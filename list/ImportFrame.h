@@ -78,6 +78,7 @@ private:
     std::size_t m_expectedHash = 0;
     int m_lastFound = -1;
     bool m_inBulk = false;
+    bool m_recording = false; // a merge into a list that records its changes
     MergeRecord m_record;
     std::unordered_set<int> m_updatedRows; // the rows m_record holds
 };

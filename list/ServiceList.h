@@ -133,7 +133,11 @@ public:
     // Row i of the result is row order[i] of the list; order is a permutation of all rows.
     bool reorder(const std::vector<int>& order);
     int LastAddedRow() const { return m_lastAddedRow; }
-    // Kept by the import frame of a merging read, taken by whoever records the change.
+    // Kept by the import frame of a merging read, taken by whoever records the change. Only
+    // a list whose changes are recorded (the window's, with its undo history) asks for them:
+    // elsewhere a merge would copy every service it updates for nobody.
+    void recordMerges() { m_recordsMerges = true; }
+    bool recordsMerges() const { return m_recordsMerges; }
     void keepMergeRecord(MergeRecord record) { m_mergeRecord = std::move(record); }
     std::optional<MergeRecord> takeMergeRecord() { return std::exchange(m_mergeRecord, std::nullopt); }
 
@@ -179,4 +183,5 @@ private:
     int m_lastAddedRow = -1;
     bool m_bulk = false;
     std::optional<MergeRecord> m_mergeRecord;
+    bool m_recordsMerges = false;
 };

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <vector>
 
-// Services with the rows they stand at (ascending), kept as the list keeps them: each one's
+// Services with the rows they stand at, kept as the list keeps them: each one's
 // record block, all in one buffer. What a change takes out of the list or overwrites costs
 // its UTF-8 text and a few bytes, not a QString per field.
 class StoredServices

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
-#include <QTimer>
 
 class SingleInstance;
 class TForm_Main;
 
 // The files that later copies hand over: the window comes to the front and opens each as
-// Open does, once it is free for it (not while the edit panel or the Info splash holds the
-// toolbar, nor under a modal box).
+// Open does, once it is browsing (not while the edit panel, the Info splash, a transfer or a
+// modal box holds it).
 class FileHandover : public QObject
 {
     Q_OBJECT
@@ -18,9 +16,6 @@ public:
 
 private:
     void take(const QString& path);
-    void openWhenFree();
 
     TForm_Main& m_window;
-    QStringList m_pending;
-    QTimer m_retry;
 };

@@ -57,12 +57,14 @@ void ListDownload::btndownloadClick()
     // off anything that gets past it.
     if (Timer_timeout.isActive()) return;
     if (!m_main.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
-    // Results from the background wait until the received list is in.
-    const WindowMode::BusyScope busy(m_main.mode());
+    m_busy.emplace(m_main.mode());
     const QRect area = m_main.geometry();
     ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
                 QStringLiteral(" Loading list from remote server ....."), m_main.header());
-    if (!GetFile()) g.WaitBusy = false;
+    if (!GetFile()) {
+        g.WaitBusy = false;
+        m_busy.reset();
+    }
 }
 
 bool ListDownload::GetFile()
@@ -136,4 +138,5 @@ void ListDownload::finish()
 {
     Timer_timeout.stop();
     m_main.global().WaitBusy = false;
+    m_busy.reset();
 }

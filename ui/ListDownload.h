@@ -1,9 +1,11 @@
 #pragma once
 
 #include "FtpTransfer.h"
+#include "WindowMode.h"
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 class TForm_Main;
 
@@ -36,4 +38,7 @@ private:
     void finish();
 
     TForm_Main& m_main;
+    // From the click to the transfer's end: results from the background wait until the
+    // received list is in.
+    std::optional<WindowMode::BusyScope> m_busy;
 };

@@ -6,6 +6,7 @@
 ListHistory::ListHistory(ListDocument& document, QObject* parent) : QObject(parent), m_document(document)
 {
     m_stack.setUndoLimit(StepLimit);
+    list().recordMerges();
     connect(&document, &ListDocument::read, this, &ListHistory::read);
     connect(&document, &ListDocument::saved, &m_stack, &QUndoStack::setClean);
 }

@@ -22,14 +22,14 @@ void WindowMode::setEditing(bool editing)
     changed();
 }
 
-WindowMode::BusyScope::BusyScope(WindowMode& mode) : m_mode(mode)
+WindowMode::BusyScope::BusyScope(WindowMode& mode) : m_mode(&mode)
 {
-    if (m_mode.m_busy++ == 0) m_mode.changed();
+    if (m_mode->m_busy++ == 0) m_mode->changed();
 }
 
 WindowMode::BusyScope::~BusyScope()
 {
-    if (--m_mode.m_busy == 0) m_mode.changed();
+    if (m_mode && --m_mode->m_busy == 0) m_mode->changed();
 }
 
 void WindowMode::whenBrowsing(QObject* context, std::function<void()> run)

@@ -31,7 +31,7 @@ public:
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
-        WindowMode& m_mode;
+        QPointer<WindowMode> m_mode; // a scope held by a command may outlive the window's mode
     };
 
     // Runs run now while browsing, else once the window is browsing again; dropped with context.
