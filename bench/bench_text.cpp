@@ -8,6 +8,7 @@
 #include "Windows1252.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <climits>
 #include <malloc.h>
@@ -180,15 +181,17 @@ void BM_Tm210Save_Admin(benchmark::State& state)
 }
 BENCHMARK(BM_Tm210Save_Admin)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The exports of the services of the 1,000,000-entry playlist, without a count limit.
+// The exports of the services of the 1,000,000-entry playlist, without a count limit, to
+// a file as Save writes it.
 void exportList(benchmark::State& state, const char* saveName)
 {
     Session session;
     session.read("m3u", PlaylistGenerator::m3u(int(state.range(0))), false);
     const ListFormat& format = *ListFormats::bySaveName(QLatin1String(saveName));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export"));
     for (auto _ : state) {
-        const QByteArray bytes = session.document.image(format, true);
-        benchmark::DoNotOptimize(bytes.size());
+        benchmark::DoNotOptimize(session.document.save(path, format, true));
         session.prompts.clear();
     }
 }

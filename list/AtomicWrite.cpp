@@ -6,11 +6,11 @@
 
 namespace AtomicWrite {
 
-bool writeAll(QIODevice& device, const QByteArray& bytes)
+bool writeAll(QIODevice& device, QByteArrayView bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
-        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        const qint64 n = device.write(bytes.data() + done, bytes.size() - done);
         if (n <= 0) return false;
         done += n;
     }
@@ -36,13 +36,18 @@ std::optional<Failure> refusal(const QString& path)
 
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
 {
+    return replaceFile(path, [&bytes](QIODevice& file) { return writeAll(file, bytes); });
+}
+
+std::optional<Failure> replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
     ignoreFileSizeSignal();
     if (std::optional<Failure> refused = refusal(path)) return refused;
     QSaveFile file(path);
     // Unbuffered, so each short write shows at once: a buffered one would only be flushed
     // inside commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure{false, file.errorString()};
-    if (!writeAll(file, bytes) || !file.commit()) return Failure{true, file.errorString()};
+    if (!write(file) || !file.commit()) return Failure{true, file.errorString()};
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -19,7 +20,7 @@ struct Failure
 };
 
 // Every byte to the device, each write checked; false at the first that falls short.
-bool writeAll(QIODevice& device, const QByteArray& bytes);
+bool writeAll(QIODevice& device, QByteArrayView bytes);
 
 // Why the file at path may not be replaced, or nothing. Only a regular file or a new path
 // is replaced: a device, FIFO, socket or folder is refused and left as it is (renaming over
@@ -28,6 +29,9 @@ std::optional<Failure> refusal(const QString& path);
 
 // Replaces the file at path with bytes; nothing on success, else why it failed.
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes);
+// The same with the bytes write gives the file as it makes them, so a large file is never
+// held whole; write returns false when a write to the file failed.
+std::optional<Failure> replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Past the file-size limit the system kills the writer unless SIGXFSZ is ignored; ignored,
 // the write fails with EFBIG and is reported like a full disk. Every writer of the process

@@ -35,7 +35,8 @@ bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteAr
     // A service named twice in the file is updated twice: the record keeps it as it was.
     if (m_recording && row < m_record.firstAppended && m_updatedRows.insert(row).second)
         m_record.updatedBefore.add(row, m_list.texts(row));
-    m_list.updateService(row, slink, ulink, adult);
+    m_list.updateService(row, slink, ulink, adult,
+                         m_carriesExtras ? std::optional<QByteArrayView>(m_entryExtras) : std::nullopt);
     return true;
 }
 
@@ -85,7 +86,10 @@ void ImportFrame::indexLastRow()
 
 void ImportFrame::take(const ServiceTexts& entry)
 {
-    if (SerExist(entry.name, entry.url, entry.picon, entry.adult)) {
+    m_entryExtras = entry.extras;
+    const bool updated = SerExist(entry.name, entry.url, entry.picon, entry.adult);
+    m_entryExtras = {};
+    if (updated) {
         ++m_updated;
         return;
     }

@@ -32,6 +32,10 @@ public:
     // while not merging.
     bool SerExist(QByteArrayView sername, QByteArrayView slink, QByteArrayView ulink, bool adult);
 
+    // The reader's entries carry playlist extras: an update replaces the service's extras
+    // with the entry's, none included. Other readers leave a service's extras as they are.
+    void carryExtras() { m_carriesExtras = true; }
+
     // One entry, in the list's stored UTF-8 (ServiceEncoder makes it from QStrings): the
     // merge rule updates a service of the same name, or the entry is appended.
     void take(const ServiceTexts& entry);
@@ -78,7 +82,9 @@ private:
     std::size_t m_expectedHash = 0;
     int m_lastFound = -1;
     bool m_inBulk = false;
-    bool m_recording = false; // a merge into a list that records its changes
+    bool m_carriesExtras = false;
+    QByteArrayView m_entryExtras; // of the entry take() offers to SerExist
+    bool m_recording = false;     // a merge into a list that records its changes
     MergeRecord m_record;
     std::unordered_set<int> m_updatedRows; // the rows m_record holds
 };

@@ -1,17 +1,19 @@
 #include "LineExport.h"
 
+#include "AtomicWrite.h"
 #include "EscapedField.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 #include "StoredUtf8.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace LineExport {
 namespace {
 
 constexpr int kNamed = 5;
+// What the writer holds before it writes: large enough for few system calls.
+constexpr qsizetype kBlock = 1024 * 1024;
 
 } // namespace
 
@@ -67,17 +69,11 @@ QString notSavedText(const QList<int>& rows, const QStringList& reasons, const S
            firstRows(rows, list, reasons);
 }
 
-QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringView header,
-                      QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
-                      const QString& format)
+bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header,
+                QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
+                const QString& format, QIODevice& device)
 {
-    Utf8Writer out;
-    qsizetype bytes = header.size();
-    for (int row = 0; row < list.RowCount(); ++row) {
-        const ServiceTexts s = list.texts(row);
-        bytes += s.name.size() + s.url.size() + s.picon.size() + 32;
-    }
-    out.reserve(bytes);
+    Utf8Writer out(device);
     out.append(header);
     QList<int> skipped;
     QStringList reasons;
@@ -92,26 +88,32 @@ QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringVi
         if (reasons.size() < kNamed) reasons.append(std::move(why));
     }
     if (!skipped.isEmpty()) prompts.warning(notSavedText(skipped, reasons, list, format));
-    return out.take();
-}
-
-char* Utf8Writer::room(qsizetype bytes)
-{
-    if (m_bytes.size() - m_end < bytes) m_bytes.resize(std::max(2 * m_bytes.size(), m_end + bytes));
-    return m_bytes.data() + m_end;
+    return out.finish();
 }
 
 void Utf8Writer::append(QByteArrayView utf8)
 {
-    std::copy(utf8.begin(), utf8.end(), room(utf8.size()));
-    m_end += utf8.size();
+    if (m_bytes.isEmpty()) m_bytes.resize(kBlock);
+    while (!utf8.isEmpty()) {
+        const qsizetype n = std::min(utf8.size(), m_bytes.size() - m_end);
+        std::copy_n(utf8.data(), n, m_bytes.data() + m_end);
+        m_end += n;
+        utf8 = utf8.sliced(n);
+        if (m_end == m_bytes.size()) flush();
+    }
 }
 
-QByteArray Utf8Writer::take()
+void Utf8Writer::flush()
 {
-    m_bytes.truncate(m_end);
+    if (!m_failed && !AtomicWrite::writeAll(m_device, QByteArrayView(m_bytes.constData(), m_end)))
+        m_failed = true;
     m_end = 0;
-    return std::exchange(m_bytes, {});
+}
+
+bool Utf8Writer::finish()
+{
+    flush();
+    return !m_failed;
 }
 
 } // namespace LineExport

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 class ServiceList;
 class Prompts;
 struct ServiceTexts;
@@ -36,28 +38,32 @@ QString notSavedText(const QList<int>& rows, const QStringList& reasons, const S
 
 class Utf8Writer;
 
-// The file of a list: the header, then each service that fault finds nothing wrong with, as
-// write puts it; the others are left out and named, with their reasons, in one warning.
-// format names the file in it ("text list").
-QByteArray exportEach(const ServiceList& list, Prompts& prompts, QLatin1StringView header,
-                      QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
-                      const QString& format);
+// The file of a list, written to out: the header, then each service that fault finds
+// nothing wrong with, as write puts it; the others are left out and named, with their
+// reasons, in one warning. format names the file in it ("text list"). False when a write
+// to out failed.
+bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header,
+                QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
+                const QString& format, QIODevice& out);
 
-// Builds a file in UTF-8 from the list's stored texts, copied as they are.
+// Writes a file in UTF-8 from the list's stored texts, copied as they are, to a device a
+// block at a time: the file is never held whole.
 class Utf8Writer
 {
 public:
-    // Room for about this many bytes, so a large file is not copied as it grows.
-    void reserve(qsizetype bytes) { m_bytes.resize(bytes); }
+    explicit Utf8Writer(QIODevice& device) : m_device(device) {}
     void append(QByteArrayView utf8);
     void append(QLatin1StringView ascii) { append(QByteArrayView(ascii.data(), ascii.size())); }
-    QByteArray take();
+    // Writes what is left; false when any write to the device failed.
+    bool finish();
 
 private:
-    char* room(qsizetype bytes);
+    void flush();
 
+    QIODevice& m_device;
     QByteArray m_bytes;
     qsizetype m_end = 0;
+    bool m_failed = false;
 };
 
 } // namespace LineExport

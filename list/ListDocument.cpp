@@ -149,7 +149,6 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
 QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 {
     m_LineList.lossyRows.clear();
-    if (format.writeFile) return format.writeFile(m_services, m_prompts);
     if (format.writeBytes) {
         format.writeBytes(m_services, adminMode, m_prompts, m_RawBuffer);
         return m_RawBuffer;
@@ -161,8 +160,14 @@ QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 bool ListDocument::save(const QString& path, const ListFormat& format, bool adminMode)
 {
     m_lossText.clear();
-    const QByteArray bytes = image(format, adminMode);
-    if (const std::optional<AtomicWrite::Failure> failure = AtomicWrite::replaceFile(path, bytes)) {
+    const std::optional<AtomicWrite::Failure> failure =
+        format.writeFile ? AtomicWrite::replaceFile(
+                               path,
+                               [this, &format](QIODevice& file) {
+                                   return format.writeFile(m_services, m_playlistAttributes, m_prompts, file);
+                               })
+                         : AtomicWrite::replaceFile(path, image(format, adminMode));
+    if (failure) {
         m_prompts.error(writeFailureText(path, *failure));
         return false;
     }

@@ -63,7 +63,9 @@ public:
     void setHoldLimit(qint64 bytes) { m_holdLimit = bytes; }
     static qint64 defaultHoldLimit();
 
-    // Runs the format's writer and returns the file's bytes, without writing them anywhere.
+    // Runs the writer of a receiver's list, which builds the whole file, and returns its
+    // bytes without writing them anywhere. The exports have no image: they write to the
+    // file as they go.
     QByteArray image(const ListFormat& format, bool adminMode);
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 class LineStream;
+class QIODevice;
 class Prompts;
 struct ReadNotes;
 class ServiceList;
@@ -37,7 +38,10 @@ struct ListFormat
                                         ReadNotes&);
     using BytesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, QByteArray& RawBuffer);
     using LinesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, TextLines& LineList);
-    using FileWriter = QByteArray (*)(const ServiceList&, Prompts&);
+    // Writes to the file as it goes, with the attributes of the playlist header the document
+    // was read with; false when a write to the file failed.
+    using FileWriter = bool (*)(const ServiceList&, QByteArrayView playlistAttributes, Prompts&,
+                                QIODevice& out);
 
     const char* name;          // kivora-cli --format; nullptr when the format is not read
     const char* extensions[4]; // without the dot; the first is the dialog's pattern

@@ -2,6 +2,7 @@
 
 #include "LineExport.h"
 #include "LineStream.h"
+#include "PlaylistExtras.h"
 #include "ReadNotes.h"
 #include "ServiceList.h"
 #include "Trim.h"
@@ -63,12 +64,39 @@ bool isDirective(QByteArrayView trimmed)
     return trimmed.startsWith('#');
 }
 
+// What the export writes before the name of a service without extras.
+bool isPlainPrefix(QByteArrayView plain, QByteArrayView name, QByteArrayView picon)
+{
+    if (plain == QByteArrayView("-1,")) return picon.isEmpty() && find(name, kLogo) < 0;
+    return plain == QByteArrayView("-1 tvg-logo=\"\",") && (!picon.isEmpty() || find(name, kLogo) >= 0);
+}
+
+// The info line up to its name, with the logo's value (at logo, a view into info) cut out
+// where the line gives it before the name; empty when the name is the whole line.
+void appendInfoPrefix(QByteArrayView info, QByteArrayView name, QByteArrayView logo, std::string& plain)
+{
+    if (name.data() == info.data()) return;
+    const char* start = info.data() + kInfo.size();
+    const char* end = name.data();
+    // An empty logo may also mean an unclosed quote: the value ends at a closing quote.
+    const bool cut =
+        logo.data() != nullptr && logo.data() + logo.size() < end && logo.data()[logo.size()] == '"';
+    if (!cut) {
+        plain.append(start, size_t(end - start));
+        return;
+    }
+    plain.append(start, size_t(logo.data() - start));
+    plain.append(logo.data() + logo.size(), size_t(end - logo.data() - logo.size()));
+}
+
 // After the header: each info line with the first line after it that is not a directive as
-// its URL, up to the end. Directives and comments elsewhere are passed over quietly, other
-// lines with a note; the next info line before any URL leaves the URL empty.
+// its URL, up to the end. The info line's attributes and the directives between it and the
+// URL are the service's extras. Directives and comments elsewhere are passed over quietly,
+// other lines with a note; the next info line before any URL leaves the URL empty.
 ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& notes)
 {
     std::string infoFields; // the info line's name and logo: its view dies with the next line
+    std::string plain, extras;
     QByteArrayView line;
     bool more = LineList.nextUtf8(line);
     while (more) {
@@ -80,9 +108,15 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
         }
         const QByteArrayView name = nameOf(info);
         const QByteArrayView logo = logoOf(info);
+        plain.clear();
+        appendInfoPrefix(info, name, logo, plain);
         infoFields.assign(name.data(), size_t(name.size()));
         infoFields.append(logo.data(), size_t(logo.size()));
-        frame.expect(QByteArrayView(infoFields.data(), name.size()));
+        const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
+        frame.expect(fields.first(name.size()));
+        const bool plainInfo = isPlainPrefix(QByteArrayView(plain.data(), qsizetype(plain.size())),
+                                             fields.first(name.size()), fields.sliced(name.size()));
+        const size_t infoEnd = plain.size();
         QByteArrayView url;
         bool urlLine = false;
         for (;;) {
@@ -97,9 +131,15 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
                 urlLine = true;
                 break;
             }
+            plain += '\n';
+            plain.append(next.data(), size_t(next.size()));
         }
-        const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
-        frame.take(ServiceTexts{fields.first(name.size()), url, fields.sliced(name.size()), false});
+        extras.clear();
+        if (!plainInfo || plain.size() > infoEnd)
+            PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())),
+                                    fields.first(name.size()), extras);
+        frame.take(ServiceTexts{fields.first(name.size()), url, fields.sliced(name.size()), false,
+                                QByteArrayView(extras.data(), qsizetype(extras.size()))});
         if (urlLine) more = LineList.nextUtf8(line);
     }
     return ReadOutcome::Completed;
@@ -112,8 +152,55 @@ bool isHeader(QByteArrayView trimmed)
                                            trimmed[kHeader.size()] == ' ' || trimmed[kHeader.size()] == '\t');
 }
 
+// The info line of a service with extras: their info part with the picon in its tvg-logo
+// place (or a tvg-logo attribute before the name's comma, where the service has a picon and
+// the part none), then the name; their directive lines follow it, one per line.
+struct ComposedEntry
+{
+    std::string info;
+    QByteArrayView directives; // into plain, from its first line break on
+    std::string plain;
+
+    void compose(const ServiceTexts& s)
+    {
+        plain.clear();
+        PlaylistExtras::expand(s.extras, s.name, plain);
+        const size_t lineEnd = std::min(plain.find('\n'), plain.size());
+        directives = QByteArrayView(plain.data() + lineEnd, qsizetype(plain.size() - lineEnd));
+        std::string_view part(plain.data(), lineEnd);
+        info.assign(kInfo.data(), size_t(kInfo.size()));
+        if (part.empty()) {
+            info += "-1";
+            if (!s.picon.isEmpty() || find(s.name, kLogo) >= 0) insertLogo(info.size(), s.picon, true);
+            info += ',';
+        } else {
+            info += part;
+            const size_t tag = part.find(std::string_view(kLogo.data(), size_t(kLogo.size())));
+            const size_t start = size_t(kInfo.size());
+            if (tag != std::string_view::npos && tag + size_t(kLogo.size()) < part.size() &&
+                part[tag + size_t(kLogo.size())] == '"')
+                insertLogo(start + tag + size_t(kLogo.size()), s.picon, false);
+            else if (!s.picon.isEmpty() || find(s.name, kLogo) >= 0)
+                insertLogo(start + std::min(part.rfind(','), part.size()), s.picon, true);
+        }
+        info.append(s.name.data(), size_t(s.name.size()));
+    }
+
+    QByteArrayView infoLine() const { return QByteArrayView(info.data(), qsizetype(info.size())); }
+
+private:
+    void insertLogo(size_t at, QByteArrayView picon, bool attribute)
+    {
+        std::string text = attribute ? " tvg-logo=\"" : "";
+        text.append(picon.data(), size_t(picon.size()));
+        if (attribute) text += '"';
+        info.insert(at, text);
+    }
+};
+
 // The logo ends at the next quote, so a picon may hold none; an empty URL line would be
-// dropped as blank, and one that begins with "#" passed over as a directive.
+// dropped as blank, and one that begins with "#" passed over as a directive. The info line
+// must give the name and the picon back.
 QString playlistFault(const ServiceTexts& s)
 {
     if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
@@ -122,20 +209,22 @@ QString playlistFault(const ServiceTexts& s)
     if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
     if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
     if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
+    if (!s.extras.isEmpty()) {
+        thread_local ComposedEntry entry;
+        entry.compose(s);
+        const QByteArrayView info = entry.infoLine();
+        if (nameOf(info) != s.name || logoOf(info) != s.picon)
+            return QStringLiteral("attributes that would hide the name or the picon");
+    }
     return {};
 }
 
 void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
-    out.append(QLatin1StringView("#EXTINF:-1"));
-    // Without an attribute of our own, one in the name would be read as the picon.
-    if (!s.picon.isEmpty() || find(s.name, kLogo) >= 0) {
-        out.append(QLatin1StringView(" tvg-logo=\""));
-        out.append(s.picon);
-        out.append(QLatin1StringView("\""));
-    }
-    out.append(QLatin1StringView(","));
-    out.append(s.name);
+    thread_local ComposedEntry entry;
+    entry.compose(s);
+    out.append(entry.infoLine());
+    out.append(entry.directives);
     out.append(QLatin1StringView("\n"));
     out.append(s.url);
     out.append(QLatin1StringView("\n"));
@@ -143,10 +232,12 @@ void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 } // namespace
 
-QByteArray writePlaylist(const ServiceList& list, Prompts& prompts)
+bool writePlaylist(const ServiceList& list, QByteArrayView attributes, Prompts& prompts, QIODevice& out)
 {
-    return LineExport::exportEach(list, prompts, QLatin1StringView("#EXTM3U\n"), playlistFault, writeEntry,
-                                  QStringLiteral("playlist"));
+    QByteArray header = kHeader.toByteArray();
+    header.append(attributes).append('\n');
+    return LineExport::exportEach(list, prompts, header, playlistFault, writeEntry,
+                                  QStringLiteral("playlist"), out);
 }
 
 bool keepsWhole(const ServiceTexts& service)
@@ -169,6 +260,7 @@ ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMo
                            ReadNotes& notes)
 {
     ImportFrame frame(list, mergeMode, prompts);
+    frame.carryExtras();
     frame.start();
     QByteArrayView line;
     if (!LineList.nextUtf8(line)) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class LineStream;
+class QIODevice;
 class ServiceList;
 class Prompts;
 struct ReadNotes;
@@ -24,11 +25,13 @@ namespace M3uFile {
 ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes& notes);
 
-// The playlist of the services, in order, for a player: "#EXTM3U", then per service
-// "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an empty picon) and the stream URL;
-// UTF-8 without a mark, LF after every line; no count limit, no adult flag. A service the
-// reader would not give back the same is left out and named in one warning.
-QByteArray writePlaylist(const ServiceList& list, Prompts& prompts);
+// The playlist of the services, in order, for a player: "#EXTM3U" with the document's
+// attributes, then per service "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an
+// empty picon) and the stream URL; UTF-8 without a mark, LF after every line; no count
+// limit, no adult flag. A service with extras gets its own info line back, with the picon
+// in its tvg-logo place, and its directives before the URL. A service the reader would not
+// give back the same is left out and named in one warning.
+bool writePlaylist(const ServiceList& list, QByteArrayView attributes, Prompts& prompts, QIODevice& out);
 // True when the playlist holds the service whole: written, and not marked adult.
 bool keepsWhole(const ServiceTexts& service);
 

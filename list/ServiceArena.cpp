@@ -59,7 +59,9 @@ char* ServiceArena::reserve(std::size_t bytes)
 
 ServiceRecord ServiceArena::store(const ServiceTexts& texts)
 {
-    if (texts.name.isEmpty() && texts.url.isEmpty() && texts.picon.isEmpty() && !texts.adult) return empty();
+    if (texts.name.isEmpty() && texts.url.isEmpty() && texts.picon.isEmpty() && !texts.adult &&
+        texts.extras.isEmpty())
+        return empty();
     const std::size_t size = std::size_t(texts.blockSize());
     char* block = reserve(size);
     texts.encode(block);

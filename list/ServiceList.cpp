@@ -1,6 +1,7 @@
 #include "ServiceList.h"
 
 #include "AsciiText.h"
+#include "PlaylistExtras.h"
 #include "StoredUtf8.h"
 
 #include <QLatin1StringView>
@@ -72,13 +73,17 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
         return cellBool(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && (index.column() == ColNo || index.column() == ColAdult))
         return int(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole) {
+        const QString name = group(index.row());
+        return name.isEmpty() ? QVariant() : QVariant(QStringLiteral("Group: %1").arg(name));
+    }
     return {};
 }
 
 QVariant ServiceList::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const captions[ColumnCount] = {"No.", "Name", "IPTV", "Picon", "Adult"};
+    static const char* const captions[ColumnCount] = {"No.", "Name", "IPTV", "Picon", "Adult", "Group"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
 }
 
@@ -98,28 +103,37 @@ QString ServiceList::cellText(int col, int row) const
         return StoredUtf8::decode(t.url);
     case ColPicon:
         return StoredUtf8::decode(t.picon);
+    case ColGroup:
+        return group(row);
     default:
         return {};
     }
 }
 
+QString ServiceList::group(int row) const
+{
+    std::string scratch;
+    return StoredUtf8::decode(PlaylistExtras::groupOf(texts(row), scratch));
+}
+
 void ServiceList::setCellText(int col, int row, const QString& text)
 {
-    ServiceTexts t = texts(row);
+    // Through a Service: the extras are bound to the name and follow it when it changes.
+    Service s = at(row);
     switch (col) {
     case ColName:
-        t.name = m_encoder.encode(text);
+        s.name = text;
         break;
     case ColIptv:
-        t.url = m_encoder.encode(text);
+        s.url = text;
         break;
     case ColPicon:
-        t.picon = m_encoder.encode(text);
+        s.picon = text;
         break;
     default:
         return;
     }
-    replaceRow(row, t);
+    replaceRow(row, m_encoder.encode(s));
     emitRowChanged(row, col, col);
 }
 
@@ -131,12 +145,15 @@ void ServiceList::setCellBool(int row, bool value)
     emitRowChanged(row, ColAdult, ColAdult);
 }
 
-void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult)
+void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult,
+                                std::optional<QByteArrayView> extras)
 {
     const ServiceTexts stored = texts(row);
+    const QByteArrayView newExtras = extras.value_or(stored.extras);
     // A Sync of a list into itself updates every row to what it holds: nothing to write.
-    if (stored.url == url && stored.picon == picon && stored.adult == adult) return;
-    replaceRow(row, ServiceTexts{stored.name, url, picon, adult});
+    if (stored.url == url && stored.picon == picon && stored.adult == adult && stored.extras == newExtras)
+        return;
+    replaceRow(row, ServiceTexts{stored.name, url, picon, adult, newExtras});
     emitRowChanged(row, ColIptv, ColAdult);
 }
 

@@ -78,7 +78,17 @@ class ServiceList : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ColNo = 0, ColName = 1, ColIptv = 2, ColPicon = 3, ColAdult = 4, ColumnCount = 5 };
+    // The group column (a playlist's group-title or #EXTGRP) comes last; the grid hides it
+    // unless the user shows it.
+    enum Column {
+        ColNo = 0,
+        ColName = 1,
+        ColIptv = 2,
+        ColPicon = 3,
+        ColAdult = 4,
+        ColGroup = 5,
+        ColumnCount = 6
+    };
 
     explicit ServiceList(QObject* parent = nullptr);
 
@@ -101,12 +111,15 @@ public:
     ServiceTexts texts(int row) const { return ServiceTexts::of(m_rows[size_t(row)]); }
 
     QString cellText(int col, int row) const;
+    // The row's playlist group; empty when it has none.
+    QString group(int row) const;
     void setCellText(int col, int row, const QString& text);
     bool cellBool(int row) const { return texts(row).adult; }
     void setCellBool(int row, bool value);
     // Replaces the URL, picon and adult cells at once (the merge rule's update), from the
-    // stored UTF-8 a reader hands over.
-    void updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult);
+    // stored UTF-8 a reader hands over; the extras too when given (compact, for the row's name).
+    void updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult,
+                       std::optional<QByteArrayView> extras = std::nullopt);
 
     void AddRow(int count = 1);
     void InsertRow(int pos, int count = 1);

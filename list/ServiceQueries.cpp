@@ -4,6 +4,7 @@
 #include "LargePages.h"
 #include "NameCollator.h"
 #include "ParallelParts.h"
+#include "PlaylistExtras.h"
 #include "ServiceList.h"
 #include "StoredUtf8.h"
 
@@ -263,17 +264,19 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
                 .contains(QLatin1StringView(latin1), Qt::CaseInsensitive);
         return StoredUtf8::decode(field).contains(text, Qt::CaseInsensitive);
     };
-    const auto matches = [&list, &fieldContains](int r) {
+    const auto matches = [&list, &fieldContains](int r, std::string& scratch) {
         const ServiceTexts s = list.texts(r);
-        return fieldContains(s.name) || fieldContains(s.url);
+        return fieldContains(s.name) || fieldContains(s.url) ||
+               (!s.extras.isEmpty() && fieldContains(PlaylistExtras::groupOf(s, scratch)));
     };
     const ConsideredRows rows(list, within);
     const size_t parts = partsFor(rows.size());
     std::vector<std::vector<int>> found(parts);
     runParts(parts, [&](size_t part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
+        std::string scratch;
         for (size_t i = first; i < last; ++i)
-            if (matches(rows[i])) found[part].push_back(rows[i]);
+            if (matches(rows[i], scratch)) found[part].push_back(rows[i]);
     });
     std::vector<int> result = std::move(found[0]);
     for (size_t part = 1; part < parts; ++part)

@@ -26,7 +26,7 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key,
                                const std::vector<int>* within = nullptr,
                                const std::atomic<bool>* cancelled = nullptr);
 
-// The rows, ascending, whose name or stream URL contains text, any case. Only the rows of
+// The rows, ascending, whose name, stream URL or playlist group contains text, any case. Only the rows of
 // within are tested when it is given: typing one more letter narrows the last answer.
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text,
                                 const std::vector<int>* within = nullptr);

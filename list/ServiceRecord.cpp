@@ -1,5 +1,6 @@
 #include "ServiceRecord.h"
 
+#include "PlaylistExtras.h"
 #include "StoredUtf8.h"
 
 #include <cstring>
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr unsigned char kAdult = 1;
+constexpr unsigned char kExtras = 2;
 
 qsizetype lengthSize(qsizetype n)
 {
@@ -40,26 +42,30 @@ ServiceTexts ServiceTexts::of(ServiceRecord record)
 {
     const char* p = record.block;
     ServiceTexts t;
-    t.adult = (static_cast<unsigned char>(*p++) & kAdult) != 0;
-    qsizetype name = 0, url = 0, picon = 0;
+    const auto flags = static_cast<unsigned char>(*p++);
+    t.adult = (flags & kAdult) != 0;
+    qsizetype name = 0, url = 0, picon = 0, extras = 0;
     p = getLength(getLength(getLength(p, name), url), picon);
+    if (flags & kExtras) p = getLength(p, extras);
     t.name = QByteArrayView(p, name);
     t.url = QByteArrayView(p + name, url);
     t.picon = QByteArrayView(p + name + url, picon);
+    t.extras = QByteArrayView(p + name + url + picon, extras);
     return t;
 }
 
 qsizetype ServiceTexts::blockSize() const
 {
     return 1 + lengthSize(name.size()) + lengthSize(url.size()) + lengthSize(picon.size()) + name.size() +
-           url.size() + picon.size();
+           url.size() + picon.size() + (extras.isEmpty() ? 0 : lengthSize(extras.size()) + extras.size());
 }
 
 void ServiceTexts::encode(char* out) const
 {
-    *out++ = char(adult ? kAdult : 0);
+    *out++ = char((adult ? kAdult : 0) | (extras.isEmpty() ? 0 : kExtras));
     out = putLength(putLength(putLength(out, name.size()), url.size()), picon.size());
-    for (const QByteArrayView text : {name, url, picon}) {
+    if (!extras.isEmpty()) out = putLength(out, extras.size());
+    for (const QByteArrayView text : {name, url, picon, extras}) {
         if (!text.isEmpty()) std::memcpy(out, text.data(), size_t(text.size()));
         out += text.size();
     }
@@ -67,7 +73,10 @@ void ServiceTexts::encode(char* out) const
 
 Service ServiceTexts::toService() const
 {
-    return Service{StoredUtf8::decode(name), StoredUtf8::decode(url), StoredUtf8::decode(picon), adult};
+    std::string plain;
+    PlaylistExtras::expand(extras, name, plain);
+    return Service{StoredUtf8::decode(name), StoredUtf8::decode(url), StoredUtf8::decode(picon), adult,
+                   QByteArray(plain.data(), qsizetype(plain.size()))};
 }
 
 ServiceTexts ServiceEncoder::encode(QStringView name, QStringView url, QStringView picon, bool adult)
@@ -85,6 +94,15 @@ ServiceTexts ServiceEncoder::encode(QStringView name, QStringView url, QStringVi
         out = end;
     }
     return ServiceTexts{fields[0], fields[1], fields[2], adult};
+}
+
+ServiceTexts ServiceEncoder::encode(const Service& s)
+{
+    ServiceTexts texts = encode(s.name, s.url, s.picon, s.adult);
+    m_extras.clear();
+    PlaylistExtras::compact(s.extras, texts.name, m_extras);
+    texts.extras = QByteArrayView(m_extras.data(), qsizetype(m_extras.size()));
+    return texts;
 }
 
 QByteArrayView ServiceEncoder::encode(QStringView text)

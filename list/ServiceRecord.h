@@ -3,12 +3,14 @@
 #include "Service.h"
 
 #include <QByteArrayView>
+#include <string>
 #include <vector>
 
 // A service as the list stores it: the address of one block of bytes holding a flag byte,
 // the lengths of the name, stream URL and picon URL (7 bits a byte, low bits first) and the
-// three texts in UTF-8, one after the other. A row costs a pointer and its block ~4 bytes
-// more than its text; QStrings are made only where a text is shown, edited or written.
+// three texts in UTF-8, one after the other. A service with playlist extras has a flag for
+// them, their length after the picon's and their compact bytes after the picon. A row costs a pointer and its
+// block ~4 bytes more than its text; QStrings are made only where a text is shown, edited or written.
 struct ServiceRecord
 {
     const char* block;
@@ -22,6 +24,7 @@ struct ServiceTexts
     QByteArrayView url;
     QByteArrayView picon;
     bool adult = false;
+    QByteArrayView extras = {}; // compact (PlaylistExtras), bound to the name
 
     static ServiceTexts of(ServiceRecord record);
     // The bytes of the block that holds these fields.
@@ -37,9 +40,11 @@ class ServiceEncoder
 {
 public:
     ServiceTexts encode(QStringView name, QStringView url, QStringView picon, bool adult);
-    ServiceTexts encode(const Service& s) { return encode(s.name, s.url, s.picon, s.adult); }
+    // With the service's extras made compact for its name.
+    ServiceTexts encode(const Service& s);
     QByteArrayView encode(QStringView text);
 
 private:
     std::vector<char> m_buffer;
+    std::string m_extras;
 };

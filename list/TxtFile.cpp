@@ -39,14 +39,16 @@ void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 } // namespace
 
-QByteArray writeTextList(const ServiceList& list, Prompts& prompts)
+bool writeTextList(const ServiceList& list, QByteArrayView, Prompts& prompts, QIODevice& out)
 {
-    return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"));
+    return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"),
+                                  out);
 }
 
 bool keepsWhole(const ServiceTexts& service)
 {
-    return textListFault(service).isEmpty() && service.picon.isEmpty() && !service.adult;
+    return textListFault(service).isEmpty() && service.picon.isEmpty() && !service.adult &&
+           service.extras.isEmpty();
 }
 
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 class LineStream;
+class QIODevice;
 class ServiceList;
 class Prompts;
 struct ReadNotes;
@@ -19,9 +20,12 @@ ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMo
 
 // The text list of the services, in order: "URL#NAME" per service, UTF-8 without a mark,
 // LF after every line; no count limit, no picon, no adult flag. A service the reader would
-// not give back the same is left out and named in one warning.
-QByteArray writeTextList(const ServiceList& list, Prompts& prompts);
-// True when the text list holds the service whole: written, without a picon or adult flag.
+// not give back the same is left out and named in one warning. A text list has no header
+// for the playlist attributes.
+bool writeTextList(const ServiceList& list, QByteArrayView playlistAttributes, Prompts& prompts,
+                   QIODevice& out);
+// True when the text list holds the service whole: written, without a picon, adult flag
+// or playlist extras.
 bool keepsWhole(const ServiceTexts& service);
 
 } // namespace TxtFile

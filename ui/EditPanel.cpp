@@ -112,6 +112,8 @@ void EditPanel::NxBu_IPTV_saveClick()
     // The receivers' lists do not take apostrophes in names.
     Service saved{QString(m_name->text()).replace(u'\'', u' '), m_url->text(), m_picon->text(),
                   m_adult->isChecked()};
+    // The panel shows no playlist extras; an edit keeps them.
+    if (m_purpose == Purpose::Editing) saved.extras = m_window.services().at(m_row).extras;
     ListHistory& history = m_window.history();
     if (m_purpose == Purpose::Adding) {
         // The empty row shown meanwhile gives way to the step's new service: undo takes it out.

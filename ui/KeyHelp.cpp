@@ -48,7 +48,7 @@ constexpr Purpose kPurposes[] = {
     {"actSortDescending", "Sorts the list by name, Z to A"},
     {"actFindDuplicates", "Selects the services whose name or stream URL an earlier service has"},
     {"actDeleteDuplicates", "Deletes those services, keeping the first of each group"},
-    {"actFilter", "Shows only the services whose name or stream URL contains a text; Esc ends it"},
+    {"actFilter", "Shows only the services whose name, stream URL or group contains a text; Esc ends it"},
 };
 
 QString purposeOf(const QAction* action)

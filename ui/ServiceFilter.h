@@ -6,7 +6,7 @@
 class ServiceList;
 
 // What the grid shows of the list: every row, or while a filter text is set only the rows
-// whose name or stream URL contains it. The rows shown are a plain list of row numbers, so a
+// whose name, stream URL or group contains it. The rows shown are a plain list of row numbers, so a
 // keystroke over a million services costs one pass over their texts, nothing per row kept.
 // Without a filter every change of the list passes through as it is; while filtering, a
 // change resets the view, rows added stay shown and rows taken go. A shown row stays shown

@@ -5,6 +5,7 @@
 #include "FileHandover.h"
 #include "FilterBar.h"
 #include "Global.h"
+#include "GroupColumn.h"
 #include "HeaderPanel.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
@@ -180,9 +181,10 @@ void TForm_Main::buildGrid()
     h->setSectionResizeMode(QHeaderView::Fixed);
     h->setSectionsMovable(false);
     h->setSectionsClickable(false);
-    const int widths[ServiceList::ColumnCount] = {60, 200, 200, 200, 40};
-    for (int c = 0; c < ServiceList::ColumnCount; ++c)
+    const int widths[] = {60, 200, 200, 200, 40};
+    for (int c = 0; c <= ServiceList::ColAdult; ++c)
         m_grid->setColumnWidth(c, widths[c]);
+    GroupColumn::install(*m_grid);
     m_header->body()->addWidget(m_grid, 1);
     m_filterBar = new FilterBar(*m_filter, m_grid, m_header);
     m_header->body()->addWidget(m_filterBar);

@@ -1,12 +1,23 @@
 #include "LineExport.h"
 #include "LineStream.h"
+#include "ListFormat.h"
 #include "M3uFile.h"
 #include "TextInput.h"
 #include "TxtFile.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The file an export writes, as bytes.
+QByteArray written(ListFormat::FileWriter write, const ServiceList& list, Prompts& prompts)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(write(list, {}, prompts, file));
+    return file.data();
+}
 
 // A service the exports meet, and whether each format gives it back the same.
 struct Awkward
@@ -64,7 +75,7 @@ std::vector<Awkward> awkwardServices()
 struct Format
 {
     const char* name;
-    QByteArray (*write)(const ServiceList&, Prompts&);
+    ListFormat::FileWriter write;
     TextReader read;
     LineStream::Unmarked unmarked; // how the extension says an unmarked file is read
     bool Awkward::*carried;
@@ -90,7 +101,7 @@ TEST(LineExportRoundTrip, AwkwardServicesComeBackOrAreNamed)
         fillList(list, {a.service});
     for (const Format& f : formats) {
         RecordingPrompts prompts;
-        const QByteArray bytes = f.write(list, prompts);
+        const QByteArray bytes = written(f.write, list, prompts);
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << f.name;
         EXPECT_FALSE(bytes.contains('\r')) << f.name;
         std::vector<Service> expected;
@@ -132,13 +143,13 @@ TEST(LineExportM3u, LinesOfThePlaylist)
                     {"B", "http://b", "", false},
                     {"x tvg-logo=\"y\"", "http://c", "", false}});
     RecordingPrompts prompts;
-    EXPECT_EQ(M3uFile::writePlaylist(list, prompts), "#EXTM3U\n"
-                                                     "#EXTINF:-1 tvg-logo=\"http://p/a.png\",A, b\n"
-                                                     "http://a\n"
-                                                     "#EXTINF:-1,B\n"
-                                                     "http://b\n"
-                                                     "#EXTINF:-1 tvg-logo=\"\",x tvg-logo=\"y\"\n"
-                                                     "http://c\n");
+    EXPECT_EQ(written(M3uFile::writePlaylist, list, prompts), "#EXTM3U\n"
+                                                              "#EXTINF:-1 tvg-logo=\"http://p/a.png\",A, b\n"
+                                                              "http://a\n"
+                                                              "#EXTINF:-1,B\n"
+                                                              "http://b\n"
+                                                              "#EXTINF:-1 tvg-logo=\"\",x tvg-logo=\"y\"\n"
+                                                              "http://c\n");
     EXPECT_TRUE(prompts.boxes.isEmpty());
 }
 
@@ -147,7 +158,7 @@ TEST(LineExportTxt, LinesOfTheTextList)
     ServiceList list;
     fillList(list, {{QString::fromUtf8("Caf\u00e9 #1"), "http://a", "http://p", true}, {"", "", "", false}});
     RecordingPrompts prompts;
-    EXPECT_EQ(TxtFile::writeTextList(list, prompts), "http://a#Caf\xC3\xA9 #1\n#\n");
+    EXPECT_EQ(written(TxtFile::writeTextList, list, prompts), "http://a#Caf\xC3\xA9 #1\n#\n");
     EXPECT_TRUE(prompts.boxes.isEmpty());
 }
 
@@ -158,7 +169,7 @@ TEST(LineExportWarning, NamesTheFirstFiveAndCountsTheRest)
     for (int row : {0, 2, 3, 4, 5, 6, 7})
         list.setCellText(ServiceList::ColIptv, row, "http://h/#" + QString::number(row));
     RecordingPrompts prompts;
-    EXPECT_EQ(TxtFile::writeTextList(list, prompts), "http://h/1#S1\n");
+    EXPECT_EQ(written(TxtFile::writeTextList, list, prompts), "http://h/1#S1\n");
     EXPECT_EQ(
         prompts.texts(),
         QStringList{"7 service(s) not saved: a text list cannot give them back as they are.\r\n"
@@ -201,14 +212,14 @@ TEST(LineExportWarning, NamesTheExactReason)
         fillList(list, {c.service});
         const struct
         {
-            QByteArray (*write)(const ServiceList&, Prompts&);
+            ListFormat::FileWriter write;
             const char* reason;
             const char* format;
         } writers[] = {{TxtFile::writeTextList, c.txtReason, "text list"},
                        {M3uFile::writePlaylist, c.m3uReason, "playlist"}};
         for (const auto& w : writers) {
             RecordingPrompts prompts;
-            w.write(list, prompts);
+            written(w.write, list, prompts);
             if (!w.reason) {
                 EXPECT_TRUE(prompts.boxes.isEmpty()) << w.format << " " << c.service.name.toStdString();
                 continue;
@@ -227,9 +238,31 @@ TEST(LineExportEmpty, NothingCarriedGivesAFileThatReadsAsEmpty)
     ServiceList list;
     fillList(list, {{"x", "", "", false}});
     RecordingPrompts prompts;
-    EXPECT_EQ(M3uFile::writePlaylist(list, prompts), "#EXTM3U\n");
+    EXPECT_EQ(written(M3uFile::writePlaylist, list, prompts), "#EXTM3U\n");
     ServiceList empty;
-    EXPECT_EQ(TxtFile::writeTextList(empty, prompts), "");
+    EXPECT_EQ(written(TxtFile::writeTextList, empty, prompts), "");
+}
+
+} // namespace
+
+namespace {
+
+// An export larger than the writer's block reaches the file whole; a file that takes no
+// write is told, not taken for a written one.
+TEST(LineExportTest, ALargeExportGoesOutInBlocksAndAFailedWriteIsTold)
+{
+    ServiceList list;
+    fillNumbered(list, 80000);
+    QByteArray expected = "#EXTM3U\n";
+    for (int i = 0; i < 80000; ++i)
+        expected += "#EXTINF:-1,S" + QByteArray::number(i) + "\nhttp://h/" + QByteArray::number(i) + '\n';
+    ASSERT_GT(expected.size(), 2 * 1024 * 1024);
+    RecordingPrompts prompts;
+    EXPECT_EQ(written(M3uFile::writePlaylist, list, prompts), expected);
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(M3uFile::writePlaylist(list, {}, prompts, readOnly));
+    EXPECT_TRUE(prompts.boxes.isEmpty());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ServiceListTest, NumberColumnIsComputedAfterEveryChange)
 
 TEST_F(ServiceListTest, HeaderCaptionsAndNoEditing)
 {
-    const QStringList expected{"No.", "Name", "IPTV", "Picon", "Adult"};
+    const QStringList expected{"No.", "Name", "IPTV", "Picon", "Adult", "Group"};
     for (int c = 0; c < ServiceList::ColumnCount; ++c) {
         EXPECT_EQ(list.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), expected[c]);
         EXPECT_FALSE(list.flags(list.index(0, c)).testFlag(Qt::ItemIsEditable));

@@ -1,0 +1,193 @@
+#include "PlaylistExtras.h"
+
+#include "ServiceRecord.h"
+#include "Trim.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace PlaylistExtras {
+namespace {
+
+// A byte below 0x20 that is none of these stands for itself; these do when escaped.
+constexpr char kEscape = 0x01;
+constexpr char kQuotedName = 0x02; // "NAME", the quotes included
+constexpr unsigned char kFirstWord = 0x10;
+
+// The words most playlists repeat on every entry, longest first where one begins another.
+// Each is written as the byte kFirstWord + its place here.
+constexpr std::array<std::string_view, 16> kWords = {
+    " group-title=",  " tvg-logo=\"\"",   " tvg-name=", " tvg-id=",      " tvg-chno=",
+    " catchup-days=", " catchup-source=", " catchup=",  " tvg-country=", " tvg-language=",
+    " tvg-shift=",    " tvg-rec=",        "-1",         "#EXTGRP:",      "#EXTVLCOPT:",
+    "#KODIPROP:"};
+constexpr unsigned char kGroupWord = kFirstWord;
+constexpr unsigned char kGroupLine = kFirstWord + 13;
+
+constexpr bool isCode(unsigned char c)
+{
+    return c == kEscape || c == kQuotedName || (c >= kFirstWord && c < kFirstWord + kWords.size());
+}
+
+std::string_view view(QByteArrayView bytes)
+{
+    return {bytes.data(), size_t(bytes.size())};
+}
+
+// Whether text holds word at at, compared in line: the words are short and most differ early.
+bool startsAt(std::string_view text, size_t at, std::string_view word)
+{
+    if (text.size() - at < word.size()) return false;
+    for (size_t i = 2; i < word.size(); ++i)
+        if (text[at + i] != word[i]) return false;
+    return true;
+}
+
+bool quotedNameAt(std::string_view text, size_t at, std::string_view name)
+{
+    return !name.empty() && text.size() - at >= name.size() + 2 && text[at] == '"' &&
+           text.compare(at + 1, name.size(), name) == 0 && text[at + 1 + name.size()] == '"';
+}
+
+// The plain bytes of compact ones, up to the end or a line break, appended to out; returns
+// where it stopped.
+size_t expandUntilBreak(std::string_view stored, size_t at, std::string_view name, std::string& out)
+{
+    size_t run = at;
+    for (; at < stored.size() && stored[at] != '\n'; ++at) {
+        const auto c = static_cast<unsigned char>(stored[at]);
+        if (!isCode(c)) continue;
+        out.append(stored.data() + run, at - run);
+        if (c == kEscape) {
+            if (at + 1 < stored.size()) out += stored[++at];
+        } else if (c == kQuotedName) {
+            out += '"';
+            out += name;
+            out += '"';
+        } else {
+            out += kWords[c - kFirstWord];
+        }
+        run = at + 1;
+    }
+    out.append(stored.data() + run, std::min(at, stored.size()) - run);
+    return at;
+}
+
+// The value after a group-title word: a quoted value, or the quoted name.
+QByteArrayView quotedValue(std::string_view stored, size_t at, QByteArrayView name, std::string& scratch)
+{
+    if (at < stored.size() && stored[at] == kQuotedName) return name;
+    if (at >= stored.size() || stored[at] != '"') return {};
+    const size_t close = stored.find('"', at + 1);
+    if (close == std::string_view::npos) return {};
+    const std::string_view value = stored.substr(at + 1, close - at - 1);
+    for (char c : value)
+        if (isCode(static_cast<unsigned char>(c))) {
+            scratch.clear();
+            expandUntilBreak(value, 0, view(name), scratch);
+            return QByteArrayView(scratch.data(), qsizetype(scratch.size()));
+        }
+    return QByteArrayView(value.data(), qsizetype(value.size()));
+}
+
+} // namespace
+
+void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
+{
+    // The words that may start at a byte, by the byte after it; a quote may start the
+    // quoted name and a code byte needs escaping. Runs of other bytes are copied whole.
+    static constexpr auto kCandidates = [] {
+        std::array<std::array<std::uint16_t, 256>, 256> table{};
+        for (size_t word = 0; word < kWords.size(); ++word)
+            table[static_cast<unsigned char>(kWords[word][0])][static_cast<unsigned char>(kWords[word][1])] |=
+                std::uint16_t(1u << word);
+        return table;
+    }();
+    static constexpr auto kMayStart = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[size_t(c)] = isCode(static_cast<unsigned char>(c));
+        for (std::string_view word : kWords)
+            table[static_cast<unsigned char>(word[0])] = true;
+        table['"'] = true;
+        return table;
+    }();
+    const std::string_view text = view(plain);
+    const std::string_view n = view(name);
+    out.reserve(out.size() + text.size());
+    size_t run = 0;
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (!kMayStart[c]) {
+            ++at;
+            continue;
+        }
+        size_t length = 0;
+        char code = 0;
+        if (c == '"') {
+            // The name is a value: a quote after "=" opens it.
+            if (at > 0 && text[at - 1] == '=' && quotedNameAt(text, at, n)) {
+                code = kQuotedName;
+                length = n.size() + 2;
+            }
+        } else if (at + 1 < text.size()) {
+            for (unsigned words = kCandidates[c][static_cast<unsigned char>(text[at + 1])]; words && !length;
+                 words &= words - 1) {
+                const int word = std::countr_zero(words);
+                if (startsAt(text, at, kWords[size_t(word)])) {
+                    code = char(kFirstWord + word);
+                    length = kWords[size_t(word)].size();
+                }
+            }
+        }
+        if (length == 0 && !isCode(c)) {
+            ++at;
+            continue;
+        }
+        out.append(text.data() + run, at - run);
+        if (length == 0) {
+            out += kEscape;
+            out += char(c);
+            length = 1;
+        } else {
+            out += code;
+        }
+        at += length;
+        run = at;
+    }
+    out.append(text.data() + run, text.size() - run);
+}
+
+void expand(QByteArrayView stored, QByteArrayView name, std::string& out)
+{
+    const std::string_view text = view(stored);
+    for (size_t at = 0; at < text.size(); ++at) {
+        at = expandUntilBreak(text, at, view(name), out);
+        if (at < text.size()) out += '\n';
+    }
+}
+
+QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch)
+{
+    const std::string_view stored = view(service.extras);
+    const size_t firstBreak = std::min(stored.find('\n'), stored.size());
+    for (size_t at = 0; at < firstBreak; ++at) {
+        const auto c = static_cast<unsigned char>(stored[at]);
+        if (c == kEscape)
+            ++at;
+        else if (c == kGroupWord)
+            return quotedValue(stored, at + 1, service.name, scratch);
+    }
+    for (size_t at = firstBreak; at + 1 < stored.size();
+         at = std::min(stored.find('\n', at + 1), stored.size())) {
+        if (static_cast<unsigned char>(stored[at + 1]) != kGroupLine) continue;
+        scratch.clear();
+        expandUntilBreak(stored, at + 2, view(service.name), scratch);
+        return trimmedView(QByteArrayView(scratch.data(), qsizetype(scratch.size())));
+    }
+    return {};
+}
+
+} // namespace PlaylistExtras

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <string>
+
+struct ServiceTexts;
+
+// What a playlist entry holds besides its name, stream URL and picon: its "#EXTINF:" line
+// up to the name, with the tvg-logo value cut out (the picon cell holds it; `tvg-logo=""`
+// marks its place), then its directive lines, one per line after a line break. An empty
+// first line stands for the plain "#EXTINF:-1" the export writes for a service without
+// extras.
+//
+// The list keeps them compact: the attribute names every provider writes, and a quoted
+// value equal to the service's name, are one byte each. A million entries with their guide
+// ids and groups then cost less than the playlist they came from. The compact bytes are
+// bound to the name they were made with: compact and expand take the same name.
+namespace PlaylistExtras {
+
+// Appends the compact form of the plain extras to out.
+void compact(QByteArrayView plain, QByteArrayView name, std::string& out);
+// Appends the plain form of the compact extras to out.
+void expand(QByteArrayView stored, QByteArrayView name, std::string& out);
+
+// The service's group: its group-title value, else its "#EXTGRP:" line; empty without
+// either. The view is into the service's texts, or into scratch where it had to be expanded.
+QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch);
+
+} // namespace PlaylistExtras

@@ -1,0 +1,277 @@
+#include "PlaylistExtras.h"
+#include "ListDocument.h"
+#include "ListFormat.h"
+#include "RecordingPrompts.h"
+#include "ServiceList.h"
+#include "StoredServices.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A playlist file as a provider writes it: the lines as given, each ended by eol, after the
+// mark when there is one.
+QByteArray playlistFile(const QByteArrayList& lines, const QByteArray& eol = "\n", bool mark = false)
+{
+    QByteArray bytes = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QByteArray& line : lines)
+        bytes += line + eol;
+    return bytes;
+}
+
+// The same lines as the export writes them: LF, no mark, no blank line.
+QByteArray exported(const QByteArrayList& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        if (!line.trimmed().isEmpty()) bytes += line + '\n';
+    return bytes;
+}
+
+class PlaylistFiles
+{
+public:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The playlist the document exports, read back from its file.
+    QByteArray exportOf(ListDocument& document)
+    {
+        const QString out = m_dir.filePath("out.m3u");
+        EXPECT_TRUE(document.save(out, *ListFormats::bySaveName("m3u"), false));
+        return read(out);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+ListDocument& opened(ListDocument& document, const QString& path)
+{
+    document.setMergeMode(false);
+    EXPECT_EQ(document.readFile(path, *ListFormats::forPath(path)), ReadResult::Completed);
+    return document;
+}
+
+const QByteArray kAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko)";
+
+struct RoundTrip
+{
+    const char* label;
+    QByteArrayList lines;
+    QByteArray eol = "\n";
+    bool mark = false;
+};
+
+// Opened and exported without an edit, a playlist comes back byte for byte, but for its
+// line ends, blank lines and mark.
+TEST(PlaylistExtras, APlaylistOpenedAndExportedComesBackAsItWas)
+{
+    const RoundTrip cases[] = {
+        {"a provider's guide, groups and catch-up",
+         {"#EXTM3U x-tvg-url=\"http://epg.example/guide.xml.gz\" url-tvg=\"http://epg.example/a.xml\"",
+          "#EXTINF:-1 tvg-id=\"one.uk\" tvg-name=\"One\" tvg-logo=\"http://l.example/1.png\" "
+          "group-title=\"UK, "
+          "News\" catchup=\"default\" catchup-days=\"7\" catchup-source=\"?utc={utc}&lutc={lutc}\",One",
+          "http://s.example/live/1.m3u8",
+          "#EXTINF:-1 tvg-chno=\"12\" tvg-id=\"\" tvg-name=\"\" tvg-logo=\"\" group-title=\"Films\",Film 12",
+          "http://s.example/live/12.ts"}},
+        {"quotes, commas and = inside values, an attribute without a value",
+         {"#EXTM3U", "#EXTINF:-1 radio tvg-name=\"a=b, c\" group-title=\"Rock; Pop\",Radio \"X\", live",
+          "http://s.example/r.mp3",
+          "#EXTINF:0 tvg-logo=\"http://l.example/q.png?a=1&b=2\" tvg-shift=-2,Shifted",
+          "http://s.example/sh"}},
+        {"several directives and a comment before the URL",
+         {"#EXTM3U", "#EXTINF:-1 tvg-logo=\"http://l.example/t.png\",Test", "#EXTGRP:News",
+          "#EXTVLCOPT:http-user-agent=" + kAgent, "#EXTVLCOPT:http-referrer=http://r.example/",
+          "# the backup stream follows", "#KODIPROP:inputstream.adaptive.manifest_type=mpd",
+          "https://s.example/t.mpd", "#EXTINF:-1,Plain", "http://s.example/plain"}},
+        {"Windows line ends, a mark and blank lines",
+         {"#EXTM3U tvg-shift=\"1\"", "", "#EXTINF:3600 tvg-id=\"f\" group-title=\"Film\",Film", "",
+          "#EXTGRP:Cinema", "http://s.example/f", "",
+          "#EXTINF:-1 tvg-logo=\"http://l.example/p.png\",Picon only", "http://s.example/p"},
+         "\r\n",
+         true},
+        {"a value that names the service, a group the same as the name, a logo after the group",
+         {"#EXTM3U",
+          "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Sport\" tvg-logo=\"http://l.example/s.png\",Sport",
+          "http://s.example/s"}},
+        {"control characters and the bytes the store uses for its own marks",
+         {"#EXTM3U", "#EXTINF:-1 tvg-id=\"a\tb\x01\x02\x10\x1f\" group-title=\"\x02Sport\x02\",Sport",
+          "#EXTVLCOPT:x=\x1e\x11y", "http://s.example/c"}},
+        {"durations with a blank, a tvg-logo left empty, no name",
+         {"#EXTM3U", "#EXTINF: -1 tvg-logo=\"\" ,Spaced", "http://s.example/sp", "#EXTINF:-1 tvg-logo=\"\",",
+          "http://s.example/none"}},
+    };
+    for (const RoundTrip& c : cases) {
+        PlaylistFiles files;
+        RecordingPrompts prompts;
+        ListDocument document(prompts);
+        opened(document, files.write("in.m3u", playlistFile(c.lines, c.eol, c.mark)));
+        EXPECT_EQ(files.exportOf(document), exported(c.lines)) << c.label;
+        EXPECT_FALSE(prompts.kinds().contains("warning")) << c.label;
+    }
+}
+
+// What the window changes goes where it was: the picon cell in tvg-logo's place, a new name
+// after the attributes, which keep what was written.
+TEST(PlaylistExtras, EditedCellsGoInPlaceAndTheRestStaysAsWritten)
+{
+    const QByteArray file = playlistFile(
+        {"#EXTM3U",
+         "#EXTINF:-1 tvg-id=\"n\" tvg-name=\"News\" tvg-logo=\"http://l/n.png\" group-title=\"News\",News",
+         "#EXTGRP:Info", "http://s/n", "#EXTINF:-1 tvg-id=\"m\" group-title=\"Films\",Movies", "http://s/m"});
+    const struct
+    {
+        const char* label;
+        int row;
+        Service (*edit)(Service);
+        QByteArray entry;
+    } cases[] = {
+        {"a new picon in its place", 0,
+         [](Service s) {
+             s.picon = "http://l/new.png";
+             return s;
+         },
+         "#EXTINF:-1 tvg-id=\"n\" tvg-name=\"News\" tvg-logo=\"http://l/new.png\" group-title=\"News\",News\n"
+         "#EXTGRP:Info\nhttp://s/n\n"},
+        {"a cleared picon leaves its attribute empty", 0,
+         [](Service s) {
+             s.picon.clear();
+             return s;
+         },
+         "#EXTINF:-1 tvg-id=\"n\" tvg-name=\"News\" tvg-logo=\"\" "
+         "group-title=\"News\",News\n#EXTGRP:Info\nhttp://s/n\n"},
+        {"a renamed service keeps the tvg-name it was given", 0,
+         [](Service s) {
+             s.name = "News 24";
+             return s;
+         },
+         "#EXTINF:-1 tvg-id=\"n\" tvg-name=\"News\" tvg-logo=\"http://l/n.png\" group-title=\"News\",News "
+         "24\n"
+         "#EXTGRP:Info\nhttp://s/n\n"},
+        {"a picon where there was none goes before the name", 1,
+         [](Service s) {
+             s.picon = "http://l/m.png";
+             s.url = "http://s/m2";
+             return s;
+         },
+         "#EXTINF:-1 tvg-id=\"m\" group-title=\"Films\" tvg-logo=\"http://l/m.png\",Movies\nhttp://s/m2\n"},
+    };
+    for (const auto& c : cases) {
+        PlaylistFiles files;
+        RecordingPrompts prompts;
+        ListDocument document(prompts);
+        ServiceList& list = opened(document, files.write("in.m3u", file)).services();
+        ASSERT_TRUE(list.setServices(StoredServices::single(c.row, c.edit(list.at(c.row)))));
+        const QByteArray out = files.exportOf(document);
+        EXPECT_TRUE(out.contains(c.entry)) << c.label << "\n" << out.toStdString();
+        // The other entry is as it was.
+        ListDocument again(prompts);
+        EXPECT_EQ(opened(again, files.write("again.m3u", out)).services().at(1 - c.row),
+                  document.services().at(1 - c.row))
+            << c.label;
+    }
+}
+
+// A Sync from a playlist brings the entry's extras with its URL and picon, none included; a
+// Sync from a format without extras leaves them.
+TEST(PlaylistExtras, SyncFromAPlaylistUpdatesThemAndFromATextListLeavesThem)
+{
+    PlaylistFiles files;
+    RecordingPrompts prompts;
+    ListDocument document(prompts);
+    ServiceList& list =
+        opened(document, files.write("in.m3u", playlistFile({"#EXTM3U x-tvg-url=\"http://g\"",
+                                                             "#EXTINF:-1 group-title=\"A\",One", "http://s/1",
+                                                             "#EXTINF:-1 group-title=\"B\",Two", "#EXTGRP:B2",
+                                                             "http://s/2"})))
+            .services();
+    document.setMergeMode(true);
+    ASSERT_EQ(document.readFile(files.write("sync.txt", "http://t/1#One\n"), *ListFormats::forPath("x.txt")),
+              ReadResult::Completed);
+    EXPECT_EQ(list.at(0), (Service{"One", "http://t/1", "", false, "-1 group-title=\"A\","}));
+    ASSERT_EQ(document.readFile(
+                  files.write("sync.m3u", playlistFile({"#EXTM3U", "#EXTINF:-1 tvg-id=\"one\",One",
+                                                        "http://u/1", "#EXTINF:-1,Two", "http://u/2"})),
+                  *ListFormats::forPath("x.m3u")),
+              ReadResult::Completed);
+    EXPECT_EQ(list.at(0), (Service{"One", "http://u/1", "", false, "-1 tvg-id=\"one\","}));
+    EXPECT_EQ(list.at(1), (Service{"Two", "http://u/2", "", false}));
+    EXPECT_EQ(document.playlistAttributes(), " x-tvg-url=\"http://g\"");
+}
+
+QByteArray stored(const QByteArray& plain, const QByteArray& name)
+{
+    std::string compact;
+    PlaylistExtras::compact(plain, name, compact);
+    return QByteArray(compact.data(), qsizetype(compact.size()));
+}
+
+// The compact form gives back every byte, and costs less than the text where providers repeat
+// themselves.
+TEST(PlaylistExtras, TheCompactFormGivesBackEveryByte)
+{
+    const struct
+    {
+        QByteArray plain;
+        QByteArray name;
+        bool shorter;
+    } cases[] = {
+        {"-1 tvg-id=\"ch1.tv\" tvg-name=\"News 1\" tvg-logo=\"\" group-title=\"News\",", "News 1", true},
+        {"-1,\n#EXTGRP:News\n#EXTVLCOPT:http-referrer=x\n#KODIPROP:a=b", "N", true},
+        {"\x01\x02\x10\x1f \x1e\"\"", "", false},
+        {"0 x=\"\x02N\x02\" y=\"N\",", "N", false},
+        {"-1 tvg-name=\"\" catchup=\"shift\" catchup-days=\"3\" catchup-source=\"s\" tvg-chno=\"1\" "
+         "tvg-country=\"DE\" tvg-language=\"de\" tvg-shift=\"1\" tvg-rec=\"2\",",
+         "", true},
+        {"", "N", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray compact = stored(c.plain, c.name);
+        std::string plain;
+        PlaylistExtras::expand(compact, c.name, plain);
+        EXPECT_EQ(QByteArray::fromStdString(plain), c.plain);
+        if (c.shorter) {
+            EXPECT_LT(compact.size(), c.plain.size()) << c.plain.toStdString();
+        }
+    }
+}
+
+TEST(PlaylistExtras, TheGroupIsTheGroupTitleElseTheGroupDirective)
+{
+    const struct
+    {
+        QByteArray plain;
+        QByteArray name;
+        QByteArray group;
+    } cases[] = {
+        {"-1 tvg-id=\"x\" group-title=\"UK, News\",", "N", "UK, News"},
+        {"-1 group-title=\"Sport\",", "Sport", "Sport"},
+        {"-1 group-title=\"A\x01\",", "N", "A\x01"},
+        {"-1,\n#EXTVLCOPT:a=b\n#EXTGRP: Info ", "N", "Info"},
+        {"-1 group-title=\"First\",\n#EXTGRP:Second", "N", "First"},
+        {"-1 tvg-group=\"no\",\n#EXTVLCOPT:group-title=\"no\"", "N", ""},
+        {"", "N", ""},
+    };
+    for (const auto& c : cases) {
+        const QByteArray compact = stored(c.plain, c.name);
+        std::string scratch;
+        EXPECT_EQ(PlaylistExtras::groupOf(ServiceTexts{c.name, {}, {}, false, compact}, scratch), c.group)
+            << c.plain.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+class QTableView;
+
+// The grid's group column: hidden, so the grid keeps its layout for lists without groups,
+// until the user ticks "Group" in the header's context menu.
+namespace GroupColumn {
+
+void install(QTableView& grid);
+
+} // namespace GroupColumn
