@@ -3,6 +3,7 @@
 #include "ServiceRecord.h"
 #include "Trim.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,11 +37,17 @@ std::string_view view(QByteArrayView bytes)
     return {bytes.data(), size_t(bytes.size())};
 }
 
+// Where the words that begin with first differ most: the attributes after " tvg-".
+constexpr size_t telling(char first)
+{
+    return first == ' ' ? 5 : first == '#' ? 4 : 1;
+}
+
 // Whether text holds word at at, compared in line: the words are short and most differ early.
 bool startsAt(std::string_view text, size_t at, std::string_view word)
 {
     if (text.size() - at < word.size()) return false;
-    for (size_t i = 2; i < word.size(); ++i)
+    for (size_t i = 1; i < word.size(); ++i)
         if (text[at + i] != word[i]) return false;
     return true;
 }
@@ -96,13 +103,16 @@ QByteArrayView quotedValue(std::string_view stored, size_t at, QByteArrayView na
 
 void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
 {
-    // The words that may start at a byte, by the byte after it; a quote may start the
-    // quoted name and a code byte needs escaping. Runs of other bytes are copied whole.
+    // The words that may start at a byte, by the byte that tells them apart best (its
+    // place depends on the first byte); a quote may start the quoted name and a code byte
+    // needs escaping. Runs of other bytes are copied whole.
     static constexpr auto kCandidates = [] {
         std::array<std::array<std::uint16_t, 256>, 256> table{};
-        for (size_t word = 0; word < kWords.size(); ++word)
-            table[static_cast<unsigned char>(kWords[word][0])][static_cast<unsigned char>(kWords[word][1])] |=
+        for (size_t word = 0; word < kWords.size(); ++word) {
+            const std::string_view w = kWords[word];
+            table[static_cast<unsigned char>(w[0])][static_cast<unsigned char>(w[telling(w[0])])] |=
                 std::uint16_t(1u << word);
+        }
         return table;
     }();
     static constexpr auto kMayStart = [] {
@@ -116,7 +126,10 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
     }();
     const std::string_view text = view(plain);
     const std::string_view n = view(name);
-    out.reserve(out.size() + text.size());
+    // Written through a pointer: an escape doubles a byte at most.
+    const size_t start = out.size();
+    out.resize(start + 2 * text.size());
+    char* to = out.data() + start;
     size_t run = 0;
     for (size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
@@ -132,9 +145,12 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
                 code = kQuotedName;
                 length = n.size() + 2;
             }
-        } else if (at + 1 < text.size()) {
-            for (unsigned words = kCandidates[c][static_cast<unsigned char>(text[at + 1])]; words && !length;
-                 words &= words - 1) {
+        } else {
+            const size_t tell = at + telling(char(c));
+            const unsigned none = 0;
+            for (unsigned words = tell < text.size() ? kCandidates[c][static_cast<unsigned char>(text[tell])]
+                                                     : none;
+                 words && !length; words &= words - 1) {
                 const int word = std::countr_zero(words);
                 if (startsAt(text, at, kWords[size_t(word)])) {
                     code = char(kFirstWord + word);
@@ -146,18 +162,19 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
             ++at;
             continue;
         }
-        out.append(text.data() + run, at - run);
+        to = std::copy(text.data() + run, text.data() + at, to);
         if (length == 0) {
-            out += kEscape;
-            out += char(c);
+            *to++ = kEscape;
+            *to++ = char(c);
             length = 1;
         } else {
-            out += code;
+            *to++ = code;
         }
         at += length;
         run = at;
     }
-    out.append(text.data() + run, text.size() - run);
+    to = std::copy(text.data() + run, text.data() + text.size(), to);
+    out.resize(size_t(to - out.data()));
 }
 
 void expand(QByteArrayView stored, QByteArrayView name, std::string& out)
