@@ -55,6 +55,8 @@ public:
     // lines included); 0 before the first.
     qint64 lineNumber() const { return m_lineNumber; }
     bool tooLarge() const { return m_tooLarge; }
+    // The bytes taken from the device so far, the mark included.
+    qint64 bytesRead() const { return m_bytesRead; }
     // Why the text could not be read on, when the device itself did not fail; else empty.
     const QString& failure() const { return m_failure; }
 
