@@ -399,8 +399,7 @@ bool LineStream::nextAfter(QLatin1StringView tag, qsizetype units, std::optional
                         .right(keep);
             }
             seen += piece.size();
-            if (!m_midLine) break;
-            nextRangeOfAnyEncoding(start, stop, true);
+            if (!m_midLine || !nextRangeOfAnyEncoding(start, stop, true)) break;
         }
         if (windowStart >= 0) {
             const QStringView text = decodeBytes(m_window.isEmpty() ? window : QByteArrayView(m_window));
