@@ -10,14 +10,11 @@
 namespace CfgFile {
 namespace {
 
-// After the first "I:", at most ReadWindow code units, trimmed; the first blank splits the
-// stream URL from the name, and without a blank it is all name.
-std::optional<LineFields<QStringView>> parseLine(QStringView line)
+// The code units after the first "I:" (at most ReadWindow), trimmed; the first blank splits
+// the stream URL from the name, and without a blank it is all name.
+std::optional<LineFields<QStringView>> parseWindow(QStringView window)
 {
-    const qsizetype tag = line.indexOf(u"I:");
-    if (tag < 0) return std::nullopt;
-    const QStringView after = line.sliced(tag + 2);
-    const QStringView rest = trimmedView(after.first(std::min<qsizetype>(ReadWindow, after.size())));
+    const QStringView rest = trimmedView(window);
     const qsizetype blank = rest.indexOf(u' ');
     if (blank < 0) return LineFields<QStringView>{rest, {}};
     return LineFields<QStringView>{trimmedView(rest.sliced(blank + 1)), trimmedView(rest.first(blank))};
@@ -43,7 +40,8 @@ QString lineFor(const Service& s)
 ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes&)
 {
-    return importEachLine(LineList, list, mergeMode, prompts, parseLine);
+    return importEachLine(LineList, list, mergeMode, prompts, QLatin1StringView("I:"), ReadWindow,
+                          parseWindow);
 }
 
 int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList)

@@ -9,16 +9,6 @@ QString formatErrorText()
 
 namespace {
 
-bool nextLine(LineStream& lines, QStringView& line)
-{
-    return lines.next(line);
-}
-
-bool nextLine(LineStream& lines, QByteArrayView& line)
-{
-    return lines.nextUtf8(line);
-}
-
 ServiceTexts stored(ServiceEncoder& encoder, const LineFields<QStringView>& fields)
 {
     return encoder.encode(fields.name, fields.url, {}, false);
@@ -29,17 +19,17 @@ ServiceTexts stored(ServiceEncoder&, const LineFields<QByteArrayView>& fields)
     return ServiceTexts{fields.name, fields.url, {}, false};
 }
 
-template <typename View>
-ReadOutcome importLines(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                        std::optional<LineFields<View>> (*parse)(View line))
+// nextEntry(entry) gives false after the last line, else the line's entry or no value when
+// the line breaks the format.
+template <typename View, typename NextEntry>
+ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, NextEntry nextEntry)
 {
     ImportFrame frame(list, mergeMode, prompts);
     ServiceEncoder encoder;
     frame.start();
     ReadOutcome outcome = ReadOutcome::Completed;
-    View line;
-    while (nextLine(LineList, line)) {
-        const std::optional<LineFields<View>> entry = parse(line);
+    std::optional<LineFields<View>> entry;
+    while (nextEntry(entry)) {
         if (!entry) {
             frame.showError(formatErrorText());
             outcome = ReadOutcome::FormatError;
@@ -55,13 +45,24 @@ ReadOutcome importLines(LineStream& LineList, ServiceList& list, bool mergeMode,
 } // namespace
 
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<LineFields<QStringView>> (*parse)(QStringView line))
+                           std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line))
 {
-    return importLines(LineList, list, mergeMode, prompts, parse);
+    return importLines<QByteArrayView>(list, mergeMode, prompts, [&](auto& entry) {
+        QByteArrayView line;
+        if (!LineList.nextUtf8(line)) return false;
+        entry = parse(line);
+        return true;
+    });
 }
 
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line))
+                           QLatin1StringView tag, qsizetype window,
+                           std::optional<LineFields<QStringView>> (*parse)(QStringView afterTag))
 {
-    return importLines(LineList, list, mergeMode, prompts, parse);
+    return importLines<QStringView>(list, mergeMode, prompts, [&](auto& entry) {
+        std::optional<QStringView> after;
+        if (!LineList.nextAfter(tag, window, after)) return false;
+        entry = after ? parse(*after) : std::nullopt;
+        return true;
+    });
 }

@@ -27,6 +27,9 @@ template <typename View> struct LineFields
 // stops the read with the format error box. The report follows, then the first row is selected.
 // A format whose lines parse in UTF-8 gets them as the list stores them, decoded nowhere.
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<LineFields<QStringView>> (*parse)(QStringView line));
-ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));
+// The same for a format that reads a line from its first tag on: parse gets the decoded code
+// units that follow the tag, at most window of them; a line without the tag breaks the format.
+ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+                           QLatin1StringView tag, qsizetype window,
+                           std::optional<LineFields<QStringView>> (*parse)(QStringView afterTag));

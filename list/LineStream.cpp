@@ -8,6 +8,7 @@
 
 #include <QIODevice>
 #include <QTemporaryFile>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr qsizetype kChunk = 256 * 1024;
+// A line read in pieces is handed out once this much of it waits, so the window never grows.
+constexpr qsizetype kPiece = kChunk / 2;
 // A pipe's encoding check keeps at most this much on disk; past it the text counts as UTF-8
 // if it was so far.
 constexpr qint64 kSpoolLimit = qint64(1) << 30;
@@ -186,10 +189,11 @@ bool LineStream::refill()
     return true;
 }
 
-bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop)
+bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop, bool inPieces)
 {
-    const bool found = isUtf16() ? nextRangeUtf16(start, stop) : nextRange(start, stop);
-    m_lineNumber += found;
+    const bool lineStarts = !m_midLine;
+    const bool found = isUtf16() ? nextRangeUtf16(start, stop, inPieces) : nextRange(start, stop, inPieces);
+    m_lineNumber += found && lineStarts;
     return found;
 }
 
@@ -215,17 +219,19 @@ bool LineStream::nextUtf8(QByteArrayView& line)
     return nextLine(line, &LineStream::utf8);
 }
 
-// The bytes of the next line in m_buf, for the single-byte encodings.
-bool LineStream::nextRange(qsizetype& start, qsizetype& stop)
+// For the single-byte encodings.
+bool LineStream::nextRange(qsizetype& start, qsizetype& stop, bool inPieces)
 {
     for (;;) {
         const char* base = m_buf.constData();
         m_scan = findBreak(base + m_scan, base + m_end) - base;
         if (m_scan == m_end) {
-            if (refill()) continue;
-            if (m_pos == m_end) return false;
+            const bool piece = inPieces && m_end - m_pos >= kPiece;
+            if (!piece && refill()) continue;
+            if (m_pos == m_end && !m_midLine) return false;
             start = m_pos;
             stop = m_pos = m_end;
+            m_midLine = piece;
             return true;
         }
         const char c = base[m_scan];
@@ -240,29 +246,32 @@ bool LineStream::nextRange(qsizetype& start, qsizetype& stop)
         stop = m_scan;
         m_pos = m_scan + (c == '\r' && m_scan + 1 < m_end && m_buf[m_scan + 1] == '\n' ? 2 : 1);
         m_scan = m_pos;
+        m_midLine = false;
         return true;
     }
 }
 
-char16_t LineStream::unitAt(qsizetype pos) const
+char16_t LineStream::unitOf(const char* bytes) const
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_buf.constData()) + pos;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     return m_encoding == TextLines::Encoding::Utf16LE ? char16_t(p[0] | p[1] << 8)
                                                       : char16_t(p[0] << 8 | p[1]);
 }
 
 // The same in UTF-16, two bytes a unit; an odd last byte stays with the last line.
-bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop)
+bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop, bool inPieces)
 {
     for (;;) {
         char16_t u = 0;
         while (m_end - m_scan >= 2 && (u = unitAt(m_scan)) != u'\n' && u != u'\r' && u != 0)
             m_scan += 2;
         if (m_end - m_scan < 2) {
-            if (refill()) continue;
-            if (m_pos == m_end) return false;
+            const bool piece = inPieces && m_scan - m_pos >= kPiece;
+            if (!piece && refill()) continue;
+            if (m_pos == m_end && !m_midLine) return false;
             start = m_pos;
-            stop = m_pos = m_scan = m_end;
+            stop = m_pos = m_scan = piece ? m_scan : m_end;
+            m_midLine = piece;
             return true;
         }
         if (u == 0) {
@@ -275,18 +284,24 @@ bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop)
         stop = m_scan;
         m_pos = m_scan + (u == u'\r' && m_end - m_scan >= 4 && unitAt(m_scan + 2) == u'\n' ? 4 : 2);
         m_scan = m_pos;
+        m_midLine = false;
         return true;
     }
 }
 
 QStringView LineStream::decode(qsizetype start, qsizetype stop)
 {
-    const qsizetype n = stop - start;
-    if (m_undecided && !isAscii(QByteArrayView(m_buf.constData() + start, n))) decideFrom(start);
+    const QByteArrayView raw(m_buf.constData() + start, stop - start);
+    if (m_undecided && !isAscii(raw)) decideFrom(start);
+    return decodeBytes(raw);
+}
+
+QStringView LineStream::decodeBytes(QByteArrayView raw)
+{
+    const qsizetype n = raw.size();
     const qsizetype need = isUtf16() ? (n + 1) / 2 : m_utf8.requiredSpace(n);
     if (m_line.size() < need) m_line.resize(need);
     QChar* out = m_line.data();
-    const QByteArrayView raw(m_buf.constData() + start, n);
     switch (m_encoding) {
     case TextLines::Encoding::Utf8:
     case TextLines::Encoding::Utf8NoMark:
@@ -294,7 +309,7 @@ QStringView LineStream::decode(qsizetype start, qsizetype stop)
     case TextLines::Encoding::Utf16LE:
     case TextLines::Encoding::Utf16BE:
         for (qsizetype i = 0; i + 1 < n; i += 2)
-            out[i / 2] = QChar(unitAt(start + i));
+            out[i / 2] = QChar(unitOf(raw.data() + i));
         if (n % 2) out[n / 2] = QChar::ReplacementCharacter;
         return QStringView(out, need);
     default:
@@ -314,4 +329,87 @@ QByteArrayView LineStream::utf8(qsizetype start, qsizetype stop)
         m_utf8Line.resize(StoredUtf8::maxBytes(text.size()));
     char* out = m_utf8Line.data();
     return QByteArrayView(out, StoredUtf8::append(out, text) - out);
+}
+
+bool LineStream::blankBytes(qsizetype start, qsizetype stop) const
+{
+    if (!isUtf16()) return isBlank(QByteArrayView(m_buf.constData() + start, stop - start));
+    if ((stop - start) % 2) return false; // the odd last byte is a U+FFFD
+    for (qsizetype pos = start; pos < stop; pos += 2)
+        if (unitAt(pos) > 0x20) return false;
+    return true;
+}
+
+qsizetype LineStream::tagIn(QByteArrayView tag, qsizetype start, qsizetype stop, qsizetype seen)
+{
+    const qsizetype unit = isUtf16() ? 2 : 1;
+    const QByteArrayView piece(m_buf.constData() + start, stop - start);
+    // Begun in the pieces before, ended in this one.
+    const qsizetype back = m_seam.size();
+    if (back > 0) {
+        const QByteArray seam = m_seam + piece.first(std::min(piece.size(), tag.size() - 1)).toByteArray();
+        for (qsizetype at = 0; (at = seam.indexOf(tag, at)) >= 0 && at < back; ++at)
+            if ((seen - back + at) % unit == 0) return seen - back + at;
+    }
+    for (qsizetype at = 0; (at = piece.indexOf(tag, at)) >= 0; ++at)
+        if ((seen + at) % unit == 0) return seen + at;
+    return -1;
+}
+
+bool LineStream::nextAfter(QLatin1StringView tag, qsizetype units, std::optional<QStringView>& after)
+{
+    QVarLengthArray<char, 16> bytes;
+    for (char c : tag) {
+        if (m_encoding == TextLines::Encoding::Utf16BE) bytes.append('\0');
+        bytes.append(c);
+        if (m_encoding == TextLines::Encoding::Utf16LE) bytes.append('\0');
+    }
+    const QByteArrayView tagBytes(bytes.constData(), bytes.size());
+    // No code unit is made of more than four bytes, nor depends on bytes after its own.
+    const qsizetype windowBytes = 4 * units + 4;
+    qsizetype start = 0;
+    qsizetype stop = 0;
+    while (nextRangeOfAnyEncoding(start, stop, true)) {
+        qsizetype seen = 0;         // bytes of the line before the piece
+        qsizetype windowStart = -1; // in the line, once the tag is found
+        bool blank = true;
+        QByteArrayView window;
+        m_window.clear();
+        m_seam.clear();
+        for (;;) {
+            const QByteArrayView piece(m_buf.constData() + start, stop - start);
+            if (m_undecided && !isAscii(piece)) decideFrom(start);
+            if (windowStart < 0) {
+                if (const qsizetype at = tagIn(tagBytes, start, stop, seen); at >= 0)
+                    windowStart = at + tagBytes.size();
+                else if (blank)
+                    blank = blankBytes(start, stop);
+            }
+            if (windowStart >= 0) {
+                const qsizetype from = std::max<qsizetype>(windowStart - seen, 0);
+                const qsizetype to = std::min(windowStart + windowBytes - seen, piece.size());
+                if (from < to && !m_midLine && m_window.isEmpty())
+                    window = piece.sliced(from, to - from); // the line ends in this window
+                else if (from < to)
+                    m_window.append(piece.sliced(from, to - from));
+            } else if (m_midLine) {
+                const qsizetype keep = tagBytes.size() - 1;
+                m_seam =
+                    (piece.size() >= keep ? piece.last(keep).toByteArray() : m_seam + piece.toByteArray())
+                        .right(keep);
+            }
+            seen += piece.size();
+            if (!m_midLine || !nextRangeOfAnyEncoding(start, stop, true)) break;
+        }
+        if (windowStart >= 0) {
+            const QStringView text = decodeBytes(m_window.isEmpty() ? window : QByteArrayView(m_window));
+            after = text.first(std::min(units, text.size()));
+            return true;
+        }
+        if (!m_skipBlank || !blank) {
+            after.reset();
+            return true;
+        }
+    }
+    return false;
 }

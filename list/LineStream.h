@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class QTemporaryFile;
@@ -54,6 +55,8 @@ public:
     // lines included); 0 before the first.
     qint64 lineNumber() const { return m_lineNumber; }
     bool tooLarge() const { return m_tooLarge; }
+    // The bytes taken from the device so far, the mark included.
+    qint64 bytesRead() const { return m_bytesRead; }
     // Why the text could not be read on, when the device itself did not fail; else empty.
     const QString& failure() const { return m_failure; }
 
@@ -63,6 +66,11 @@ public:
     // The same in the list's stored UTF-8 (StoredUtf8), by the same decoding rules. A line of valid UTF-8 (or
     // of ASCII in the ANSI code page) is handed over as the file holds it, decoded nowhere.
     bool nextUtf8(QByteArrayView& line);
+    // The next line as at most `units` code units that follow the first occurrence of tag
+    // (ASCII), decoded by the same rules, or no value when the line holds no tag. The line
+    // is read through a window of the file: however long, it is never held whole. The view
+    // stays valid until the next call.
+    bool nextAfter(QLatin1StringView tag, qsizetype units, std::optional<QStringView>& after);
 
 private:
     void readMark(Unmarked unmarked);
@@ -73,14 +81,23 @@ private:
     bool spoolReadAhead(const std::function<bool(const char*, qsizetype)>& feed);
     qint64 readSource(char* to, qint64 max);
     bool refill();
-    bool nextRange(qsizetype& start, qsizetype& stop);
-    bool nextRangeUtf16(qsizetype& start, qsizetype& stop);
-    bool nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop);
+    // The bytes of the next line in m_buf. In pieces, a line that outgrows half the window
+    // comes a window at a time, m_midLine set after every piece but its last.
+    bool nextRange(qsizetype& start, qsizetype& stop, bool inPieces);
+    bool nextRangeUtf16(qsizetype& start, qsizetype& stop, bool inPieces);
+    bool nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop, bool inPieces = false);
+    // Where tag (in the file's bytes) begins in the line, counted from the line's start, when
+    // it ends in the piece [start, stop) that follows `seen` bytes of the line; else -1.
+    qsizetype tagIn(QByteArrayView tag, qsizetype start, qsizetype stop, qsizetype seen);
+    // Whether the piece decodes to characters up to U+0020 only.
+    bool blankBytes(qsizetype start, qsizetype stop) const;
     // The next line that a blank skip lets through, as convert makes it from its bytes.
     template <typename View> bool nextLine(View& line, View (LineStream::*convert)(qsizetype, qsizetype));
     QStringView decode(qsizetype start, qsizetype stop);
+    QStringView decodeBytes(QByteArrayView raw);
     QByteArrayView utf8(qsizetype start, qsizetype stop);
-    char16_t unitAt(qsizetype pos) const;
+    char16_t unitAt(qsizetype pos) const { return unitOf(m_buf.constData() + pos); }
+    char16_t unitOf(const char* bytes) const;
     bool isUtf16() const
     {
         return m_encoding == TextLines::Encoding::Utf16LE || m_encoding == TextLines::Encoding::Utf16BE;
@@ -89,9 +106,10 @@ private:
     QIODevice* m_device = nullptr;
     QByteArray m_buf; // the window of the file: bytes [0, m_end) hold data
     qsizetype m_end = 0;
-    qsizetype m_pos = 0;  // start of the next line
-    qsizetype m_scan = 0; // the break search goes on from here
-    bool m_atEnd = false; // no more bytes will come: end of device, read error or NUL
+    qsizetype m_pos = 0;    // start of what is not handed out yet
+    qsizetype m_scan = 0;   // the break search goes on from here
+    bool m_atEnd = false;   // no more bytes will come: end of device, read error or NUL
+    bool m_midLine = false; // the range handed out last did not end its line
     bool m_skipBlank;
     qint64 m_byteLimit = -1;
     qint64 m_bytesRead = 0;
@@ -105,4 +123,6 @@ private:
     QStringDecoder m_utf8;
     QString m_line;
     QByteArray m_utf8Line;
+    QByteArray m_window; // the bytes after a tag, where they span pieces of a line
+    QByteArray m_seam;   // the last bytes of the pieces before, where a tag may begin
 };

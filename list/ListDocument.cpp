@@ -123,7 +123,16 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         // in memory whole. LineList keeps only the encoding.
         LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
                          format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
-        lines.stopWhen([this] { return m_services.heldBytes() > m_holdLimit; });
+        qint64 limit = m_holdLimit;
+        const int rowsBefore = m_MergeMode ? m_services.RowCount() : 0;
+        lines.stopWhen([&] {
+            const qint64 rows = qint64(m_services.RowCount() - rowsBefore) * qint64(sizeof(ServiceRecord));
+            if (rows > m_rowFloor && rows > lines.bytesRead()) {
+                limit = std::max(m_rowFloor, lines.bytesRead());
+                return true;
+            }
+            return m_services.heldBytes() > m_holdLimit;
+        });
         emit aboutToRead();
         m_LineList.lines.clear();
         ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
@@ -133,7 +142,7 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         if (!lines.tooLarge()) lines.settleEncoding();
         m_LineList.encoding = lines.encoding();
         if (lines.tooLarge())
-            m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(m_holdLimit);
+            m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(limit);
         else if (!lines.failure().isEmpty())
             m_failure = lines.failure();
         else

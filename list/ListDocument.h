@@ -62,6 +62,10 @@ public:
     qint64 holdLimit() const { return m_holdLimit; }
     void setHoldLimit(qint64 bytes) { m_holdLimit = bytes; }
     static qint64 defaultHoldLimit();
+    // Past this many bytes of the rows a text read adds, the read also ends so once those
+    // rows alone take more memory than the text read: lines too short to hold a channel (a
+    // lone "#") cost a row each and a file of them would cost several times its size.
+    void setRowFloor(qint64 bytes) { m_rowFloor = bytes; }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
     // bytes without writing them anywhere. The exports have no image: they write to the
@@ -115,4 +119,5 @@ private:
     QByteArray m_playlistAttributes;
     QString m_lossText;
     qint64 m_holdLimit = defaultHoldLimit();
+    qint64 m_rowFloor = qint64(64) << 20;
 };

@@ -19,8 +19,10 @@ TEST_P(CfgRead, ServicesBoxesAndSelection)
     checkReader(FillAllFromCFG, GetParam());
 }
 
-const QString u10 = "http://ten";          // 10 code units
-const QString name100 = QString(100, 'N'); // longer than the read window
+const QString u10 = "http://ten";                      // 10 code units
+const QString name100 = QString(100, 'N');             // longer than the read window
+const QString face = QString::fromUcs4(U"\U0001F600"); // two code units
+const QString euro = QString(QChar(0x20AC));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CfgRead,
@@ -48,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  {},
                                  {{QString(68, 'N'), u10, "", false}, {"b NAME", "http://a", "", false}},
                                  boxes({{"information", report(2, 0)}}),
+                                 ReadOutcome::Completed,
+                                 0},
+                      ReaderCase{"characters at the edge of the window and a line of 300 KiB",
+                                 {"I: " + u10 + " " + QString(66, 'N') + face + "x",
+                                  "I: " + u10 + " " + QString(67, 'N') + euro + face,
+                                  "I: " + u10 + " " + QString(67, 'N') + face,
+                                  "x I: " + u10 + " " + QString(300 * 1024, 'N'), "I: u B"},
+                                 false,
+                                 {},
+                                 {{QString(66, 'N') + face, u10, "", false},
+                                  {QString(67, 'N') + euro, u10, "", false},
+                                  {QString(67, 'N') + face.first(1), u10, "", false},
+                                  {QString(68, 'N'), u10, "", false},
+                                  {"B", "u", "", false}},
+                                 boxes({{"information", report(5, 0)}}),
                                  ReadOutcome::Completed,
                                  0},
                       ReaderCase{"a line without I: as the third line",

@@ -333,6 +333,55 @@ TEST_F(ListDocumentTest, AnEndlessTextEndsAtTheHoldLimit)
     }
 }
 
+// Lines too short to hold a channel cost a row each, more than the line: past the floor a
+// file of them ends as an endless text does, keeping what it read. A line longer than a row
+// never does, nor does a Sync into a list whose rows pass the floor already.
+TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
+{
+    struct Case
+    {
+        const char* line;
+        bool merge;
+        ReadResult result;
+    };
+    const Case cases[] = {
+        {"#\n", false, ReadResult::Failed},
+        {"u#A\r\n", false, ReadResult::Failed},
+        {"u#ABCDE\n", false, ReadResult::Completed},
+        {"http://x/1#name\n", false, ReadResult::Completed},
+        {"http://x/1#name\n", true, ReadResult::Completed},
+        {"#\n", true, ReadResult::Completed}, // one service with an empty name, updated again and again
+    };
+    const auto fileOf = [](const char* line, qsizetype fileSize) {
+        QByteArray bytes;
+        for (qsizetype i = 0; bytes.size() < fileSize; ++i)
+            bytes += QByteArray(line).replace("name", QByteArray::number(qlonglong(i)));
+        return bytes;
+    };
+    constexpr qsizetype fileSize = 2 << 20;
+    const QByteArray large = fileOf("http://x/1#name\n", 2 * fileSize);
+    for (const Case& c : cases) {
+        document.setRowFloor(qint64(1) << 20);
+        document.setMergeMode(false);
+        document.services().ClearRows();
+        if (c.merge) {
+            ASSERT_EQ(document.readFile(writeFile("large.txt", large), format("txt")), ReadResult::Completed);
+        }
+        const int rowsBefore = list().RowCount();
+        const QString path = writeFile("short.txt", fileOf(c.line, fileSize));
+        document.setMergeMode(c.merge);
+        prompts.boxes.clear();
+        EXPECT_EQ(document.readFile(path, format("txt")), c.result) << c.line;
+        if (c.result == ReadResult::Failed) {
+            EXPECT_EQ(prompts.boxes.constLast().text,
+                      "Cannot read file \"" + path + "\". The list would take more than 1 MiB of memory.")
+                << c.line;
+            EXPECT_GT(list().RowCount(), rowsBefore) << c.line;
+            EXPECT_LT(qint64(list().RowCount()) * 8, 2 * fileSize) << c.line;
+        }
+    }
+}
+
 TEST_F(ListDocumentTest, ReadAndSaveSignalsAndTheModifiedFlag)
 {
     QSignalSpy modified(&document, &ListDocument::modifiedChanged);

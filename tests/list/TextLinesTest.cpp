@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -23,11 +25,11 @@ QStringList allLines(LineStream& stream)
 
 QByteArray utf16(const QString& text, bool littleEndian)
 {
-    QByteArray out;
-    for (QChar c : text) {
-        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-        out +=
-            littleEndian ? QByteArray{&lo, 1} + QByteArray{&hi, 1} : QByteArray{&hi, 1} + QByteArray{&lo, 1};
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        out[2 * i + (littleEndian ? 0 : 1)] = char(u & 0xFF);
+        out[2 * i + (littleEndian ? 1 : 0)] = char(u >> 8);
     }
     return out;
 }
@@ -225,6 +227,136 @@ TEST(LineStreamDevice, LinesLongerThanTheReadWindow)
     LineStream stream(buffer, LineStream::Blank::Keep);
     EXPECT_EQ(allLines(stream),
               (QStringList{"a", QString::fromLatin1(longLine), QString::fromLatin1(longLine), "b"}));
+}
+
+// What a line gives from its first "I:" on, with the line's number: the 80 code units after
+// it, or no value for a line without one.
+struct AfterTag
+{
+    std::optional<QString> after;
+    qint64 line;
+    bool operator==(const AfterTag&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const AfterTag& t)
+{
+    return out << t.line << ": " << (t.after ? t.after->left(40).toStdString() : "(none)");
+}
+
+std::vector<AfterTag> takenAfterTag(LineStream& stream)
+{
+    std::vector<AfterTag> out;
+    std::optional<QStringView> after;
+    while (stream.nextAfter(QLatin1StringView("I:"), 80, after))
+        out.push_back(
+            {after ? std::optional<QString>(after->toString()) : std::nullopt, stream.lineNumber()});
+    return out;
+}
+
+// The same cut from each line decoded whole, and the encoding the lines were read in.
+std::vector<AfterTag> cutFromWholeLines(const QByteArray& bytes, Enc& encoding)
+{
+    LineStream stream(bytes, LineStream::Blank::Skip);
+    std::vector<AfterTag> out;
+    QStringView line;
+    while (stream.next(line)) {
+        const qsizetype tag = line.indexOf(u"I:");
+        out.push_back(
+            {tag < 0 ? std::nullopt : std::optional<QString>(line.sliced(tag + 2).left(80).toString()),
+             stream.lineNumber()});
+    }
+    encoding = stream.encoding();
+    return out;
+}
+
+// Every way the bytes reach a stream: whole, from a buffer, through a pipe a few bytes a read.
+void expectSameAsWholeLines(const char* label, const QByteArray& bytes, std::initializer_list<qint64> steps)
+{
+    Enc encoding = Enc::Unset;
+    const std::vector<AfterTag> expected = cutFromWholeLines(bytes, encoding);
+    LineStream inMemory(bytes, LineStream::Blank::Skip);
+    EXPECT_EQ(takenAfterTag(inMemory), expected) << label;
+    EXPECT_EQ(inMemory.encoding(), encoding) << label;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    LineStream fromBuffer(buffer, LineStream::Blank::Skip);
+    EXPECT_EQ(takenAfterTag(fromBuffer), expected) << label;
+    EXPECT_EQ(fromBuffer.encoding(), encoding) << label;
+    for (qint64 step : steps) {
+        TrickleDevice pipe(bytes, step);
+        LineStream fromPipe(pipe, LineStream::Blank::Skip);
+        EXPECT_EQ(takenAfterTag(fromPipe), expected) << label << " step " << step;
+        EXPECT_EQ(fromPipe.encoding(), encoding) << label << " step " << step;
+    }
+}
+
+QByteArray inEncoding(const QString& text, Enc encoding)
+{
+    switch (encoding) {
+    case Enc::Utf8:
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    case Enc::Utf16LE:
+        return "\xFF\xFE" + utf16(text, true);
+    case Enc::Utf16BE:
+        return "\xFE\xFF" + utf16(text, false);
+    case Enc::Ansi: {
+        QByteArray out;
+        Windows1252::encode(text, out);
+        return out;
+    }
+    default:
+        return text.toUtf8();
+    }
+}
+
+// Characters of one, two, three and four UTF-8 bytes (the last two UTF-16 units) where the
+// 80 code units after the tag end, in every encoding, and bytes that are not UTF-8 there.
+TEST(LineStreamAfterTag, CharactersAtTheEdgeOfTheWindowAsInTheWholeLine)
+{
+    QString text;
+    for (const QString& wide :
+         {QString("x"), eAcute, QString(QChar(0x20AC)), QString::fromUcs4(U"\U0001F600")})
+        for (int before = 76; before <= 81; ++before)
+            text += "#I:" + QString(before, 'a') + wide + wide + " tail\r\n" + "I:" + wide.repeated(before) +
+                    "\n";
+    text += " \t\r\nno tag\nI I: x\rII::y\n\nI:";
+    for (Enc encoding : {Enc::Utf8, Enc::Utf8NoMark, Enc::Utf16LE, Enc::Utf16BE, Enc::Ansi})
+        expectSameAsWholeLines(qPrintable(QString("encoding %1").arg(int(encoding))),
+                               inEncoding(text, encoding), {1, 3});
+    QByteArray invalid = "\xEF\xBB\xBF";
+    for (const QByteArray& bad :
+         {QByteArray("\xF0\x9F\x98"), QByteArray("\xE2\x82"), QByteArray("\xF4\x90\x80\x80"),
+          QByteArray("\xC0\xAF"), QByteArray("\xED\xA0\x80"), QByteArray("\xC3")})
+        for (int before = 76; before <= 80; ++before)
+            invalid +=
+                "I:" + QByteArray(before, 'a') + bad + bad + "b\n" + "I:" + bad.repeated(before) + "\n";
+    expectSameAsWholeLines("bytes that are not UTF-8", invalid, {1, 2});
+    // A pair of UTF-16 units whose bytes spell the tag one byte off.
+    expectSameAsWholeLines("a tag one byte off",
+                           "\xFF\xFE" + utf16(QString::fromUcs4(U"\u4941\u3A00\u0041\nI:b"), true), {1, 3});
+}
+
+// Lines far longer than the read window, the tag on either side of wherever a window ends
+// and spanning one; the line's first character that is not ASCII comes long after the tag.
+TEST(LineStreamAfterTag, LinesLongerThanTheWindowAsInTheWholeLine)
+{
+    const qsizetype kib = 1024;
+    for (Enc encoding : {Enc::Utf8NoMark, Enc::Utf16LE}) {
+        for (qsizetype at : {0 * kib, 128 * kib - 7, 128 * kib - 2, 128 * kib - 1, 256 * kib - 3,
+                             256 * kib - 2, 256 * kib - 1, 256 * kib, 300 * kib}) {
+            const QString line = QString(at, 'N') + "I: http://x/1 " + QString(300 * kib, 'M') + eAcute;
+            const QString text =
+                "I: u A\n" + line + "\r\n" + QString(300 * kib, ' ') + "\n" + line + "\nI: u B";
+            expectSameAsWholeLines(qPrintable(QString("tag at %1, encoding %2").arg(at).arg(int(encoding))),
+                                   inEncoding(text, encoding), {7919});
+        }
+        const QString noTag = "I: u A\n" + QString(400 * kib, 'N') + "\nI: u B";
+        expectSameAsWholeLines("a long line without a tag", inEncoding(noTag, encoding), {7919});
+        // The last line ends with the file, in UTF-16 with an odd byte.
+        const QByteArray open = inEncoding("I: u A\n" + QString(300 * kib, 'N') + "I: end", encoding) + "x";
+        expectSameAsWholeLines("a long last line", open, {7919});
+    }
 }
 
 TEST(LineStreamBlank, SkipDropsBlankLinesAndKeepsTheOthersAsTheyAre)
