@@ -4,8 +4,10 @@
 #include "Unit_Main.h"
 #include "Unit_splash.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QToolBar>
 
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
                                         TForm_Splash& splash)
@@ -14,7 +16,12 @@ std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/window-icon.png")));
     splash.Splash(global);
     auto main = std::make_unique<TForm_Main>(global, prompts, arguments);
-    new InfoCommand(*main);
+    attachInfoCommand(*main);
     splash.hide();
     return main;
+}
+
+InfoCommand* attachInfoCommand(TForm_Main& main)
+{
+    return new InfoCommand(main.session(), *main.toolbar(), *main.action(QStringLiteral("btninfo")));
 }

@@ -1,6 +1,7 @@
 #include "EditCommands.h"
 #include "EditPanel.h"
 #include "FilterBar.h"
+#include "GridSelection.h"
 #include "LimitedLineEdit.h"
 #include "ListBuilders.h"
 #include "ListCommands.h"
@@ -30,8 +31,8 @@ struct ListHarness : WindowHarness
     EditCommands& edits() { return window->commands().edits(); }
     ListCommands& lists() { return window->commands().lists(); }
     ListHistory& history() { return window->history(); }
-    void select(const std::vector<int>& rows) { window->selectRows(rows); }
-    QString undoText() { return lists().action("actUndo")->text(); }
+    void select(const std::vector<int>& rows) { window->selection().selectRows(rows); }
+    QString undoText() { return window->action("actUndo")->text(); }
     QPushButton* panelButton(const char* name) { return window->findChild<QPushButton*>(name); }
     void save()
     {
@@ -127,12 +128,12 @@ private slots:
         QCOMPARE(h.history().stack().count(), 1);
         QCOMPARE(h.undoText(), "Undo " + step);
 
-        h.lists().action("actUndo")->trigger();
+        h.window->action("actUndo")->trigger();
         QCOMPARE(h.names(), before);
         QVERIFY(!h.document().ListModified()); // back where the list was read
-        QCOMPARE(h.lists().action("actRedo")->text(), "Redo " + step);
+        QCOMPARE(h.window->action("actRedo")->text(), "Redo " + step);
 
-        h.lists().action("actRedo")->trigger();
+        h.window->action("actRedo")->trigger();
         QCOMPARE(h.names(), after);
         QVERIFY(h.document().ListModified());
     }
@@ -143,15 +144,15 @@ private slots:
         const QList<QKeySequence> undo{QKeySequence(Qt::CTRL | Qt::Key_Z)};
         const QList<QKeySequence> redo{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
-        QCOMPARE(h.lists().action("actUndo")->shortcuts(), undo);
-        QCOMPARE(h.lists().action("actRedo")->shortcuts(), redo);
-        QVERIFY(h.window->grid()->actions().contains(h.lists().action("actUndo")));
-        QVERIFY(!h.lists().action("actUndo")->isEnabled());
+        QCOMPARE(h.window->action("actUndo")->shortcuts(), undo);
+        QCOMPARE(h.window->action("actRedo")->shortcuts(), redo);
+        QVERIFY(h.window->grid()->actions().contains(h.window->action("actUndo")));
+        QVERIFY(!h.window->action("actUndo")->isEnabled());
         h.edits().NxBu_downClick();
-        QVERIFY(h.lists().action("actUndo")->isEnabled());
+        QVERIFY(h.window->action("actUndo")->isEnabled());
         // Not while the edit panel is open.
         h.edits().Butt_modClick();
-        h.lists().action("actUndo")->trigger();
+        h.window->action("actUndo")->trigger();
         QCOMPARE(h.names(), (QStringList{"b", "a"}));
     }
 
@@ -299,7 +300,7 @@ private slots:
     {
         ListHarness h({"Sport 1", "News", "Movies", "sport 2"});
         h.list().setCellText(ServiceList::ColIptv, 2, "http://SPORT/x");
-        h.lists().action("actFilter")->trigger();
+        h.window->action("actFilter")->trigger();
         FilterBar* bar = h.window->filterBar();
         QVERIFY(bar->isVisibleTo(h.window.get()));
         QTest::keyClicks(bar->edit(), "spo");
