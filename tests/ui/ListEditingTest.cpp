@@ -5,6 +5,7 @@
 #include "LimitedLineEdit.h"
 #include "ListBuilders.h"
 #include "ListCommands.h"
+#include "ListEdit.h"
 #include "ListHistory.h"
 #include "ServiceFilter.h"
 #include "WindowHarness.h"
@@ -22,10 +23,7 @@ struct ListHarness : WindowHarness
 {
     explicit ListHarness(const QStringList& names)
     {
-        list().beginBulk();
-        for (const QString& n : names)
-            list().appendService(Service{n, QStringLiteral("u:") + n, {}, false});
-        list().endBulk();
+        fillList(list(), namedServices(names));
         list().setSelectedRow(0);
     }
     EditCommands& edits() { return window->commands().edits(); }
@@ -278,7 +276,7 @@ private slots:
     {
         ListHarness h({"a", "b", "c"});
         h.lists().sortDescending();
-        h.list().takeServices({0});
+        ListEdit(h.list()).takeServices({0});
         h.lists().undo();
         QCOMPARE(h.names(), (QStringList{"b", "a"}));
         QVERIFY(!h.history().stack().canUndo());
@@ -298,8 +296,10 @@ private slots:
 
     void filterShowsMatchingRowsWithTheirListNumbers()
     {
-        ListHarness h({"Sport 1", "News", "Movies", "sport 2"});
-        h.list().setCellText(ServiceList::ColIptv, 2, "http://SPORT/x");
+        std::vector<Service> services = namedServices({"Sport 1", "News", "Movies", "sport 2"});
+        services[2].url = "http://SPORT/x";
+        ListHarness h({});
+        fillList(h.list(), services);
         h.window->action("actFilter")->trigger();
         FilterBar* bar = h.window->filterBar();
         QVERIFY(bar->isVisibleTo(h.window.get()));
@@ -341,8 +341,10 @@ private slots:
 
     void findDuplicatesSelectsThemAndTellsTheCount()
     {
-        ListHarness h({"BBC", "arte", " bbc ", "news"});
-        h.list().setCellText(ServiceList::ColIptv, 3, "u:arte");
+        std::vector<Service> services = namedServices({"BBC", "arte", " bbc ", "news"});
+        services[3].url = "u:arte";
+        ListHarness h({});
+        fillList(h.list(), services);
         h.lists().findDuplicates();
         QCOMPARE(h.window->selectedRows(), (std::vector<int>{2, 3}));
         QCOMPARE(h.prompts.texts(), QStringList{"Duplicate services found : 2"});
