@@ -4,16 +4,14 @@
 #include "Unit_splash.h"
 #include "WindowMode.h"
 
-#include <QAction>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
 
-InfoCommand::InfoCommand(Session& session, QWidget& toolbar, QAction& button)
+InfoCommand::InfoCommand(Session& session, QWidget& toolbar)
     : QObject(&session.window), m_session(session), m_toolbar(toolbar)
 {
     setObjectName(QStringLiteral("InfoCommand"));
-    connect(&button, &QAction::triggered, this, &InfoCommand::btninfoClick);
 }
 
 void InfoCommand::btninfoClick()

@@ -3,10 +3,11 @@
 #include "InfoCommand.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
+#include "WindowCommands.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QToolBar>
 
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
@@ -23,5 +24,9 @@ std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const 
 
 InfoCommand* attachInfoCommand(TForm_Main& main)
 {
-    return new InfoCommand(main.session(), *main.toolbar(), *main.action(QStringLiteral("btninfo")));
+    auto* info = new InfoCommand(main.session(), *main.toolbar());
+    main.windowCommands().setInfoCommand([info = QPointer<InfoCommand>(info)] {
+        if (info) info->btninfoClick();
+    });
+    return info;
 }

@@ -144,7 +144,7 @@ std::span<const ActionEntry> actionTable()
          "Shows the splash screen; with Shift held, turns on admin mode",
          P::Toolbar,
          0,
-         nullptr},
+         [](CommandSet& c) { c.window.btninfoClick(); }},
         {"ToolButton6",
          "Exit",
          12,

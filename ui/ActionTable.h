@@ -39,7 +39,6 @@ struct ActionEntry
     // On the toolbar the width of the gap before the button; in the context menu a separator
     // line before the item when above 0.
     int gapBefore;
-    // Null where the layer that owns the command attaches it (Info, above the window).
     void (*handler)(CommandSet&);
 };
 

@@ -31,9 +31,7 @@ CommandActions::CommandActions(CommandSet commands, QToolBar& toolbar, QWidget& 
             action = addToWidget(entry, window);
             break;
         }
-        if (entry.handler)
-            connect(action, &QAction::triggered, this,
-                    [this, handler = entry.handler] { handler(m_commands); });
+        connect(action, &QAction::triggered, this, [this, handler = entry.handler] { handler(m_commands); });
         m_built.push_back({&entry, action});
     }
 }

@@ -89,9 +89,9 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_commands = new EditorCommands(*m_session, *m_toolbar, *m_grid, *m_filterBar);
     m_transfers = new TransferCommands(*m_session, *m_header);
-    auto* windowCommands = new WindowCommands(*m_session, *m_toolbar);
+    m_windowCommands = new WindowCommands(*m_session, *m_toolbar);
     m_actions = new CommandActions({m_commands->files(), m_commands->edits(), m_commands->lists(),
-                                    *m_transfers, *m_check, *windowCommands},
+                                    *m_transfers, *m_check, *m_windowCommands},
                                    *m_toolbar, *m_grid, *this);
     m_commands->lists().showHistoryOn(*action(QStringLiteral("actUndo")), *action(QStringLiteral("actRedo")));
 

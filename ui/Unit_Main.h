@@ -21,6 +21,7 @@ class QTableView;
 class QToolBar;
 class ServiceList;
 class TransferCommands;
+class WindowCommands;
 class WindowMode;
 struct Global;
 struct Session;
@@ -60,6 +61,7 @@ public:
     ServiceFilter& filter() const { return *m_filter; }
     FilterBar* filterBar() const { return m_filterBar; }
     WindowMode& mode() const { return *m_mode; }
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
 
     GridSelection& selection() const { return *m_selection; }
     std::vector<int> selectedRows() const;
@@ -92,6 +94,7 @@ private:
     QLabel* m_status;
     EditorCommands* m_commands;
     TransferCommands* m_transfers;
+    WindowCommands* m_windowCommands;
     CommandActions* m_actions;
     std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
     std::unique_ptr<class SingleInstance> m_instance;

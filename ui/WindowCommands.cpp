@@ -19,6 +19,11 @@ void WindowCommands::btnplayClick()
     ::btnplayClick(m_session.services(), m_session.settings.AdminMode, m_session.prompts, &m_session.window);
 }
 
+void WindowCommands::btninfoClick()
+{
+    if (m_info) m_info();
+}
+
 void WindowCommands::NxGl_ExitClick()
 {
     m_session.window.close();

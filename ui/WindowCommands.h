@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class CommandActions;
 class QToolBar;
 struct Session;
 
-// The commands that work on the window as a whole: Play (which hides it meanwhile), Exit,
-// the F1 help and F10 to the toolbar.
+// The commands that work on the window as a whole: Play (which hides it meanwhile), Info,
+// Exit, the F1 help and F10 to the toolbar.
 class WindowCommands : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     WindowCommands(Session& session, QToolBar& toolbar);
 
     void btnplayClick();
+    // Info replays the splash, which belongs to the program above the window: the program
+    // hands the command over once the window exists.
+    void setInfoCommand(std::function<void()> run) { m_info = std::move(run); }
+    void btninfoClick();
     void NxGl_ExitClick();
     // Shows the keys and buttons of actions, or raises the window already showing them.
     void showHelp(const CommandActions& actions);
@@ -29,4 +34,5 @@ public:
 private:
     Session& m_session;
     QToolBar& m_toolbar;
+    std::function<void()> m_info;
 };
