@@ -1,30 +1,29 @@
 #include "InfoCommand.h"
 
-#include "Unit_Main.h"
+#include "Session.h"
 #include "Unit_splash.h"
 #include "WindowMode.h"
 
-#include <QAction>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QToolBar>
+#include <QWidget>
 
-InfoCommand::InfoCommand(TForm_Main& main) : QObject(&main), m_main(main)
+InfoCommand::InfoCommand(Session& session, QWidget& toolbar)
+    : QObject(&session.window), m_session(session), m_toolbar(toolbar)
 {
     setObjectName(QStringLiteral("InfoCommand"));
-    connect(main.action(QStringLiteral("btninfo")), &QAction::triggered, this, &InfoCommand::btninfoClick);
 }
 
 void InfoCommand::btninfoClick()
 {
     // Ends last, once the toolbar is back: what waited for the window runs then.
-    const WindowMode::BusyScope busy(m_main.mode());
-    const QPointer<TForm_Splash> splash = new TForm_Splash(&m_main);
-    m_main.toolbar()->setEnabled(false);
+    const WindowMode::BusyScope busy(m_session.mode);
+    const QPointer<TForm_Splash> splash = new TForm_Splash(&m_session.window);
+    m_toolbar.setEnabled(false);
     const auto restore = qScopeGuard([&] {
         delete splash.data();
-        m_main.toolbar()->setEnabled(true);
+        m_toolbar.setEnabled(true);
     });
     if (prepareSplash) prepareSplash(*splash);
-    splash->Splash(m_main.global());
+    splash->Splash(m_session.settings);
 }

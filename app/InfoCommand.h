@@ -3,17 +3,18 @@
 #include <QObject>
 #include <functional>
 
-class TForm_Main;
+class QWidget;
 class TForm_Splash;
+struct Session;
 
 // The main window's Info button: replays the splash over the main window with the toolbar
 // shut off, so no command can start and Info cannot be pressed again during the run.
-// Lives as a child of the main window, wired to its "btninfo" action.
+// Lives as a child of the main window, which runs it for its Info button.
 class InfoCommand : public QObject
 {
     Q_OBJECT
 public:
-    explicit InfoCommand(TForm_Main& main);
+    InfoCommand(Session& session, QWidget& toolbar);
 
     // Runs on each new splash before it plays; tests shorten its timings here.
     std::function<void(TForm_Splash&)> prepareSplash;
@@ -22,5 +23,6 @@ public:
     void btninfoClick();
 
 private:
-    TForm_Main& m_main;
+    Session& m_session;
+    QWidget& m_toolbar;
 };

@@ -3,9 +3,12 @@
 #include "InfoCommand.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
+#include "WindowCommands.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
+#include <QToolBar>
 
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
                                         TForm_Splash& splash)
@@ -14,7 +17,16 @@ std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/window-icon.png")));
     splash.Splash(global);
     auto main = std::make_unique<TForm_Main>(global, prompts, arguments);
-    new InfoCommand(*main);
+    attachInfoCommand(*main);
     splash.hide();
     return main;
+}
+
+InfoCommand* attachInfoCommand(TForm_Main& main)
+{
+    auto* info = new InfoCommand(main.session(), *main.toolbar());
+    main.windowCommands().setInfoCommand([info = QPointer<InfoCommand>(info)] {
+        if (info) info->btninfoClick();
+    });
+    return info;
 }

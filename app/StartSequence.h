@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+class InfoCommand;
 class Prompts;
 class TForm_Main;
 class TForm_Splash;
@@ -13,3 +14,6 @@ struct Global;
 // Returns the main window, not yet shown.
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
                                         TForm_Splash& splash);
+
+// Puts the Info command on main's Info button.
+InfoCommand* attachInfoCommand(TForm_Main& main);

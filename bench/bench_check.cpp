@@ -1,5 +1,6 @@
 #include "CheckJob.h"
 #include "CheckResults.h"
+#include "ListEdit.h"
 #include "LoopbackHttpServer.h"
 #include "ServiceList.h"
 
@@ -72,10 +73,11 @@ std::vector<Service> makeList(ListShape shape)
 void runCheck(benchmark::State& state, ListShape shape)
 {
     ServiceList list;
-    list.beginBulk();
-    for (Service& s : makeList(shape))
-        list.appendService(std::move(s));
-    list.endBulk();
+    {
+        ListEdit edit(list);
+        for (const Service& s : makeList(shape))
+            edit.append(s);
+    }
     qint64 longestGapMs = 0;
     int links = 0;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "ListBuilders.h"
+#include "ListEdit.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "VeltaFile.h"
@@ -10,13 +11,12 @@ namespace {
 // Services shaped like real ones: a name, a stream URL and a picon URL of typical length.
 void fillRealistic(ServiceList& list, int n)
 {
-    list.beginBulk();
+    ListEdit edit(list);
     for (int i = 0; i < n; ++i)
-        list.appendService(
-            Service{QStringLiteral("Channel %1 HD").arg(i),
-                    QStringLiteral("http://stream.example.net:8080/live/user/pass/%1.ts").arg(i),
-                    QStringLiteral("http://picons.example.net/logos/channel_%1.png").arg(i), i % 7 == 0});
-    list.endBulk();
+        edit.append(Service{QStringLiteral("Channel %1 HD").arg(i),
+                            QStringLiteral("http://stream.example.net:8080/live/user/pass/%1.ts").arg(i),
+                            QStringLiteral("http://picons.example.net/logos/channel_%1.png").arg(i),
+                            i % 7 == 0});
 }
 
 void BM_Create_QBV_10000(benchmark::State& state)

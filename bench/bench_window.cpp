@@ -8,6 +8,7 @@
 #include "FileCommands.h"
 #include "FilterBar.h"
 #include "Global.h"
+#include "GridSelection.h"
 #include "ListHistory.h"
 #include "PlaylistGenerator.h"
 #include "RecordingPrompts.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
         };
     };
     const auto undo = [&window] { window.history().undo(); };
-    const auto select = [&window](int row) { window.selectRows({row}); };
+    const auto select = [&window](int row) { window.selection().selectRows({row}); };
     const int middle = services / 2;
     const QString last = list.cellText(ServiceList::ColName, services - 1);
     QLineEdit* filterEdit = window.filterBar()->edit();

@@ -60,8 +60,3 @@ std::vector<int> CheckResults::deadRows(const ServiceList& list) const
     }
     return rows;
 }
-
-int CheckResults::dropDead(ServiceList& list) const
-{
-    return int(list.takeServices(deadRows(list)).size());
-}

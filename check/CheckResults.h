@@ -29,8 +29,6 @@ public:
 
     // The rows, ascending, whose stream is dead.
     std::vector<int> deadRows(const ServiceList& list) const;
-    // Deletes the services whose stream is dead and returns how many went.
-    int dropDead(ServiceList& list) const;
 
 private:
     QHash<QString, ProbeResult> m_streams;

@@ -4,6 +4,7 @@
 #include "CliCheck.h"
 #include "EscapedField.h"
 #include "ListDocument.h"
+#include "ListEdit.h"
 #include "ListFormat.h"
 #include "ServiceList.h"
 #include "ServiceQueries.h"
@@ -264,7 +265,7 @@ int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
 
     if (o.dedupe) {
-        const StoredServices dropped = list.takeServices(duplicateRows(list, *o.dedupe));
+        const StoredServices dropped = ListEdit(list).takeServices(duplicateRows(list, *o.dedupe));
         err << "duplicates dropped: " << dropped.size() << '\n';
         err.flush();
     }

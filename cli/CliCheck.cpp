@@ -4,6 +4,7 @@
 #include "CountText.h"
 #include "EscapedField.h"
 #include "LinkChecker.h"
+#include "ListEdit.h"
 #include "ServiceList.h"
 
 #include <QTextStream>
@@ -83,9 +84,11 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))
         << "; picons: " << countsText(results.piconCounts(list));
-    if (options.dropDead)
-        err << "; dropped: " << countText(results.dropDead(list), "service", "services")
+    if (options.dropDead) {
+        const StoredServices dropped = ListEdit(list).takeServices(results.deadRows(list));
+        err << "; dropped: " << countText(qsizetype(dropped.size()), "service", "services")
             << " with a dead stream";
+    }
     err << '\n';
     err.flush();
 }

@@ -17,9 +17,9 @@ ImportFrame::~ImportFrame()
 
 void ImportFrame::start()
 {
-    m_list.beginBulk();
+    m_list.beginBulk(ListKey());
     m_inBulk = true;
-    if (!m_mergeMode) m_list.ClearRows();
+    if (!m_mergeMode) m_list.ClearRows(ListKey());
     m_recording = m_mergeMode && m_list.recordsMerges();
     m_record = {{}, m_list.RowCount()};
     m_updatedRows.clear();
@@ -35,7 +35,7 @@ bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteAr
     // A service named twice in the file is updated twice: the record keeps it as it was.
     if (m_recording && row < m_record.firstAppended && m_updatedRows.insert(row).second)
         m_record.updatedBefore.add(row, m_list.texts(row));
-    m_list.updateService(row, slink, ulink, adult,
+    m_list.updateService(ListKey(), row, slink, ulink, adult,
                          m_carriesExtras ? std::optional<QByteArrayView>(m_entryExtras) : std::nullopt);
     return true;
 }
@@ -93,7 +93,7 @@ void ImportFrame::take(const ServiceTexts& entry)
         ++m_updated;
         return;
     }
-    m_list.appendService(entry);
+    m_list.appendService(ListKey(), entry);
     indexLastRow();
     ++m_added;
 }
@@ -102,7 +102,7 @@ void ImportFrame::endEntries()
 {
     if (m_inBulk) {
         m_inBulk = false;
-        m_list.endBulk();
+        m_list.endBulk(ListKey());
     }
 }
 

@@ -116,36 +116,7 @@ QString ServiceList::group(int row) const
     return StoredUtf8::decode(PlaylistExtras::groupOf(texts(row), scratch));
 }
 
-void ServiceList::setCellText(int col, int row, const QString& text)
-{
-    // Through a Service: the extras are bound to the name and follow it when it changes.
-    Service s = at(row);
-    switch (col) {
-    case ColName:
-        s.name = text;
-        break;
-    case ColIptv:
-        s.url = text;
-        break;
-    case ColPicon:
-        s.picon = text;
-        break;
-    default:
-        return;
-    }
-    replaceRow(row, m_encoder.encode(s));
-    emitRowChanged(row, col, col);
-}
-
-void ServiceList::setCellBool(int row, bool value)
-{
-    ServiceTexts t = texts(row);
-    t.adult = value;
-    replaceRow(row, t);
-    emitRowChanged(row, ColAdult, ColAdult);
-}
-
-void ServiceList::updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult,
+void ServiceList::updateService(ListKey, int row, QByteArrayView url, QByteArrayView picon, bool adult,
                                 std::optional<QByteArrayView> extras)
 {
     const ServiceTexts stored = texts(row);
@@ -177,49 +148,7 @@ void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
     if (!m_bulk) emit dataChanged(index(row, firstCol), index(row, lastCol));
 }
 
-void ServiceList::AddRow(int count)
-{
-    InsertRow(RowCount(), count);
-    m_lastAddedRow = RowCount() - 1;
-}
-
-void ServiceList::InsertRow(int pos, int count)
-{
-    if (count <= 0 || pos < 0 || pos > RowCount()) return;
-    beginInsertRows({}, pos, pos + count - 1);
-    m_rows.insert(m_rows.begin() + pos, size_t(count), ServiceArena::empty());
-    endInsertRows();
-    m_lastAddedRow = pos;
-    if (m_selected >= pos)
-        setSelectedRow(m_selected + count);
-    else
-        emit dataChanged(index(pos, ColNo), index(RowCount() - 1, ColNo)); // renumber
-}
-
-void ServiceList::DeleteRow(int idx)
-{
-    if (idx < 0 || idx >= RowCount()) return;
-    beginRemoveRows({}, idx, idx);
-    m_arena.release(m_rows[size_t(idx)]);
-    m_rows.erase(m_rows.begin() + idx);
-    reclaimGarbage();
-    endRemoveRows();
-    if (m_rows.empty())
-        m_selected = -1;
-    else if (m_selected > idx)
-        --m_selected;
-    else if (m_selected >= RowCount())
-        m_selected = RowCount() - 1;
-    if (idx < RowCount()) emit dataChanged(index(idx, ColNo), index(RowCount() - 1, ColNo));
-    emit selectedRowChanged(m_selected);
-}
-
-bool ServiceList::MoveRow(int fromPos, int toPos)
-{
-    return moveBlock(fromPos, 1, toPos);
-}
-
-void ServiceList::ClearRows()
+void ServiceList::ClearRows(ListKey)
 {
     if (!m_bulk) beginResetModel();
     m_rows.clear();
@@ -231,7 +160,7 @@ void ServiceList::ClearRows()
     emit replaced();
 }
 
-bool ServiceList::setServices(const StoredServices& services)
+bool ServiceList::setServices(ListKey, const StoredServices& services)
 {
     for (int row : services.rows())
         if (row < 0 || row >= RowCount()) return false;
@@ -302,7 +231,7 @@ StoredServices ServiceList::storedAt(const std::vector<int>& rows) const
     return stored;
 }
 
-StoredServices ServiceList::takeServices(const std::vector<int>& rows)
+StoredServices ServiceList::takeServices(ListKey, const std::vector<int>& rows)
 {
     StoredServices taken;
     if (rows.empty() || !ascendingBelow(rows, RowCount())) return taken;
@@ -326,7 +255,7 @@ StoredServices ServiceList::takeServices(const std::vector<int>& rows)
     return taken;
 }
 
-bool ServiceList::putServices(const StoredServices& services)
+bool ServiceList::putServices(ListKey, const StoredServices& services)
 {
     const std::vector<int>& rows = services.rows();
     // Each service lands at its row of the longer list.
@@ -347,7 +276,7 @@ bool ServiceList::putServices(const StoredServices& services)
     return true;
 }
 
-bool ServiceList::moveBlock(int first, int count, int to)
+bool ServiceList::moveBlock(ListKey, int first, int count, int to)
 {
     if (count <= 0 || first < 0 || first + count > RowCount() || to < 0 || to + count > RowCount())
         return false;
@@ -365,7 +294,7 @@ bool ServiceList::moveBlock(int first, int count, int to)
     return true;
 }
 
-bool ServiceList::reorder(const std::vector<int>& order)
+bool ServiceList::reorder(ListKey, const std::vector<int>& order)
 {
     if (order.size() != m_rows.size()) return false;
     std::vector<bool> seen(order.size(), false);
@@ -408,14 +337,14 @@ bool ServiceList::SearchNext(const QString& text)
     return false;
 }
 
-void ServiceList::beginBulk()
+void ServiceList::beginBulk(ListKey)
 {
     if (m_bulk) return;
     beginResetModel();
     m_bulk = true;
 }
 
-void ServiceList::endBulk()
+void ServiceList::endBulk(ListKey)
 {
     if (!m_bulk) return;
     m_bulk = false;
@@ -423,12 +352,12 @@ void ServiceList::endBulk()
     emit replaced();
 }
 
-void ServiceList::appendService(Service&& service)
+void ServiceList::appendService(ListKey key, const Service& service)
 {
-    appendService(m_encoder.encode(service));
+    appendService(key, m_encoder.encode(service));
 }
 
-void ServiceList::appendService(const ServiceTexts& service)
+void ServiceList::appendService(ListKey, const ServiceTexts& service)
 {
     appendRecord(m_arena.store(service));
 }
@@ -437,11 +366,9 @@ void ServiceList::appendRecord(ServiceRecord record)
 {
     if (m_bulk) {
         m_rows.push_back(record);
-        m_lastAddedRow = RowCount() - 1;
         return;
     }
     beginInsertRows({}, RowCount(), RowCount());
     m_rows.push_back(record);
     endInsertRows();
-    m_lastAddedRow = RowCount() - 1;
 }

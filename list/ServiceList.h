@@ -21,6 +21,17 @@ struct MergeRecord
 
 class ServiceList;
 
+// The key to a list's changes. Only the undo history's steps, the readers' import frame and
+// ListEdit (for lists that no history records) can make one: every change of the window's
+// list is a step that can be taken back.
+class ListKey
+{
+    ListKey() = default;
+    friend class ImportFrame;
+    friend class ListEdit;
+    friend class ListStep;
+};
+
 // The services of a list as values, row by row, each made when it is reached: for loops,
 // comparisons and copies. A copy of the whole list is a std::vector<Service>.
 class ServiceRange
@@ -113,39 +124,31 @@ public:
     QString cellText(int col, int row) const;
     // The row's playlist group; empty when it has none.
     QString group(int row) const;
-    void setCellText(int col, int row, const QString& text);
     bool cellBool(int row) const { return texts(row).adult; }
-    void setCellBool(int row, bool value);
     // Replaces the URL, picon and adult cells at once (the merge rule's update), from the
     // stored UTF-8 a reader hands over; the extras too when given (compact, for the row's name).
-    void updateService(int row, QByteArrayView url, QByteArrayView picon, bool adult,
+    void updateService(ListKey, int row, QByteArrayView url, QByteArrayView picon, bool adult,
                        std::optional<QByteArrayView> extras = std::nullopt);
 
-    void AddRow(int count = 1);
-    void InsertRow(int pos, int count = 1);
-    void DeleteRow(int index);
-    // False, with nothing changed, when either index lies outside the list.
-    bool MoveRow(int fromPos, int toPos);
-    void ClearRows();
+    void ClearRows(ListKey);
 
     // Several rows at once. Row lists are ascending and hold no row twice. A change that
     // spans more than one block of rows resets the views: one signal instead of thousands.
     // Each checks the rows it is given first: rows that break these rules (a step recorded
     // against another list) change nothing and give false, or an empty result.
     // Replaces whole services, telling the views once.
-    bool setServices(const StoredServices& services);
+    bool setServices(ListKey, const StoredServices& services);
     // Removes the rows in one pass; returns them, ascending, for putServices.
-    StoredServices takeServices(const std::vector<int>& rows);
+    StoredServices takeServices(ListKey, const std::vector<int>& rows);
     // Puts services back at the rows they name (ascending, as takeServices gave them).
-    bool putServices(const StoredServices& services);
+    bool putServices(ListKey, const StoredServices& services);
     // A copy of the rows' services, as a change keeps them to put them back.
     StoredServices storedAt(const std::vector<int>& rows) const;
     // Moves the block of count rows at first so that it starts at to. False, with nothing
     // changed, when the block or its target lies outside the list.
-    bool moveBlock(int first, int count, int to);
+    bool moveBlock(ListKey, int first, int count, int to);
     // Row i of the result is row order[i] of the list; order is a permutation of all rows.
-    bool reorder(const std::vector<int>& order);
-    int LastAddedRow() const { return m_lastAddedRow; }
+    bool reorder(ListKey, const std::vector<int>& order);
     // Kept by the import frame of a merging read, taken by whoever records the change. Only
     // a list whose changes are recorded (the window's, with its undo history) asks for them:
     // elsewhere a merge would copy every service it updates for nobody.
@@ -160,11 +163,11 @@ public:
     bool SearchNext(const QString& text);
 
     // Appending many rows during an import: views see one reset instead of a signal per row.
-    void beginBulk();
-    void endBulk();
-    void appendService(Service&& service);
+    void beginBulk(ListKey);
+    void endBulk(ListKey);
+    void appendService(ListKey, const Service& service);
     // The same from UTF-8 (valid UTF-8 only), with no QString on the way.
-    void appendService(const ServiceTexts& service);
+    void appendService(ListKey, const ServiceTexts& service);
 
 signals:
     void selectedRowChanged(int row);
@@ -193,7 +196,6 @@ private:
     Rows m_rows;
     ServiceEncoder m_encoder;
     int m_selected = -1;
-    int m_lastAddedRow = -1;
     bool m_bulk = false;
     std::optional<MergeRecord> m_mergeRecord;
     bool m_recordsMerges = false;

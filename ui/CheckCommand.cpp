@@ -8,7 +8,6 @@
 #include "ServiceList.h"
 #include "WindowMode.h"
 
-#include <QAction>
 #include <QProgressDialog>
 #include <QTableView>
 
@@ -18,14 +17,6 @@ CheckCommand::CheckCommand(Prompts& prompts, ListHistory& history, WindowMode& m
 {
     m_delegate = new CheckDelegate(m_results, m_list, grid);
     grid->setItemDelegate(m_delegate);
-
-    m_action = new QAction(QStringLiteral("Check streams"), grid);
-    m_action->setObjectName(QStringLiteral("actCheckStreams"));
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    m_action->setShortcutContext(Qt::WindowShortcut);
-    grid->addAction(m_action);
-    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(m_action, &QAction::triggered, this, &CheckCommand::start);
     connect(&m_list, &ServiceList::replaced, this, &CheckCommand::clearResults);
 }
 

@@ -8,7 +8,6 @@
 class CheckDelegate;
 class ListHistory;
 class Prompts;
-class QAction;
 class QProgressDialog;
 class QTableView;
 class ServiceList;
@@ -26,7 +25,6 @@ public:
     CheckCommand(Prompts& prompts, ListHistory& history, WindowMode& mode, QTableView* grid);
     ~CheckCommand() override;
 
-    QAction* action() const { return m_action; }
     const CheckResults& results() const { return m_results; }
     CheckDelegate* delegate() const { return m_delegate; }
     QProgressDialog* progressDialog() const { return m_dialog; }
@@ -57,7 +55,6 @@ private:
     QTableView* m_grid;
     CheckResults m_results;
     CheckDelegate* m_delegate;
-    QAction* m_action;
     CheckJob* m_job = nullptr;
     bool m_offerWaiting = false; // the final box waits for the window to be browsing
     QProgressDialog* m_dialog = nullptr;

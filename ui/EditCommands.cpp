@@ -1,24 +1,25 @@
 #include "EditCommands.h"
 
 #include "EditPanel.h"
+#include "GridSelection.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "Prompts.h"
 #include "RowMoves.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
+#include "Session.h"
 #include "TextCase.h"
-#include "Unit_Main.h"
 
-EditCommands::EditCommands(TForm_Main& window, EditPanel& panel)
-    : QObject(&window), m_window(window), m_panel(panel)
+EditCommands::EditCommands(Session& session, EditPanel& panel)
+    : QObject(&session.window), m_session(session), m_panel(panel)
 {
 }
 
 void EditCommands::Butt_insClick()
 {
-    const int pos = m_window.actedRow() + 1;
-    ListHistory& history = m_window.history();
+    const int pos = m_session.selection.actedRow() + 1;
+    ListHistory& history = m_session.history;
     // Shown (and selected) while the panel is open; Save makes the added service one step.
     history.showPending(RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(pos, {})));
     const int number = pos + 1;
@@ -30,10 +31,10 @@ void EditCommands::Butt_insClick()
 
 void EditCommands::Butt_modClick()
 {
-    ServiceList& list = m_window.services();
-    const int row = m_window.actedRow();
+    ServiceList& list = m_session.services();
+    const int row = m_session.selection.actedRow();
     if (row < 0) {
-        m_window.prompts().error(QStringLiteral("Any service to edit"));
+        m_session.prompts.error(QStringLiteral("Any service to edit"));
         return;
     }
     list.setSelectedRow(row);
@@ -42,18 +43,18 @@ void EditCommands::Butt_modClick()
 
 void EditCommands::Butt_cancClick()
 {
-    std::vector<int> rows = m_window.selectedRows();
+    std::vector<int> rows = m_session.selection.selectedRows();
     if (rows.empty()) {
-        m_window.prompts().error(QStringLiteral("Any services to delete"));
+        m_session.prompts.error(QStringLiteral("Any services to delete"));
         return;
     }
     const QString question =
         rows.size() == 1
             ? QStringLiteral("Are you sure to delete selected IPTV service ? ")
             : QStringLiteral("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
-    if (!m_window.prompts().confirm(question)) return;
+    if (!m_session.prompts.confirm(question)) return;
     // Selects the row that takes the first one's place, or the new last row.
-    m_window.history().push(RowsStep::removal(m_window.history(), QStringLiteral("Delete"), std::move(rows)));
+    m_session.history.push(RowsStep::removal(m_session.history, QStringLiteral("Delete"), std::move(rows)));
 }
 
 void EditCommands::NxBu_upClick()
@@ -69,9 +70,9 @@ void EditCommands::NxBu_downClick()
 void EditCommands::moveSelected(int step, const QString& name)
 {
     // Beyond either end nothing moves and nothing changes.
-    if (ListStep* move =
-            shiftStep(m_window.history(), name, m_window.selectedRows(), step, m_window.filter().shownRows()))
-        m_window.history().push(move);
+    if (ListStep* move = shiftStep(m_session.history, name, m_session.selection.selectedRows(), step,
+                                   m_session.filter.shownRows()))
+        m_session.history.push(move);
 }
 
 void EditCommands::btncapitalizeClick()
@@ -91,9 +92,9 @@ void EditCommands::btnlowercaseClick()
 
 void EditCommands::recaseSelected(QString (*transform)(const QString&), const QString& name)
 {
-    const ServiceList& list = m_window.services();
+    const ServiceList& list = m_session.services();
     StoredServices before, after;
-    for (int row : m_window.selectedRows()) {
+    for (int row : m_session.selection.selectedRows()) {
         Service changed = list.at(row);
         changed.name = transform(changed.name);
         if (changed.name == list.at(row).name) continue;
@@ -101,14 +102,13 @@ void EditCommands::recaseSelected(QString (*transform)(const QString&), const QS
         after.add(row, changed);
     }
     if (!after.empty())
-        m_window.history().push(
-            new ChangeStep(m_window.history(), name, std::move(before), std::move(after)));
+        m_session.history.push(new ChangeStep(m_session.history, name, std::move(before), std::move(after)));
 }
 
 void EditCommands::btnsearchClick()
 {
     const QString text =
-        m_window.prompts().inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
-    if (!m_window.services().SearchNext(text))
-        m_window.prompts().warning(QStringLiteral("Service not found"));
+        m_session.prompts.inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
+    if (!m_session.services().SearchNext(text))
+        m_session.prompts.warning(QStringLiteral("Service not found"));
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 class EditPanel;
-class TForm_Main;
+struct Session;
 
 // The toolbar commands that change the service list in place. Delete, the moves and the case
 // commands act on every selected row, Add and Edit on one; with rows but none selected, a
@@ -16,7 +16,7 @@ public:
     // What Add proposes as the picon of a new service.
     static constexpr char PlaceholderPicon[] = "http://picons.example/placeholder.jpg";
 
-    EditCommands(TForm_Main& window, EditPanel& panel);
+    EditCommands(Session& session, EditPanel& panel);
 
 public slots:
     void Butt_insClick();
@@ -33,6 +33,6 @@ private:
     void moveSelected(int step, const QString& name);
     void recaseSelected(QString (*transform)(const QString&), const QString& name);
 
-    TForm_Main& m_window;
+    Session& m_session;
     EditPanel& m_panel;
 };

@@ -5,8 +5,8 @@
 #include "ListSteps.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "Session.h"
 #include "ToolbarIcons.h"
-#include "Unit_Main.h"
 #include "WindowMode.h"
 
 #include <QCheckBox>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolBar>
 
 namespace {
 
@@ -30,8 +29,9 @@ QPushButton* panelButton(const char* name, const QString& caption, const QIcon& 
 
 } // namespace
 
-EditPanel::EditPanel(TForm_Main& window)
-    : HeaderPanel(HeaderPanel::Scheme::Silver, 22, 11, &window), m_window(window)
+EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
+    : HeaderPanel(HeaderPanel::Scheme::Silver, 22, 11, &session.window), m_session(session),
+      m_toolbar(toolbar), m_grid(grid)
 {
     setObjectName(QStringLiteral("NxHp_edit"));
     setCaption(QStringLiteral("IPTV Service"));
@@ -82,12 +82,12 @@ void EditPanel::beginEditing(int row, const Service& fields, Purpose purpose)
 {
     m_purpose = purpose;
     m_row = row;
-    m_window.mode().setEditing(true);
+    m_session.mode.setEditing(true);
     setCaption(QStringLiteral("IPTV Service %1").arg(row + 1));
-    m_window.toolbar()->setEnabled(false);
+    m_toolbar.setEnabled(false);
     show();
     raise();
-    m_window.grid()->setEnabled(false);
+    m_grid.setEnabled(false);
     m_name->load(fields.name);
     m_url->load(fields.url);
     m_picon->load(fields.picon);
@@ -99,7 +99,7 @@ bool EditPanel::verifych()
 {
     const auto fieldFilled = [this](LimitedLineEdit* field, const char* label) {
         if (!field->text().isEmpty()) return true;
-        m_window.prompts().error(QStringLiteral("Error in field #%1#").arg(QLatin1String(label)));
+        m_session.prompts.error(QStringLiteral("Error in field #%1#").arg(QLatin1String(label)));
         field->setFocus();
         return false;
     };
@@ -113,15 +113,15 @@ void EditPanel::NxBu_IPTV_saveClick()
     Service saved{QString(m_name->text()).replace(u'\'', u' '), m_url->text(), m_picon->text(),
                   m_adult->isChecked()};
     // The panel shows no playlist extras; an edit keeps them.
-    if (m_purpose == Purpose::Editing) saved.extras = m_window.services().at(m_row).extras;
-    ListHistory& history = m_window.history();
+    if (m_purpose == Purpose::Editing) saved.extras = m_session.services().at(m_row).extras;
+    ListHistory& history = m_session.history;
     if (m_purpose == Purpose::Adding) {
         // The empty row shown meanwhile gives way to the step's new service: undo takes it out.
         history.dropPending();
         history.push(
             RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(m_row, saved)));
     } else {
-        history.push(new ChangeStep(history, QStringLiteral("Edit"), m_window.services().storedAt({m_row}),
+        history.push(new ChangeStep(history, QStringLiteral("Edit"), m_session.services().storedAt({m_row}),
                                     StoredServices::single(m_row, saved)));
     }
     endEditing(m_row);
@@ -129,14 +129,14 @@ void EditPanel::NxBu_IPTV_saveClick()
 
 void EditPanel::NxBu_IPTV_cancelClick()
 {
-    ListHistory& history = m_window.history();
+    ListHistory& history = m_session.history;
     // An empty name marks the row Add inserted, or a nameless service: it goes without a
     // question, leaving the modified flag as it was.
     if (m_purpose == Purpose::Adding)
         history.dropPending();
-    else if (m_window.services().cellText(ServiceList::ColName, m_row).isEmpty())
+    else if (m_session.services().cellText(ServiceList::ColName, m_row).isEmpty())
         history.push(RowsStep::removal(history, QStringLiteral("Delete"), {m_row}), true);
-    else if (!m_window.prompts().confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
+    else if (!m_session.prompts.confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
         return;
     endEditing(-1);
 }
@@ -163,14 +163,14 @@ void EditPanel::keyPressEvent(QKeyEvent* event)
 
 void EditPanel::endEditing(int row)
 {
-    m_window.grid()->setEnabled(true);
-    m_window.grid()->setFocus();
+    m_grid.setEnabled(true);
+    m_grid.setFocus();
     if (row >= 0) {
-        m_window.services().setSelectedRow(row);
-        m_window.services().ScrollToRow(row);
+        m_session.services().setSelectedRow(row);
+        m_session.services().ScrollToRow(row);
     }
-    m_window.toolbar()->setEnabled(true);
+    m_toolbar.setEnabled(true);
     hide();
     // Last: results that waited for browsing may run now.
-    m_window.mode().setEditing(false);
+    m_session.mode.setEditing(false);
 }

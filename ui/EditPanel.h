@@ -5,8 +5,9 @@
 class LimitedLineEdit;
 class QCheckBox;
 class QPushButton;
-class TForm_Main;
+class QTableView;
 struct Service;
+struct Session;
 
 // The edit panel NxHp_edit over the grid, through which one service is added or edited.
 // While it is shown the window is Editing: the toolbar and the grid are disabled, so the
@@ -19,7 +20,8 @@ public:
     static constexpr int NameLimit = 40;
     static constexpr int UrlLimit = 1021;
 
-    explicit EditPanel(TForm_Main& window);
+    // While it is shown, toolbar and grid are disabled.
+    EditPanel(Session& session, QWidget& toolbar, QTableView& grid);
 
     // Adding fills the empty row Add shows (pending in the history) and keeps the adult check
     // box's state; Editing loads it.
@@ -43,7 +45,9 @@ private:
     // Back to Browsing with row (if any) selected.
     void endEditing(int row);
 
-    TForm_Main& m_window;
+    Session& m_session;
+    QWidget& m_toolbar;
+    QTableView& m_grid;
     LimitedLineEdit* m_name;
     LimitedLineEdit* m_url;
     LimitedLineEdit* m_picon;

@@ -5,24 +5,26 @@
 class EditCommands;
 class EditPanel;
 class FileCommands;
+class FilterBar;
 class ListCommands;
-class TForm_Main;
+class QTableView;
+class QToolBar;
+struct Session;
 
-// Puts the file and editing commands on the main window: the toolbar buttons with their
-// keyboard shortcuts (shown in the hints), Edit on a double-click, and files dropped.
+// The file and editing commands of the main window with their edit panel: Edit on a
+// double-click, and files dropped on the window opened. Their keys and buttons come from the
+// action table.
 class EditorCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditorCommands(TForm_Main& window);
+    EditorCommands(Session& session, QToolBar& toolbar, QTableView& grid, FilterBar& filterBar);
 
     FileCommands& files() { return *m_files; }
     EditCommands& edits() { return *m_edits; }
     ListCommands& lists() { return *m_lists; }
 
 private:
-    void bindToolbar(TForm_Main& window);
-
     FileCommands* m_files;
     EditPanel* m_panel;
     EditCommands* m_edits;

@@ -5,8 +5,8 @@
 #include "ListFormat.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "Session.h"
 #include "ToolbarIcons.h"
-#include "Unit_Main.h"
 #include "WidgetFileChooser.h"
 
 #include <QDir>
@@ -19,15 +19,16 @@ constexpr int kSaveMenuIcon = 16;
 
 } // namespace
 
-FileCommands::FileCommands(TForm_Main& window)
-    : QObject(&window), m_window(window), m_widgetChooser(std::make_unique<WidgetFileChooser>(&window)),
-      m_chooser(m_widgetChooser.get()), Popup_Save(new QMenu(&window))
+FileCommands::FileCommands(Session& session)
+    : QObject(&session.window), m_session(session),
+      m_widgetChooser(std::make_unique<WidgetFileChooser>(&session.window)), m_chooser(m_widgetChooser.get()),
+      Popup_Save(new QMenu(&session.window))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
     for (const ListFormat* format : ListFormats::saveMenu()) {
         QAction* action = Popup_Save->addAction(QLatin1String(format->save.caption));
-        if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, window.style()));
+        if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, session.window.style()));
         connect(action, &QAction::triggered, this, [this, format] { saveAs(*format); });
     }
 }
@@ -36,63 +37,63 @@ FileCommands::~FileCommands() = default;
 
 void FileCommands::NxBu_openClick()
 {
-    m_window.document().setMergeMode(false);
+    m_session.document.setMergeMode(false);
     OpenFile();
 }
 
 void FileCommands::btnsyncClick()
 {
     // Set before the question, so it holds for the next read even when the user declines.
-    m_window.document().setMergeMode(true);
+    m_session.document.setMergeMode(true);
     OpenFile();
 }
 
 void FileCommands::OpenFile()
 {
-    if (!m_window.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
+    if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
     // The entry selected in the dialog decides the reader, whatever the file's extension.
     if (m_chooser->execute(OpenDialog1) &&
         !readListFile(OpenDialog1.FileName,
                       ListFormats::openEntry(OpenDialog1.FilterIndex, OpenDialog1.FileName)))
         return;
-    m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
+    m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
 
 void FileCommands::openDropped(const QString& path)
 {
     const ListFormat* format = ListFormats::forPath(path);
     if (!format) {
-        m_window.prompts().error(QStringLiteral("Cannot open file \"%1\". Only %2 files can be opened.")
-                                     .arg(QDir::toNativeSeparators(path), ListFormats::readExtensionsText()));
+        m_session.prompts.error(QStringLiteral("Cannot open file \"%1\". Only %2 files can be opened.")
+                                    .arg(QDir::toNativeSeparators(path), ListFormats::readExtensionsText()));
         return;
     }
-    m_window.document().setMergeMode(false);
-    if (!m_window.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
+    m_session.document.setMergeMode(false);
+    if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
     // As if chosen in the open dialog, which starts from it next time.
     OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
     OpenDialog1.FilterIndex = ListFormats::openIndex(*format);
     if (readListFile(OpenDialog1.FileName, *format))
-        m_window.setStatusText(QDir::toNativeSeparators(OpenDialog1.FileName));
+        m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
 
 bool FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
     // A read abandoned before its report (a missing line) ends the command there.
-    const ReadResult result = m_window.document().readFile(path, format);
+    const ReadResult result = m_session.document.readFile(path, format);
     if (result == ReadResult::Failed || result == ReadResult::Abandoned) return false;
-    if (const QString& passedOver = m_window.document().passedOverText(); !passedOver.isEmpty())
-        m_window.prompts().information(passedOver);
+    if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
+        m_session.prompts.information(passedOver);
     return true;
 }
 
 void FileCommands::NxBu_SaveClick()
 {
-    if (m_window.services().RowCount() <= 0) {
-        m_window.prompts().error(QStringLiteral("Any services to save"));
+    if (m_session.services().RowCount() <= 0) {
+        m_session.prompts.error(QStringLiteral("Any services to save"));
         return;
     }
     // Closing the menu without a choice does nothing; an item runs its own save.
-    Popup_Save->exec(m_window.frameGeometry().topLeft() + QPoint(60, 60));
+    Popup_Save->exec(m_session.window.frameGeometry().topLeft() + QPoint(60, 60));
 }
 
 void FileCommands::pop_veltaClick()
@@ -116,8 +117,8 @@ void FileCommands::saveAs(const ListFormat& format)
     SaveDialog1.DefaultExt = QLatin1String(format.save.defaultExt);
     SaveDialog1.Filter = QLatin1String(format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
-    if (!m_window.document().save(SaveDialog1.FileName, format, m_window.global().AdminMode)) return;
-    if (const QString& lost = m_window.document().lossText(); !lost.isEmpty())
-        m_window.prompts().information(lost);
-    if (format.save.showsPath) m_window.setStatusText(QDir::toNativeSeparators(SaveDialog1.FileName));
+    if (!m_session.document.save(SaveDialog1.FileName, format, m_session.settings.AdminMode)) return;
+    if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
+        m_session.prompts.information(lost);
+    if (format.save.showsPath) m_session.showPath(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

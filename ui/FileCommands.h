@@ -6,15 +6,15 @@
 #include <memory>
 
 class QMenu;
-class TForm_Main;
 struct ListFormat;
+struct Session;
 
 // Open, Sync and Save: the user's choice of a file and format, handed to the list document.
 class FileCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit FileCommands(TForm_Main& window);
+    explicit FileCommands(Session& session);
     ~FileCommands() override;
 
     // Tests pick files from a script; the chooser must outlive its use.
@@ -37,7 +37,7 @@ private:
     bool readListFile(const QString& path, const ListFormat& format);
     void saveAs(const ListFormat& format);
 
-    TForm_Main& m_window;
+    Session& m_session;
     std::unique_ptr<FileChooser> m_widgetChooser;
     FileChooser* m_chooser;
     OpenDialog OpenDialog1;

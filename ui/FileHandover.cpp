@@ -1,14 +1,14 @@
 #include "FileHandover.h"
 
-#include "EditorCommands.h"
 #include "FileCommands.h"
 #include "SingleInstance.h"
-#include "Unit_Main.h"
 #include "WindowMode.h"
 
 #include <QTimer>
+#include <QWidget>
 
-FileHandover::FileHandover(TForm_Main& window, SingleInstance& instance) : QObject(&window), m_window(window)
+FileHandover::FileHandover(QWidget& window, WindowMode& mode, FileCommands& files, SingleInstance& instance)
+    : QObject(&window), m_window(window), m_mode(mode), m_files(files)
 {
     connect(&instance, &SingleInstance::fileHandedOver, this, &FileHandover::take);
 }
@@ -19,7 +19,6 @@ void FileHandover::take(const QString& path)
     m_window.raise();
     m_window.activateWindow();
     // Opened from the event loop: the copy that handed it over is not kept waiting on our boxes.
-    QTimer::singleShot(0, this, [this, path] {
-        m_window.mode().whenBrowsing(this, [this, path] { m_window.commands().files().openDropped(path); });
-    });
+    QTimer::singleShot(
+        0, this, [this, path] { m_mode.whenBrowsing(this, [this, path] { m_files.openDropped(path); }); });
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+class FileCommands;
+class QWidget;
 class SingleInstance;
-class TForm_Main;
+class WindowMode;
 
 // The files that later copies hand over: the window comes to the front and opens each as
 // Open does, once it is browsing (not while the edit panel, the Info splash, a transfer or a
@@ -12,10 +14,12 @@ class FileHandover : public QObject
 {
     Q_OBJECT
 public:
-    FileHandover(TForm_Main& window, SingleInstance& instance);
+    FileHandover(QWidget& window, WindowMode& mode, FileCommands& files, SingleInstance& instance);
 
 private:
     void take(const QString& path);
 
-    TForm_Main& m_window;
+    QWidget& m_window;
+    WindowMode& m_mode;
+    FileCommands& m_files;
 };

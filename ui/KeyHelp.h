@@ -2,18 +2,18 @@
 
 #include <QDialog>
 
-class TForm_Main;
+class CommandActions;
 
 // The small window behind F1: every toolbar button with its icon, hint, keys and what it
-// does, then the window's other keys. It reads the buttons' own actions, so it always says
-// what the hints and the bound keys say.
+// does, then the window's other keys. It reads the actions made from the action table, so it
+// always says what the hints and the bound keys say.
 class KeyHelp : public QDialog
 {
     Q_OBJECT
 public:
-    // Shows the window for main, or raises the one already open.
-    static void showFor(TForm_Main& main);
+    // Shows the window over parent, or raises the one already open.
+    static void showFor(QWidget& parent, const CommandActions& actions);
 
 private:
-    explicit KeyHelp(TForm_Main& main);
+    KeyHelp(QWidget& parent, const CommandActions& actions);
 };

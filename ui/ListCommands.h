@@ -4,8 +4,10 @@
 #include <functional>
 #include <vector>
 
+class FilterBar;
 class QAction;
-class TForm_Main;
+class QTableView;
+struct Session;
 
 // The commands of the grid's context menu beside Check streams, each with its key: Undo and
 // Redo (named after the step they take back or make again), sorting by name, finding and
@@ -15,10 +17,10 @@ class ListCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ListCommands(TForm_Main& window);
+    ListCommands(Session& session, QTableView& grid, FilterBar& filterBar);
 
-    // An action by its object name ("actUndo", "actSortAscending" ...).
-    QAction* action(const QString& name) const;
+    // Undo and Redo show the step they take back or make again, and are off without one.
+    void showHistoryOn(QAction& undo, QAction& redo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,8 +36,6 @@ public slots:
     void moveDropped(int before);
 
 private:
-    QAction* addAction(const char* name, const QString& text, QList<QKeySequence> keys,
-                       void (ListCommands::*run)());
     bool browsing() const;
     void sort(bool descending);
     // Looks for duplicates of the whole list, off the window's thread when it takes long, and
@@ -43,9 +43,10 @@ private:
     void withDuplicates(std::function<void(std::vector<int> rows)> take);
     void updateHistoryActions();
 
-    TForm_Main& m_window;
-    QAction* m_undo;
-    QAction* m_redo;
+    Session& m_session;
+    FilterBar& m_filterBar;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     // The mouse release that ends a drag reaches the grid after the drop: it would select the
     // row under the mouse alone instead of the rows just moved.
     bool m_dropped = false;

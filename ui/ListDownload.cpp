@@ -2,11 +2,10 @@
 
 #include "FtpRequest.h"
 #include "Global.h"
-#include "HeaderPanel.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "Prompts.h"
-#include "Unit_Main.h"
+#include "Session.h"
 #include "Unit_waitmsg.h"
 #include "WindowMode.h"
 
@@ -14,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QWidget>
 #include <algorithm>
 
-ListDownload::ListDownload(TForm_Main& main) : QObject(&main), m_main(main)
+ListDownload::ListDownload(Session& session, QWidget& content, QObject* parent)
+    : QObject(parent), m_session(session), m_content(content)
 {
     setObjectName(QStringLiteral("ListDownload"));
     Timer_timeout.setInterval(30000);
@@ -52,15 +53,15 @@ QString ListDownload::localListPath(const QString& appDir)
 
 void ListDownload::btndownloadClick()
 {
-    Global& g = m_main.global();
+    Global& g = m_session.settings;
     // One download at a time: the wait window disables the window's content, and this holds
     // off anything that gets past it.
     if (Timer_timeout.isActive()) return;
-    if (!m_main.document().mayLoseChanges(ListDocument::proceedQuestion())) return;
-    m_busy.emplace(m_main.mode());
-    const QRect area = m_main.geometry();
+    if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
+    m_busy.emplace(m_session.mode);
+    const QRect area = m_session.window.geometry();
     ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
-                QStringLiteral(" Loading list from remote server ....."), m_main.header());
+                QStringLiteral(" Loading list from remote server ....."), &m_content);
     if (!GetFile()) {
         g.WaitBusy = false;
         m_busy.reset();
@@ -69,13 +70,13 @@ void ListDownload::btndownloadClick()
 
 bool ListDownload::GetFile()
 {
-    const Global& g = m_main.global();
+    const Global& g = m_session.settings;
     LocalFileName = localListPath(g.AppDir);
     const FtpRequest request{
         g.FtpHost, g.FtpPort, g.FtpUser, g.FtpPassword, g.FtpPassive == QLatin1String("1"), LocalFileName};
     // Settings that cannot reach any server are refused now rather than after the time-out.
     if (const QString problem = request.problem(); !problem.isEmpty()) {
-        m_main.prompts().error(problem);
+        m_session.prompts.error(problem);
         return false;
     }
     Timer_timeout.start();
@@ -89,7 +90,7 @@ bool ListDownload::openRetrievedList()
     // chose; a copy that cannot be read is an FTP error, not a file error.
     QFile file(LocalFileName);
     return file.open(QIODevice::ReadOnly) &&
-           m_main.document().readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) !=
+           m_session.document.readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) !=
                ReadResult::Failed;
 }
 
@@ -102,15 +103,15 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
         if (!openRetrievedList()) ftpError();
         break;
     case FtpOutcome::Kind::Refused:
-        m_main.prompts().error(QStringLiteral("Error #%1").arg(outcome.code));
+        m_session.prompts.error(QStringLiteral("Error #%1").arg(outcome.code));
         break;
     case FtpOutcome::Kind::TooLarge:
-        m_main.prompts().error(
+        m_session.prompts.error(
             QStringLiteral("The list on the receiver is too large to be a service list; it was not loaded."));
         break;
     case FtpOutcome::Kind::Incomplete:
-        m_main.prompts().error(QStringLiteral("The list received from the receiver was incomplete; it was "
-                                              "not loaded and the earlier copy was kept."));
+        m_session.prompts.error(QStringLiteral("The list received from the receiver was incomplete; it was "
+                                               "not loaded and the earlier copy was kept."));
         break;
     case FtpOutcome::Kind::ClientFailed:
         ftpError();
@@ -130,13 +131,13 @@ void ListDownload::Timer_timeoutTimer()
 
 void ListDownload::ftpError()
 {
-    m_main.prompts().error(QStringLiteral("FTP Error !"));
+    m_session.prompts.error(QStringLiteral("FTP Error !"));
     FtpClient.cancel();
 }
 
 void ListDownload::finish()
 {
     Timer_timeout.stop();
-    m_main.global().WaitBusy = false;
+    m_session.settings.WaitBusy = false;
     m_busy.reset();
 }

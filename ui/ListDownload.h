@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-class TForm_Main;
+struct Session;
 
 // The Download command: fetches the receiver's list over FTP into the local copy and opens
 // it, while the wait window covers the main window. The command returns once the transfer
@@ -17,7 +17,8 @@ class ListDownload : public QObject
 {
     Q_OBJECT
 public:
-    explicit ListDownload(TForm_Main& main);
+    // The wait window covers content meanwhile.
+    ListDownload(Session& session, QWidget& content, QObject* parent);
 
     void btndownloadClick();
     // Starts the transfer; false when the settings cannot reach any server.
@@ -37,7 +38,8 @@ private:
     void ftpError();
     void finish();
 
-    TForm_Main& m_main;
+    Session& m_session;
+    QWidget& m_content;
     // From the click to the transfer's end: results from the background wait until the
     // received list is in.
     std::optional<WindowMode::BusyScope> m_busy;

@@ -77,7 +77,7 @@ bool RowsStep::revert()
 
 bool RowsStep::take()
 {
-    m_services = list().takeServices(m_rows);
+    m_services = list().takeServices(key(), m_rows);
     if (m_services.size() != m_rows.size()) return false;
     // The row that took the first one's place, or the new last row.
     const int next = std::min(m_rows.front(), list().RowCount() - 1);
@@ -87,7 +87,7 @@ bool RowsStep::take()
 
 bool RowsStep::put()
 {
-    if (!list().putServices(m_services)) return false;
+    if (!list().putServices(key(), m_services)) return false;
     m_services = {};
     select(m_rows);
     return true;
@@ -115,7 +115,7 @@ ChangeStep* ChangeStep::madeMerge(ListHistory& history, const QString& name, Sto
 
 bool ChangeStep::apply()
 {
-    if (!list().setServices(m_after) || !list().putServices(m_appended)) return false;
+    if (!list().setServices(key(), m_after) || !list().putServices(key(), m_appended)) return false;
     m_appended = {};
     // A merge selects the first row, as the read did.
     select(m_merge ? std::vector<int>{0} : m_after.rows());
@@ -126,9 +126,9 @@ bool ChangeStep::revert()
 {
     if (m_appendedCount > 0) {
         if (list().RowCount() < m_appendedCount) return false;
-        m_appended = list().takeServices(block(list().RowCount() - m_appendedCount, m_appendedCount));
+        m_appended = list().takeServices(key(), block(list().RowCount() - m_appendedCount, m_appendedCount));
     }
-    if (!list().setServices(m_before)) return false;
+    if (!list().setServices(key(), m_before)) return false;
     select(m_merge ? std::vector<int>{0} : m_before.rows());
     return true;
 }
@@ -145,14 +145,14 @@ BlockMoveStep::BlockMoveStep(ListHistory& history, const QString& name, int firs
 
 bool BlockMoveStep::apply()
 {
-    if (!list().moveBlock(m_first, m_count, m_to)) return false;
+    if (!list().moveBlock(key(), m_first, m_count, m_to)) return false;
     select(block(m_to, m_count));
     return true;
 }
 
 bool BlockMoveStep::revert()
 {
-    if (!list().moveBlock(m_to, m_count, m_first)) return false;
+    if (!list().moveBlock(key(), m_to, m_count, m_first)) return false;
     select(block(m_first, m_count));
     return true;
 }
@@ -189,14 +189,14 @@ void OrderStep::invert()
 
 bool OrderStep::apply()
 {
-    if (!list().reorder(m_order)) return false;
+    if (!list().reorder(key(), m_order)) return false;
     select(m_selectedAfter);
     return true;
 }
 
 bool OrderStep::revert()
 {
-    if (!list().reorder(m_inverse)) return false;
+    if (!list().reorder(key(), m_inverse)) return false;
     select(m_selectedBefore);
     return true;
 }

@@ -27,6 +27,8 @@ protected:
     virtual bool apply() = 0;
     virtual bool revert() = 0;
     ServiceList& list();
+    // What the list asks of whoever changes it.
+    static ListKey key() { return ListKey(); }
     void select(const std::vector<int>& rows);
     // Names a step merged with the next one.
     void nameMerged(const ListStep& next);

@@ -2,28 +2,27 @@
 
 #include "Global.h"
 #include "ListDownload.h"
-#include "Unit_Main.h"
+#include "Session.h"
 #include "Unit_option.h"
 
-#include <QAction>
-
-TransferCommands::TransferCommands(TForm_Main& main)
-    : QObject(&main), m_main(main), m_download(new ListDownload(main))
+TransferCommands::TransferCommands(Session& session, QWidget& content)
+    : QObject(&session.window), m_session(session), m_download(new ListDownload(session, content, this))
 {
     setObjectName(QStringLiteral("TransferCommands"));
-    connect(main.action(QStringLiteral("btndownload")), &QAction::triggered, m_download,
-            &ListDownload::btndownloadClick);
-    connect(main.action(QStringLiteral("BtnOpt")), &QAction::triggered, this, &TransferCommands::BtnOptClick);
+}
 
+void TransferCommands::readPassword()
+{
     // Without an entry in the credential store, a clear-text password from the settings
-    // store (read before) stays in use until the next save.
+    // store stays in use until the next save.
     m_passwords.read(this, [this](PasswordStore::Lookup lookup, const QString& password) {
-        if (lookup == PasswordStore::Lookup::Found) m_main.global().FtpPassword = password;
+        if (lookup == PasswordStore::Lookup::Found) m_session.settings.FtpPassword = password;
     });
 }
 
 void TransferCommands::BtnOptClick()
 {
-    if (!Form_option) Form_option = new TForm_option(m_main.global(), m_main.prompts(), m_passwords, &m_main);
+    if (!Form_option)
+        Form_option = new TForm_option(m_session.settings, m_session.prompts, m_passwords, &m_session.window);
     Form_option->exec();
 }

@@ -1,23 +1,28 @@
 #include "Unit_Main.h"
 
 #include "CheckCommand.h"
+#include "CommandActions.h"
 #include "EditorCommands.h"
+#include "FileCommands.h"
 #include "FileHandover.h"
 #include "FilterBar.h"
 #include "Global.h"
+#include "GridSelection.h"
 #include "GroupColumn.h"
 #include "HeaderPanel.h"
+#include "ListCommands.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "ListHistory.h"
-#include "PlayCommand.h"
 #include "Prompts.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
+#include "Session.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "ToolbarIcons.h"
 #include "TransferCommands.h"
+#include "WindowCommands.h"
 #include "WindowMode.h"
 #include "WindowPlace.h"
 
@@ -37,27 +42,6 @@
 
 namespace {
 
-struct ToolButtonSpec
-{
-    const char* name;
-    const char* hint;
-    int icon;
-    int gapBefore; // width of the separator before the button, 0 for none
-};
-
-// The toolbar, left to right.
-constexpr ToolButtonSpec kToolButtons[] = {
-    {"btnopen", "Open file", 0, 0},       {"btnsync", "Syncronize", 14, 0},
-    {"btndownload", "Download", 13, 0},   {"btnsave", "Save file", 1, 0},
-    {"btnadd", "Add service", 2, 8},      {"btnedit", "Edit service", 3, 0},
-    {"btndel", "Delete service", 4, 0},   {"btnup", "Move Row Up", 5, 8},
-    {"btndown", "Move Row Down", 6, 0},   {"btncapitalize", "Capitalize", 7, 8},
-    {"btnuppercase", "Upper Case", 8, 0}, {"btnlowercase", "Lower Case", 9, 0},
-    {"btnsearch", "Search", 10, 8},       {"btnplay", "Play", 11, 10},
-    {"BtnOpt", "Option", 17, 11},         {"btninfo", "Info", 15, 0},
-    {"ToolButton6", "Exit", 12, 268},
-};
-constexpr int kStretchingGap = 268;
 constexpr QSize kDefaultSize(729, 507);
 
 } // namespace
@@ -74,13 +58,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_document = new ListDocument(prompts, this);
     m_services = &m_document->services();
     m_filter = new ServiceFilter(*m_services, this);
-    // While rows go, the grid moves its focus off them; the list picks the row to select itself.
-    // Connected before the grid's own handlers, so the flag is up before they run.
-    connect(m_filter, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowsGoing = true; });
-    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, [this] { m_rowsGoing = false; });
     m_history = new ListHistory(*m_document, this);
     m_mode = new WindowMode(this);
-    connect(m_history, &ListHistory::selectRows, this, &TForm_Main::selectRows);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_header = new HeaderPanel(HeaderPanel::Scheme::Silver, 29, 11, this);
@@ -90,8 +69,6 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
-    m_check = new CheckCommand(m_prompts, *m_history, *m_mode, m_grid);
-    connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_status = new QLabel(QStringLiteral("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);
@@ -105,14 +82,31 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     grip->setObjectName(QStringLiteral("sizeGrip"));
     statusRow->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
     m_header->body()->addLayout(statusRow);
-    m_commands = new EditorCommands(*this);
+
+    m_session = std::make_unique<Session>(Session{*m_document, *m_history, m_prompts, m_global, *m_selection,
+                                                  *m_filter, *m_mode, *this,
+                                                  [this](const QString& path) { setStatusText(path); }});
+    m_check = new CheckCommand(m_prompts, *m_history, *m_mode, m_grid);
+    connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
+    m_commands = new EditorCommands(*m_session, *m_toolbar, *m_grid, *m_filterBar);
+    m_transfers = new TransferCommands(*m_session, *m_header);
+    m_windowCommands = new WindowCommands(*m_session, *m_toolbar);
+    m_actions = new CommandActions({m_commands->files(), m_commands->edits(), m_commands->lists(),
+                                    *m_transfers, *m_check, *m_windowCommands},
+                                   *m_toolbar, *m_grid, *this);
+    m_commands->lists().showHistoryOn(*action(QStringLiteral("actUndo")), *action(QStringLiteral("actRedo")));
 
     FormCreate();
     setGeometry(WindowPlace::choose(WindowPlace::load(*m_settings), kDefaultSize, WindowPlace::workAreas()));
-    new TransferCommands(*this);
+    m_transfers->readPassword();
 }
 
-TForm_Main::~TForm_Main() = default;
+TForm_Main::~TForm_Main()
+{
+    // The commands hold the session, a member that goes before the base class deletes them.
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
 
 ServiceList& TForm_Main::services()
 {
@@ -129,28 +123,6 @@ void TForm_Main::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->layout()->setSpacing(0);
     m_toolbar->setContentsMargins(0, 0, 0, 0);
-    for (const ToolButtonSpec& spec : kToolButtons) {
-        if (spec.gapBefore > 0) {
-            auto* gap = new QWidget(m_toolbar);
-            gap->setFixedWidth(spec.gapBefore);
-            // The wide gap before Exit keeps it at the right end of a wider window and gives
-            // way in a narrower one.
-            if (spec.gapBefore >= kStretchingGap) {
-                gap->setMinimumWidth(8);
-                gap->setMaximumWidth(QWIDGETSIZE_MAX);
-                gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-            }
-            m_toolbar->addWidget(gap);
-        }
-        QAction* act = m_toolbar->addAction(ToolbarIcons::icon(spec.icon, style()), QLatin1String(spec.hint));
-        act->setObjectName(QLatin1String(spec.name));
-        act->setToolTip(QLatin1String(spec.hint));
-        // Narrow buttons, so the whole row with its gaps fits the window without overflow.
-        m_toolbar->widgetForAction(act)->setFixedSize(23, 22);
-    }
-    connect(action(QStringLiteral("ToolButton6")), &QAction::triggered, this, &TForm_Main::NxGl_ExitClick);
-    connect(action(QStringLiteral("btnplay")), &QAction::triggered, this,
-            [this] { btnplayClick(*m_services, m_global.AdminMode, m_prompts, this); });
     m_header->body()->addWidget(m_toolbar);
 }
 
@@ -158,7 +130,8 @@ void TForm_Main::buildGrid()
 {
     m_grid = new QTableView(m_header);
     m_grid->setObjectName(QStringLiteral("NextGrid_IPTV"));
-    m_grid->setModel(m_filter);
+    m_selection = new GridSelection(*m_grid, *m_filter, *m_services);
+    connect(m_history, &ListHistory::selectRows, m_selection, &GridSelection::selectRows);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Selected rows are dragged to a new place; the filter asks for the move on the drop.
@@ -188,95 +161,16 @@ void TForm_Main::buildGrid()
     m_header->body()->addWidget(m_grid, 1);
     m_filterBar = new FilterBar(*m_filter, m_grid, m_header);
     m_header->body()->addWidget(m_filterBar);
-
-    connect(m_services, &ServiceList::selectedRowChanged, this, &TForm_Main::syncSelectionToGrid);
-    connect(m_filter, &QAbstractItemModel::modelReset, this,
-            [this] { syncSelectionToGrid(m_services->SelectedRow()); });
-    connect(m_services, &ServiceList::scrollRequested, this, [this](int row) {
-        const int shown = m_filter->gridRow(row);
-        if (shown >= 0) m_grid->scrollTo(m_filter->index(shown, ServiceList::ColName));
-    });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_rowsGoing || !current.isValid() ||
-                    m_filter->listRow(current.row()) == m_services->SelectedRow())
-                    return;
-                // The grid is about to set its selection (Ctrl toggles, Shift extends): the
-                // list follows without selecting the row alone.
-                m_gridMovedCurrent = true;
-                m_services->setSelectedRow(m_filter->listRow(current.row()));
-                m_gridMovedCurrent = false;
-            });
-}
-
-void TForm_Main::syncSelectionToGrid(int row)
-{
-    if (m_gridMovedCurrent) return;
-    QItemSelectionModel* sel = m_grid->selectionModel();
-    const int shown = row < 0 ? -1 : m_filter->gridRow(row);
-    if (shown < 0) {
-        sel->clear();
-        return;
-    }
-    const QModelIndex idx = m_filter->index(shown, ServiceList::ColName);
-    // A row already among several selected becomes the current one without dropping the others.
-    if (!sel->isRowSelected(shown))
-        sel->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else if (sel->currentIndex().row() != shown)
-        sel->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
 }
 
 std::vector<int> TForm_Main::selectedRows() const
 {
-    std::vector<int> rows;
-    const QItemSelection selection = m_grid->selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection)
-        for (int r = range.top(); r <= range.bottom(); ++r)
-            rows.push_back(m_filter->listRow(r));
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return m_selection->selectedRows();
 }
 
 int TForm_Main::actedRow() const
 {
-    const std::vector<int> rows = selectedRows();
-    if (rows.empty()) return -1;
-    const int current = m_services->SelectedRow();
-    return std::binary_search(rows.begin(), rows.end(), current) ? current : rows.back();
-}
-
-void TForm_Main::selectRows(const std::vector<int>& rows)
-{
-    // Neighbouring rows make one range: a million selected rows are a few ranges, not a million.
-    QItemSelection selection;
-    int first = -1, last = -2;
-    const auto flush = [&] {
-        if (first >= 0)
-            selection.select(m_filter->index(first, 0), m_filter->index(last, ServiceList::ColumnCount - 1));
-    };
-    int lastListRow = -1;
-    for (int row : rows) {
-        const int shown = m_filter->gridRow(row);
-        if (shown < 0) continue;
-        lastListRow = row;
-        if (shown != last + 1) {
-            flush();
-            first = shown;
-        }
-        last = shown;
-    }
-    flush();
-    QItemSelectionModel* sel = m_grid->selectionModel();
-    sel->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (lastListRow < 0) {
-        sel->clear();
-        return;
-    }
-    sel->setCurrentIndex(m_filter->index(m_filter->gridRow(lastListRow), ServiceList::ColName),
-                         QItemSelectionModel::NoUpdate);
-    m_services->setSelectedRow(lastListRow);
-    m_services->ScrollToRow(rows.front());
+    return m_selection->actedRow();
 }
 
 QString TForm_Main::title() const
@@ -296,7 +190,7 @@ void TForm_Main::setStatusText(const QString& text)
 
 QAction* TForm_Main::action(const QString& name) const
 {
-    return m_toolbar->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    return m_actions->action(name);
 }
 
 void TForm_Main::FormCreate()
@@ -346,14 +240,9 @@ void TForm_Main::VerifyParameters()
                                   Qt::QueuedConnection);
         return;
     }
-    new FileHandover(*this, *m_instance);
+    new FileHandover(*this, *m_mode, m_commands->files(), *m_instance);
     if (path.isEmpty()) return;
     m_document->readFile(path, *ListFormats::byName(QStringLiteral("uiptv")));
-}
-
-void TForm_Main::NxGl_ExitClick()
-{
-    close();
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event)

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
-class EditorCommands;
 class CheckCommand;
+class CommandActions;
+class EditorCommands;
+class GridSelection;
 class FilterBar;
 class ListHistory;
 class ServiceFilter;
@@ -18,8 +20,11 @@ class QLabel;
 class QTableView;
 class QToolBar;
 class ServiceList;
+class TransferCommands;
+class WindowCommands;
 class WindowMode;
 struct Global;
+struct Session;
 
 // The main window: header strip, toolbar, service grid and status strip.
 class TForm_Main : public QWidget
@@ -42,8 +47,10 @@ public:
     QString title() const;
     QString statusText() const;
     void setStatusText(const QString& text);
-    // A toolbar button's action by its component name ("btnopen" ... "ToolButton6").
+    // An action of the action table by its name ("btnopen" ... "ToolButton6", "actUndo" ...).
     QAction* action(const QString& name) const;
+    // What the window's commands work with.
+    Session& session() const { return *m_session; }
     // The command-line path as the parameters give it: joined by single blanks.
     static QString commandLinePath(const QStringList& arguments);
     // That path when it names a .uiptv file (any letter case), else an empty text.
@@ -54,18 +61,11 @@ public:
     ServiceFilter& filter() const { return *m_filter; }
     FilterBar* filterBar() const { return m_filterBar; }
     WindowMode& mode() const { return *m_mode; }
+    WindowCommands& windowCommands() const { return *m_windowCommands; }
 
-    // The list rows selected in the grid, ascending; rows the filter hides are never selected.
+    GridSelection& selection() const { return *m_selection; }
     std::vector<int> selectedRows() const;
-    // The one row a single-row command acts on: the selected row, or of several selected the
-    // one with the focus (else the last); -1 when none is selected.
     int actedRow() const;
-    // Selects the list rows shown among rows and scrolls to the first; the last becomes the
-    // selected row of the list.
-    void selectRows(const std::vector<int>& rows);
-
-public slots:
-    void NxGl_ExitClick();
 
 protected:
     // Closed by any means with a modified list, the window asks the Exit question first.
@@ -76,7 +76,6 @@ private:
     void VerifyParameters();
     void buildToolbar();
     void buildGrid();
-    void syncSelectionToGrid(int row);
 
     Global& m_global;
     Prompts& m_prompts;
@@ -87,13 +86,16 @@ private:
     ListHistory* m_history;
     WindowMode* m_mode;
     FilterBar* m_filterBar;
-    bool m_rowsGoing = false;
-    bool m_gridMovedCurrent = false; // the grid itself moved its current row
+    GridSelection* m_selection;
+    std::unique_ptr<Session> m_session;
     HeaderPanel* m_header;
     QToolBar* m_toolbar;
     QTableView* m_grid;
     QLabel* m_status;
     EditorCommands* m_commands;
+    TransferCommands* m_transfers;
+    WindowCommands* m_windowCommands;
+    CommandActions* m_actions;
     std::unique_ptr<class QSettings> m_settings; // kept open while the window lives
     std::unique_ptr<class SingleInstance> m_instance;
     CheckCommand* m_check; // "Check streams"; its results end with the next read or save

@@ -2,6 +2,7 @@
 #include "Global.h"
 #include "QuickSplash.h"
 #include "RecordingPrompts.h"
+#include "StartSequence.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
@@ -42,7 +43,7 @@ private slots:
         env = std::make_unique<TestEnvironment>();
         global = Global();
         main = std::make_unique<TForm_Main>(global, prompts, QStringList());
-        info = new InfoCommand(*main);
+        info = attachInfoCommand(*main);
     }
     void cleanup() { main.reset(); }
 
@@ -90,7 +91,7 @@ private slots:
         global.AdminMode = adminAtStart;
         main = std::make_unique<TForm_Main>(global, prompts, QStringList());
         const QString title = main->title();
-        info = new InfoCommand(*main);
+        info = attachInfoCommand(*main);
         info->prepareSplash = [&](TForm_Splash& splash) {
             makeQuick(splash);
             splash.shiftDown = [&] { return shift; };

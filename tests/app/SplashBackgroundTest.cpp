@@ -3,6 +3,7 @@
 #include "PicShow.h"
 #include "QuickSplash.h"
 #include "RecordingPrompts.h"
+#include "StartSequence.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
@@ -96,7 +97,7 @@ private slots:
         RecordingPrompts prompts;
         TForm_Main main(global, prompts, {});
         main.move(10, 10);
-        auto* info = new InfoCommand(main);
+        auto* info = attachInfoCommand(main);
         QPoint shownAt;
         QImage background;
         info->prepareSplash = [&](TForm_Splash& splash) {

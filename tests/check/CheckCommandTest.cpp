@@ -44,7 +44,7 @@ struct Window
     bool runCheck()
     {
         QSignalSpy finished(check, &CheckCommand::finished);
-        check->action()->trigger();
+        w.action("actCheckStreams")->trigger();
         return finished.wait(kCheckBoundMs);
     }
 
@@ -95,10 +95,10 @@ private slots:
     void ctrlKStartsItAndTheGridsContextMenuOffersIt()
     {
         Window win({{"One", url("/live/1"), "", false}});
-        QCOMPARE(win.check->action()->text(), QStringLiteral("Check streams"));
-        QCOMPARE(win.check->action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        QCOMPARE(win.w.action("actCheckStreams")->text(), QStringLiteral("Check streams"));
+        QCOMPARE(win.w.action("actCheckStreams")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QCOMPARE(win.w.grid()->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(win.w.grid()->actions().contains(win.check->action()));
+        QVERIFY(win.w.grid()->actions().contains(win.w.action("actCheckStreams")));
 
         win.w.show();
         QVERIFY(QTest::qWaitForWindowActive(&win.w));
@@ -207,7 +207,7 @@ private slots:
                     {"Silent 3", silent(3), "", false}});
         const std::vector<Service> before = win.list().services();
         QSignalSpy finished(win.check, &CheckCommand::finished);
-        win.check->action()->trigger();
+        win.w.action("actCheckStreams")->trigger();
         // The window goes on serving events while the silent servers hold their probes.
         QTRY_VERIFY_WITH_TIMEOUT(win.check->progressDialog() && win.check->progressDialog()->isVisible() &&
                                      win.check->progressDialog()->value() == 1,
@@ -242,7 +242,7 @@ private slots:
         Window win({{"Gone", url("/status/404"), "", false},
                     {"Live", running ? silent(1) : url("/live/1"), "", false}});
         if (running) {
-            win.check->action()->trigger();
+            win.w.action("actCheckStreams")->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(win.cell(0, ServiceList::ColName, Qt::BackgroundRole).isValid(),
                                      kCheckBoundMs);
         } else {

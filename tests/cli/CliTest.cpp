@@ -191,10 +191,11 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsTwo)
 // dying of SIGXFSZ.
 TEST_F(CliTest, AFileSizeLimitOnTheOutputExitsTwo)
 {
-    ServiceList list;
+    std::vector<Service> services;
     for (int i = 0; i < 500; ++i)
-        list.appendService(
-            Service{QStringLiteral("Channel %1").arg(i), "http://example.com/stream", "", false});
+        services.push_back({QStringLiteral("Channel %1").arg(i), "http://example.com/stream", "", false});
+    ServiceList list;
+    fillList(list, services);
     const QString a = writeBytes("many.uiptv", veltaImage(list));
     const QString shown = path("shown.tsv");
     const int status = inChild([&] {

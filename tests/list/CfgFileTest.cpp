@@ -147,10 +147,11 @@ TEST(CfgWrite, LimitsAndTheirBox)
         {"admin", 5001, {}, true, 5000, {"Service(s)  saved: 5000"}},
     };
     for (const LimitCase& c : cases) {
-        ServiceList list;
-        fillNumbered(list, c.services);
+        std::vector<Service> services = numberedServices(c.services);
         for (int row : c.longUrlRows)
-            list.setCellText(ServiceList::ColIptv, row, QString(64, 'u'));
+            services[size_t(row)].url = QString(64, 'u');
+        ServiceList list;
+        fillList(list, services);
         const WriteResult r = write(Create_210, list, c.admin);
         EXPECT_EQ(r.limit, c.admin ? 5000 : 40) << c.label;
         EXPECT_EQ(r.lines.size(), c.lines) << c.label;
@@ -169,10 +170,11 @@ TEST(CfgWrite, UrlOf63UnitsGoesInAndOf64StaysOut)
 
 TEST(CfgWrite, Tm260WritesTheTm210Lines)
 {
+    std::vector<Service> services = numberedServices(45);
+    services[3].url = QString(70, 'u');
+    services[4].name = "a b";
     ServiceList list;
-    fillNumbered(list, 45);
-    list.setCellText(ServiceList::ColIptv, 3, QString(70, 'u'));
-    list.setCellText(ServiceList::ColName, 4, "a b");
+    fillList(list, services);
     for (bool admin : {false, true}) {
         const WriteResult a = write(Create_210, list, admin);
         const WriteResult b = write(Create_260, list, admin);

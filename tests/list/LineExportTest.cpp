@@ -164,10 +164,11 @@ TEST(LineExportTxt, LinesOfTheTextList)
 
 TEST(LineExportWarning, NamesTheFirstFiveAndCountsTheRest)
 {
-    ServiceList list;
-    fillNumbered(list, 8);
+    std::vector<Service> services = numberedServices(8);
     for (int row : {0, 2, 3, 4, 5, 6, 7})
-        list.setCellText(ServiceList::ColIptv, row, "http://h/#" + QString::number(row));
+        services[size_t(row)].url = "http://h/#" + QString::number(row);
+    ServiceList list;
+    fillList(list, services);
     RecordingPrompts prompts;
     EXPECT_EQ(written(TxtFile::writeTextList, list, prompts), "http://h/1#S1\n");
     EXPECT_EQ(

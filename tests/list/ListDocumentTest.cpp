@@ -1,6 +1,7 @@
 #include "ListDocument.h"
 #include "CfgFile.h"
 #include "ChildProcess.h"
+#include "ListEdit.h"
 #include "ListFormat.h"
 #include "TextInput.h"
 #include "TextLines.h"
@@ -159,7 +160,7 @@ TEST_F(ListDocumentTest, ALossySaveNamesTheServices)
     EXPECT_EQ(readFile(path), "I: u PLAIN\r\nI: v ??\r\n");
     EXPECT_EQ(document.lossText(), CfgFile::lossyCharactersText({1}, list()));
     EXPECT_FALSE(document.ListModified());
-    list().DeleteRow(1);
+    ListEdit(list()).takeServices({1});
     ASSERT_TRUE(document.save(path, saveFormat("tm260"), false));
     EXPECT_TRUE(document.lossText().isEmpty());
 }
@@ -363,11 +364,10 @@ TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
     for (const Case& c : cases) {
         document.setRowFloor(qint64(1) << 20);
         document.setMergeMode(false);
-        document.services().ClearRows();
         if (c.merge) {
             ASSERT_EQ(document.readFile(writeFile("large.txt", large), format("txt")), ReadResult::Completed);
         }
-        const int rowsBefore = list().RowCount();
+        const int rowsBefore = c.merge ? list().RowCount() : 0;
         const QString path = writeFile("short.txt", fileOf(c.line, fileSize));
         document.setMergeMode(c.merge);
         prompts.boxes.clear();

@@ -1,5 +1,6 @@
 #include "PlaylistExtras.h"
 #include "ListDocument.h"
+#include "ListEdit.h"
 #include "ListFormat.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -175,7 +176,7 @@ TEST(PlaylistExtras, EditedCellsGoInPlaceAndTheRestStaysAsWritten)
         RecordingPrompts prompts;
         ListDocument document(prompts);
         ServiceList& list = opened(document, files.write("in.m3u", file)).services();
-        ASSERT_TRUE(list.setServices(StoredServices::single(c.row, c.edit(list.at(c.row)))));
+        ASSERT_TRUE(ListEdit(list).setServices(StoredServices::single(c.row, c.edit(list.at(c.row)))));
         const QByteArray out = files.exportOf(document);
         EXPECT_TRUE(out.contains(c.entry)) << c.label << "\n" << out.toStdString();
         // The other entry is as it was.

@@ -1,10 +1,18 @@
 #include "ServiceList.h"
+#include "ImportFrame.h"
 #include "ListBuilders.h"
+#include "ListEdit.h"
+#include "SilentPrompts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
+
+// Only the history's steps, the readers' import frame and ListEdit can make the key that
+// every change of a list asks for.
+static_assert(!std::is_default_constructible_v<ListKey>);
 
 QStringList names(const ServiceList& list)
 {
@@ -22,13 +30,14 @@ protected:
         fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}});
     }
     ServiceList list;
+    ListEdit edit{list};
 };
 
 TEST_F(ServiceListTest, NumberColumnIsComputedAfterEveryChange)
 {
-    list.MoveRow(2, 0);
-    list.InsertRow(1);
-    list.DeleteRow(0);
+    edit.moveBlock(2, 1, 0);
+    edit.putServices(StoredServices::single(1, {}));
+    edit.takeServices({0});
     for (int r = 0; r < list.RowCount(); ++r)
         EXPECT_EQ(list.data(list.index(r, ServiceList::ColNo), Qt::DisplayRole).toInt(), r + 1);
 }
@@ -42,14 +51,14 @@ TEST_F(ServiceListTest, HeaderCaptionsAndNoEditing)
     }
 }
 
-TEST_F(ServiceListTest, InsertRowPlacesEmptyRowAndSetsLastAdded)
+TEST_F(ServiceListTest, PuttingAnEmptyServicePlacesAnEmptyRow)
 {
-    list.InsertRow(1);
+    EXPECT_TRUE(edit.putServices(StoredServices::single(1, {})));
     EXPECT_EQ(names(list), (QStringList{"A", "", "B", "C"}));
-    EXPECT_EQ(list.LastAddedRow(), 1);
     EXPECT_FALSE(list.at(1).adult);
-    list.InsertRow(list.RowCount()); // Pos equal to RowCount appends
-    EXPECT_EQ(list.LastAddedRow(), 4);
+    EXPECT_TRUE(
+        edit.putServices(StoredServices::single(list.RowCount(), {}))); // the row after the last appends
+    EXPECT_EQ(list.RowCount(), 5);
 }
 
 struct DeleteCase
@@ -59,20 +68,20 @@ struct DeleteCase
     int expectedSelection;
 };
 
-class DeleteRowSelection : public ::testing::TestWithParam<DeleteCase>
+class TakeRowSelection : public ::testing::TestWithParam<DeleteCase>
 {
 };
 
-TEST_P(DeleteRowSelection, SelectionFollowsTheRule)
+TEST_P(TakeRowSelection, SelectionFollowsTheRule)
 {
     ServiceList list;
     fillList(list, {{"A", "", "", false}, {"B", "", "", false}, {"C", "", "", false}});
     list.setSelectedRow(GetParam().selected);
-    list.DeleteRow(GetParam().deleted);
+    ListEdit(list).takeServices({GetParam().deleted});
     EXPECT_EQ(list.SelectedRow(), GetParam().expectedSelection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeleteRowSelection,
+INSTANTIATE_TEST_SUITE_P(Cases, TakeRowSelection,
                          ::testing::Values(DeleteCase{1, 1, 1},   // stays at the index: the next row
                                            DeleteCase{2, 2, 1},   // last row removed: new last row
                                            DeleteCase{0, 0, 0})); // first row removed
@@ -82,21 +91,21 @@ TEST(ServiceListEmpty, DeletingTheOnlyRowLeavesNoSelection)
     ServiceList list;
     fillList(list, {{"A", "", "", false}});
     list.setSelectedRow(0);
-    list.DeleteRow(0);
+    ListEdit(list).takeServices({0});
     EXPECT_EQ(list.SelectedRow(), -1);
     list.setSelectedRow(0); // ignored on an empty list
     EXPECT_EQ(list.SelectedRow(), -1);
 }
 
-TEST_F(ServiceListTest, MoveRowOutsideTheListChangesNothing)
+TEST_F(ServiceListTest, MovingARowOutsideTheListChangesNothing)
 {
-    EXPECT_FALSE(list.MoveRow(0, -1));
-    EXPECT_FALSE(list.MoveRow(2, 3));
-    EXPECT_FALSE(list.MoveRow(5, 0));
+    EXPECT_FALSE(edit.moveBlock(0, 1, -1));
+    EXPECT_FALSE(edit.moveBlock(2, 1, 3));
+    EXPECT_FALSE(edit.moveBlock(5, 1, 0));
     EXPECT_EQ(names(list), (QStringList{"A", "B", "C"}));
-    EXPECT_TRUE(list.MoveRow(0, 1));
+    EXPECT_TRUE(edit.moveBlock(0, 1, 1));
     EXPECT_EQ(names(list), (QStringList{"B", "A", "C"}));
-    EXPECT_TRUE(list.MoveRow(2, 0));
+    EXPECT_TRUE(edit.moveBlock(2, 1, 0));
     EXPECT_EQ(names(list), (QStringList{"C", "B", "A"}));
 }
 
@@ -152,7 +161,7 @@ TEST(ServiceListStorage, TextsComeBackAsTheyWereStored)
     for (const QString& text : cases) {
         ServiceList list;
         fillList(list, {{text, text + "/url", text, true}});
-        list.appendService(Service{text, "u", text, false});
+        ListEdit(list).append(Service{text, "u", text, false});
         EXPECT_EQ(list.at(0), (Service{text, text + "/url", text, true}));
         EXPECT_EQ(list.at(1), (Service{text, "u", text, false}));
         EXPECT_EQ(list.data(list.index(1, ServiceList::ColName), Qt::DisplayRole).toString(), text);
@@ -166,26 +175,27 @@ TEST(ServiceListStorage, RowsSurviveTheReclaimOfReplacedBlocks)
     ServiceList list;
     fillNumbered(list, 3000);
     std::vector<Service> expected = list.services();
+    ListEdit edit(list);
     for (int round = 1; round <= 4; ++round) {
         for (int r = 0; r < list.RowCount(); r += 2) {
-            const QString url = QStringLiteral("http://longer/%1/").arg(r) + QString(200 * round, u'x');
-            list.setCellText(ServiceList::ColIptv, r, url);
-            expected[size_t(r)].url = url;
+            expected[size_t(r)].url = QStringLiteral("http://longer/%1/").arg(r) + QString(200 * round, u'x');
+            edit.setServices(StoredServices::single(r, expected[size_t(r)]));
         }
-        list.DeleteRow(1);
+        edit.takeServices({1});
         expected.erase(expected.begin() + 1);
-        list.setCellBool(0, round % 2 == 1);
         expected[0].adult = round % 2 == 1;
+        edit.setServices(StoredServices::single(0, expected[0]));
     }
-    list.MoveRow(0, list.RowCount() - 1);
+    edit.moveBlock(0, 1, list.RowCount() - 1);
     std::rotate(expected.begin(), expected.begin() + 1, expected.end());
     EXPECT_EQ(list.services(), expected);
 }
 
-TEST_F(ServiceListTest, ClearRowsEmptiesAndDeselects)
+TEST_F(ServiceListTest, AReplacingReadEmptiesAndDeselects)
 {
     list.setSelectedRow(1);
-    list.ClearRows();
+    SilentPrompts quiet;
+    ImportFrame(list, false, quiet).start();
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(list.SelectedRow(), -1);
 }
@@ -217,7 +227,8 @@ TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
     QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
 
-    const StoredServices taken = list.takeServices(c.rows);
+    ListEdit edit(list);
+    const StoredServices taken = edit.takeServices(c.rows);
     EXPECT_EQ(names(list), c.left);
     ASSERT_EQ(taken.rows(), c.rows);
     for (size_t i = 0; i < taken.size(); ++i)
@@ -225,7 +236,7 @@ TEST_P(TakeServices, TakesInOnePassAndPutsBackExactly)
     EXPECT_EQ(resets, c.resets ? 1 : 0);
     EXPECT_EQ(removals, c.resets ? 0 : 1);
 
-    EXPECT_TRUE(list.putServices(taken));
+    EXPECT_TRUE(edit.putServices(taken));
     EXPECT_EQ(list.services(), before);
 }
 
@@ -244,25 +255,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeServices,
 TEST_F(ServiceListTest, TakingRowsKeepsTheSelectionInsideTheList)
 {
     list.setSelectedRow(2);
-    list.takeServices({1, 2});
+    edit.takeServices({1, 2});
     EXPECT_EQ(list.SelectedRow(), 0);
-    list.takeServices({0});
+    edit.takeServices({0});
     EXPECT_EQ(list.SelectedRow(), -1);
 }
 
 TEST_F(ServiceListTest, MoveBlockRotatesTheBlockPastItsNeighbours)
 {
     fillList(list, {{"D", "d", "", false}, {"E", "e", "", false}}); // A B C D E
-    EXPECT_TRUE(list.moveBlock(1, 2, 0));
+    EXPECT_TRUE(edit.moveBlock(1, 2, 0));
     EXPECT_EQ(names(list), (QStringList{"B", "C", "A", "D", "E"}));
-    EXPECT_TRUE(list.moveBlock(0, 2, 3));
+    EXPECT_TRUE(edit.moveBlock(0, 2, 3));
     EXPECT_EQ(names(list), (QStringList{"A", "D", "E", "B", "C"}));
     for (int r = 0; r < list.RowCount(); ++r)
         EXPECT_EQ(list.data(list.index(r, ServiceList::ColNo), Qt::DisplayRole).toInt(), r + 1);
     // Past either end nothing moves.
-    EXPECT_FALSE(list.moveBlock(3, 2, 4));
-    EXPECT_FALSE(list.moveBlock(-1, 2, 0));
-    EXPECT_FALSE(list.moveBlock(0, 0, 1));
+    EXPECT_FALSE(edit.moveBlock(3, 2, 4));
+    EXPECT_FALSE(edit.moveBlock(-1, 2, 0));
+    EXPECT_FALSE(edit.moveBlock(0, 0, 1));
     EXPECT_EQ(names(list), (QStringList{"A", "D", "E", "B", "C"}));
 }
 
@@ -270,12 +281,12 @@ TEST_F(ServiceListTest, ReorderAppliesThePermutationAndItsInverseUndoesIt)
 {
     const std::vector<Service> before = list.services();
     const std::vector<int> order{2, 0, 1};
-    list.reorder(order);
+    edit.reorder(order);
     EXPECT_EQ(names(list), (QStringList{"C", "A", "B"}));
     std::vector<int> inverse(order.size());
     for (size_t i = 0; i < order.size(); ++i)
         inverse[size_t(order[i])] = int(i);
-    list.reorder(inverse);
+    edit.reorder(inverse);
     EXPECT_EQ(list.services(), before);
 }
 
@@ -285,19 +296,19 @@ TEST_F(ServiceListTest, ReorderAppliesThePermutationAndItsInverseUndoesIt)
 TEST_F(ServiceListTest, RowsThatDoNotFitTheListChangeNothing)
 {
     const std::vector<Service> before = list.services(); // A B C
-    EXPECT_FALSE(list.reorder({0, 1}));
-    EXPECT_FALSE(list.reorder({0, 1, 1}));
-    EXPECT_FALSE(list.reorder({0, 1, 3}));
-    EXPECT_FALSE(list.reorder({-1, 1, 2}));
+    EXPECT_FALSE(edit.reorder({0, 1}));
+    EXPECT_FALSE(edit.reorder({0, 1, 1}));
+    EXPECT_FALSE(edit.reorder({0, 1, 3}));
+    EXPECT_FALSE(edit.reorder({-1, 1, 2}));
     for (const std::vector<int>& rows : {std::vector<int>{3}, {1, 1}, {2, 1}, {-1}})
-        EXPECT_TRUE(list.takeServices(rows).empty());
+        EXPECT_TRUE(edit.takeServices(rows).empty());
     for (int row : {-1, 3})
-        EXPECT_FALSE(list.setServices(StoredServices::single(row, {})));
+        EXPECT_FALSE(edit.setServices(StoredServices::single(row, {})));
     for (int row : {-1, 4})
-        EXPECT_FALSE(list.putServices(StoredServices::single(row, {})));
+        EXPECT_FALSE(edit.putServices(StoredServices::single(row, {})));
     StoredServices twice = StoredServices::single(1, {});
     twice.add(1, Service{});
-    EXPECT_FALSE(list.putServices(twice));
+    EXPECT_FALSE(edit.putServices(twice));
     EXPECT_EQ(list.services(), before);
 }
 
@@ -305,16 +316,17 @@ TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
 {
     int replaced = 0;
     QObject::connect(&list, &ServiceList::replaced, [&replaced] { ++replaced; });
-    list.reorder({1, 0, 2});
+    edit.reorder({1, 0, 2});
     StoredServices changed;
     changed.add(0, Service{"X", "x", "", true});
     changed.add(2, Service{"Y", "y", "", false});
-    list.setServices(changed);
+    edit.setServices(changed);
     EXPECT_EQ(names(list), (QStringList{"X", "A", "Y"}));
-    list.takeServices({0, 2});
+    edit.takeServices({0, 2});
     EXPECT_EQ(replaced, 0);
-    list.ClearRows();
-    EXPECT_EQ(replaced, 1);
+    SilentPrompts quiet;
+    ImportFrame(list, false, quiet).start();
+    EXPECT_GT(replaced, 0);
 }
 
 } // namespace

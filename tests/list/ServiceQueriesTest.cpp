@@ -1,5 +1,6 @@
 #include "ServiceQueries.h"
 #include "ListBuilders.h"
+#include "ListEdit.h"
 
 #include <QCollator>
 #include <QSet>
@@ -108,10 +109,11 @@ const char* const kAwkwardNames[] = {"Ch 2",
 TEST(NameSortOrder, KeepsTheCollatorsOrderOnAwkwardNames)
 {
     ServiceList list;
-    list.beginBulk();
-    for (const char* name : kAwkwardNames)
-        list.appendService(Service{QString::fromUtf8(name), QStringLiteral("u"), {}, false});
-    list.endBulk();
+    {
+        ListEdit edit(list);
+        for (const char* name : kAwkwardNames)
+            edit.append(Service{QString::fromUtf8(name), QStringLiteral("u"), {}, false});
+    }
     for (bool descending : {false, true})
         EXPECT_EQ(namesInOrder(list, nameSortOrder(list, descending)),
                   namesInOrder(list, collatorOrder(list, descending, allRows(list))))
@@ -123,15 +125,16 @@ TEST(NameSortOrder, KeepsTheCollatorsOrderOnAwkwardNames)
 TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
 {
     ServiceList list;
-    list.beginBulk();
-    const int n = 120'000;
-    for (int i = 0; i < n; ++i) {
-        const int k = int((uint32_t(i) * 2654435761u) % 40'000u); // each name three times, far apart
-        const QString name =
-            k % 10 == 0 ? QStringLiteral("Télé %1").arg(k) : QStringLiteral("News %1").arg(k);
-        list.appendService(Service{k % 3 ? name : name.toUpper(), QString::number(i), {}, false});
+    {
+        ListEdit edit(list);
+        const int n = 120'000;
+        for (int i = 0; i < n; ++i) {
+            const int k = int((uint32_t(i) * 2654435761u) % 40'000u); // each name three times, far apart
+            const QString name =
+                k % 10 == 0 ? QStringLiteral("Télé %1").arg(k) : QStringLiteral("News %1").arg(k);
+            edit.append(Service{k % 3 ? name : name.toUpper(), QString::number(i), {}, false});
+        }
     }
-    list.endBulk();
     for (bool descending : {false, true})
         EXPECT_EQ(nameSortOrder(list, descending), collatorOrder(list, descending, allRows(list)))
             << (descending ? "Z-A" : "A-Z");
@@ -238,15 +241,16 @@ std::vector<int> duplicatesOnePass(const ServiceList& list)
 TEST(DuplicateRows, ALargeListFindsWhatOnePassFinds)
 {
     ServiceList list;
-    list.beginBulk();
-    for (int i = 0; i < 120'000; ++i) {
-        const uint32_t h = uint32_t(i) * 2654435761u;
-        const QString name = h % 7 == 0 ? QStringLiteral(" Télé %1 ").arg(h % 90'000)
-                                        : QStringLiteral("News %1").arg(h % 100'000);
-        list.appendService(Service{
-            h % 5 ? name : name.toUpper(), QStringLiteral("http://s/%1").arg(h % 110'000), {}, false});
+    {
+        ListEdit edit(list);
+        for (int i = 0; i < 120'000; ++i) {
+            const uint32_t h = uint32_t(i) * 2654435761u;
+            const QString name = h % 7 == 0 ? QStringLiteral(" Télé %1 ").arg(h % 90'000)
+                                            : QStringLiteral("News %1").arg(h % 100'000);
+            edit.append(Service{
+                h % 5 ? name : name.toUpper(), QStringLiteral("http://s/%1").arg(h % 110'000), {}, false});
+        }
     }
-    list.endBulk();
     const std::vector<int> expected = duplicatesOnePass(list);
     ASSERT_GT(expected.size(), 10'000u);
     EXPECT_EQ(duplicateRows(list, DuplicateKey::Both), expected);
@@ -269,14 +273,14 @@ TEST(RowsContaining, NameOrUrlAnyCaseAndNarrowing)
 TEST(RowsContaining, ALargeListFindsWhatOnePassFinds)
 {
     ServiceList list;
-    list.beginBulk();
-    for (int i = 0; i < 120'000; ++i)
-        list.appendService(
-            Service{i % 9 ? QStringLiteral("News %1").arg(i) : QStringLiteral("Télé %1").arg(i),
-                    QStringLiteral("http://s/%1").arg(i * 7),
-                    {},
-                    false});
-    list.endBulk();
+    {
+        ListEdit edit(list);
+        for (int i = 0; i < 120'000; ++i)
+            edit.append(Service{i % 9 ? QStringLiteral("News %1").arg(i) : QStringLiteral("Télé %1").arg(i),
+                                QStringLiteral("http://s/%1").arg(i * 7),
+                                {},
+                                false});
+    }
     std::vector<int> expected, everyOther;
     for (int r = 0; r < list.RowCount(); ++r) {
         const Service s = list.at(r);

@@ -100,8 +100,10 @@ private slots:
 
     void addThenSaveStoresTheProposalAndTheCheckBoxState()
     {
-        EditHarness h(3, 0);
-        h.list().setCellBool(1, true);
+        EditHarness h;
+        fillList(h.list(), {{"S0", "http://h/0", {}, false},
+                            {"S1", "http://h/1", {}, true},
+                            {"S2", "http://h/2", {}, false}});
         // Edit a service marked adult and save it: the check box keeps that state for Add.
         h.list().setSelectedRow(1);
         h.edits().Butt_modClick();
@@ -225,8 +227,11 @@ private slots:
 
     void cancelOfARowWithoutANameDeletesIt()
     {
-        EditHarness h(3, 1);
-        h.list().setCellText(ServiceList::ColName, 1, QString());
+        EditHarness h;
+        fillList(h.list(), {{"S0", "http://h/0", {}, false},
+                            {"", "http://h/1", {}, false},
+                            {"S2", "http://h/2", {}, false}});
+        h.list().setSelectedRow(1);
         h.edits().Butt_modClick();
         h.p.cancel->click();
         QVERIFY(h.browsing());
@@ -458,10 +463,11 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, name);
         QFETCH(QString, result);
-        EditHarness h(3, 1);
-        h.list().setCellText(ServiceList::ColName, 1, name);
-        h.list().setCellText(ServiceList::ColIptv, 1, "http://MiXeD/a");
-        h.list().setCellText(ServiceList::ColName, 2, name);
+        EditHarness h;
+        fillList(h.list(), {{"S0", "http://h/0", {}, false},
+                            {name, "http://MiXeD/a", {}, false},
+                            {name, "http://h/2", {}, false}});
+        h.list().setSelectedRow(1);
         if (command == u"cap")
             h.edits().btncapitalizeClick();
         else if (command == u"upper")
@@ -581,7 +587,11 @@ private slots:
         QCOMPARE(h.chooser.shown.size(), 2);
         QVERIFY(h.document().MergeMode());
 
-        h.list().ClearRows();
+        // Every row deleted, as the user does it; Exit then asks about the change.
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+        h.prompts.confirmAnswers = {true, true};
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(h.list().RowCount(), 0);
         QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(h.prompts.texts().last(), QStringLiteral("Any services to save"));
         QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);

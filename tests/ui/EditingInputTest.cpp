@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 #include "EditPanel.h"
 #include "FilterBar.h"
+#include "ListBuilders.h"
 #include "ListHistory.h"
 #include "LoopbackHttpServer.h"
 #include "ServiceFilter.h"
@@ -29,23 +30,12 @@ struct Window : WindowHarness
 {
     explicit Window(const std::vector<Service>& services)
     {
-        list().beginBulk();
-        for (Service s : services)
-            list().appendService(std::move(s));
-        list().endBulk();
+        fillList(list(), services);
         list().setSelectedRow(0);
         window->show();
         window->activateWindow();
     }
-    explicit Window(const QStringList& names) : Window(named(names)) {}
-
-    static std::vector<Service> named(const QStringList& names)
-    {
-        std::vector<Service> services;
-        for (const QString& n : names)
-            services.push_back({n, QStringLiteral("u:") + n, {}, false});
-        return services;
-    }
+    explicit Window(const QStringList& names) : Window(namedServices(names)) {}
 
     QTableView* grid() const { return window->grid(); }
     EditPanel* panel() const { return window->findChild<EditPanel*>("NxHp_edit"); }

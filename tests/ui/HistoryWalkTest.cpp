@@ -1,4 +1,5 @@
 #include "ListDocument.h"
+#include "ListEdit.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "RecordingPrompts.h"
@@ -23,10 +24,9 @@ struct Walk
     explicit Walk(unsigned seed) : random(seed)
     {
         ServiceList& list = document.services();
-        list.beginBulk();
+        ListEdit edit(list);
         for (int i = 0; i < 30; ++i)
-            list.appendService(randomService());
-        list.endBulk();
+            edit.append(randomService());
         states.push_back(list.services());
     }
 

@@ -1,10 +1,7 @@
 #include "KeyHelp.h"
 #include "EditCommands.h"
 #include "EditorCommands.h"
-#include "Global.h"
-#include "RecordingPrompts.h"
-#include "TestEnvironment.h"
-#include "Unit_Main.h"
+#include "ShownWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,15 +12,7 @@
 #include <QToolBar>
 #include <memory>
 
-// A main window of its own, shown, with the keyboard.
-struct Shown
-{
-    Shown() { w.show(); }
-    TestEnvironment env;
-    Global g;
-    RecordingPrompts prompts;
-    TForm_Main w{g, prompts, {}};
-};
+using Shown = ShownWindow;
 
 class KeyHelpTest : public QObject
 {

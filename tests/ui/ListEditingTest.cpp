@@ -1,9 +1,11 @@
 #include "EditCommands.h"
 #include "EditPanel.h"
 #include "FilterBar.h"
+#include "GridSelection.h"
 #include "LimitedLineEdit.h"
 #include "ListBuilders.h"
 #include "ListCommands.h"
+#include "ListEdit.h"
 #include "ListHistory.h"
 #include "ServiceFilter.h"
 #include "WindowHarness.h"
@@ -21,17 +23,14 @@ struct ListHarness : WindowHarness
 {
     explicit ListHarness(const QStringList& names)
     {
-        list().beginBulk();
-        for (const QString& n : names)
-            list().appendService(Service{n, QStringLiteral("u:") + n, {}, false});
-        list().endBulk();
+        fillList(list(), namedServices(names));
         list().setSelectedRow(0);
     }
     EditCommands& edits() { return window->commands().edits(); }
     ListCommands& lists() { return window->commands().lists(); }
     ListHistory& history() { return window->history(); }
-    void select(const std::vector<int>& rows) { window->selectRows(rows); }
-    QString undoText() { return lists().action("actUndo")->text(); }
+    void select(const std::vector<int>& rows) { window->selection().selectRows(rows); }
+    QString undoText() { return window->action("actUndo")->text(); }
     QPushButton* panelButton(const char* name) { return window->findChild<QPushButton*>(name); }
     void save()
     {
@@ -127,12 +126,12 @@ private slots:
         QCOMPARE(h.history().stack().count(), 1);
         QCOMPARE(h.undoText(), "Undo " + step);
 
-        h.lists().action("actUndo")->trigger();
+        h.window->action("actUndo")->trigger();
         QCOMPARE(h.names(), before);
         QVERIFY(!h.document().ListModified()); // back where the list was read
-        QCOMPARE(h.lists().action("actRedo")->text(), "Redo " + step);
+        QCOMPARE(h.window->action("actRedo")->text(), "Redo " + step);
 
-        h.lists().action("actRedo")->trigger();
+        h.window->action("actRedo")->trigger();
         QCOMPARE(h.names(), after);
         QVERIFY(h.document().ListModified());
     }
@@ -143,15 +142,15 @@ private slots:
         const QList<QKeySequence> undo{QKeySequence(Qt::CTRL | Qt::Key_Z)};
         const QList<QKeySequence> redo{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
-        QCOMPARE(h.lists().action("actUndo")->shortcuts(), undo);
-        QCOMPARE(h.lists().action("actRedo")->shortcuts(), redo);
-        QVERIFY(h.window->grid()->actions().contains(h.lists().action("actUndo")));
-        QVERIFY(!h.lists().action("actUndo")->isEnabled());
+        QCOMPARE(h.window->action("actUndo")->shortcuts(), undo);
+        QCOMPARE(h.window->action("actRedo")->shortcuts(), redo);
+        QVERIFY(h.window->grid()->actions().contains(h.window->action("actUndo")));
+        QVERIFY(!h.window->action("actUndo")->isEnabled());
         h.edits().NxBu_downClick();
-        QVERIFY(h.lists().action("actUndo")->isEnabled());
+        QVERIFY(h.window->action("actUndo")->isEnabled());
         // Not while the edit panel is open.
         h.edits().Butt_modClick();
-        h.lists().action("actUndo")->trigger();
+        h.window->action("actUndo")->trigger();
         QCOMPARE(h.names(), (QStringList{"b", "a"}));
     }
 
@@ -277,7 +276,7 @@ private slots:
     {
         ListHarness h({"a", "b", "c"});
         h.lists().sortDescending();
-        h.list().takeServices({0});
+        ListEdit(h.list()).takeServices({0});
         h.lists().undo();
         QCOMPARE(h.names(), (QStringList{"b", "a"}));
         QVERIFY(!h.history().stack().canUndo());
@@ -297,9 +296,11 @@ private slots:
 
     void filterShowsMatchingRowsWithTheirListNumbers()
     {
-        ListHarness h({"Sport 1", "News", "Movies", "sport 2"});
-        h.list().setCellText(ServiceList::ColIptv, 2, "http://SPORT/x");
-        h.lists().action("actFilter")->trigger();
+        std::vector<Service> services = namedServices({"Sport 1", "News", "Movies", "sport 2"});
+        services[2].url = "http://SPORT/x";
+        ListHarness h({});
+        fillList(h.list(), services);
+        h.window->action("actFilter")->trigger();
         FilterBar* bar = h.window->filterBar();
         QVERIFY(bar->isVisibleTo(h.window.get()));
         QTest::keyClicks(bar->edit(), "spo");
@@ -340,8 +341,10 @@ private slots:
 
     void findDuplicatesSelectsThemAndTellsTheCount()
     {
-        ListHarness h({"BBC", "arte", " bbc ", "news"});
-        h.list().setCellText(ServiceList::ColIptv, 3, "u:arte");
+        std::vector<Service> services = namedServices({"BBC", "arte", " bbc ", "news"});
+        services[3].url = "u:arte";
+        ListHarness h({});
+        fillList(h.list(), services);
         h.lists().findDuplicates();
         QCOMPARE(h.window->selectedRows(), (std::vector<int>{2, 3}));
         QCOMPARE(h.prompts.texts(), QStringList{"Duplicate services found : 2"});
