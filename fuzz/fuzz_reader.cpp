@@ -2,6 +2,7 @@
 // format of the format table); without it the program lists them, one "name extension..." a line.
 #include "ListDocument.h"
 #include "ListFormat.h"
+#include "M3uFile.h"
 #include "SilentPrompts.h"
 
 #include <QBuffer>
@@ -9,10 +10,36 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 const ListFormat* g_format = nullptr;
+
+// A playlist read and exported reads back as the services the export kept whole, in order,
+// without adult flags: anything else is a fault of the reader or the writer.
+void checkPlaylistRoundTrip(const ListDocument& document)
+{
+    const ServiceList& list = document.services();
+    std::vector<Service> kept;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        ServiceTexts texts = list.texts(row);
+        texts.adult = false;
+        if (M3uFile::keepsWhole(texts)) kept.push_back(texts.toService());
+    }
+    SilentPrompts prompts;
+    QByteArray exported;
+    QBuffer out(&exported);
+    out.open(QIODevice::WriteOnly);
+    M3uFile::writePlaylist(list, document.playlistAttributes(), prompts, out);
+    out.close();
+    ListDocument again(prompts);
+    QBuffer in(&exported);
+    in.open(QIODevice::ReadOnly);
+    again.readFrom(in, *g_format, QStringLiteral("exported"));
+    if (!(again.services().services() == kept) || again.playlistAttributes() != document.playlistAttributes())
+        std::abort();
+}
 
 } // namespace
 
@@ -45,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.open(QIODevice::ReadOnly);
     // Reading twice, the second merging, exercises the merge index as well as the plain append.
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));
+    if (g_format->readLines == M3uFile::FillAllFromM3u) checkPlaylistRoundTrip(document);
     file.seek(0);
     document.setMergeMode(true);
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));

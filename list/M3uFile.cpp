@@ -116,6 +116,9 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
         frame.expect(fields.first(name.size()));
         const bool plainInfo = isPlainPrefix(QByteArrayView(plain.data(), qsizetype(plain.size())),
                                              fields.first(name.size()), fields.sliced(name.size()));
+        // The plain info line is no extra: one way to write each entry, so a playlist read
+        // from an export holds what the list it came from held.
+        if (plainInfo) plain.clear();
         const size_t infoEnd = plain.size();
         QByteArrayView url;
         bool urlLine = false;
@@ -210,6 +213,15 @@ QString playlistFault(const ServiceTexts& s)
     if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
     if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
     if (!s.extras.isEmpty()) {
+        // Line breaks only part the extras' lines; their compact codes are no text.
+        for (qsizetype from = 0; from < s.extras.size();) {
+            const qsizetype lineBreak = s.extras.indexOf('\n', from);
+            const qsizetype end = lineBreak < 0 ? s.extras.size() : lineBreak;
+            if (QString fault = LineExport::faultInLine(s.extras.sliced(from, end - from), "attributes");
+                !fault.isEmpty())
+                return fault;
+            from = end + 1;
+        }
         thread_local ComposedEntry entry;
         entry.compose(s);
         const QByteArrayView info = entry.infoLine();

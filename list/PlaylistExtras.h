@@ -9,7 +9,7 @@ struct ServiceTexts;
 // up to the name, with the tvg-logo value cut out (the picon cell holds it; `tvg-logo=""`
 // marks its place), then its directive lines, one per line after a line break. An empty
 // first line stands for the plain "#EXTINF:-1" the export writes for a service without
-// extras.
+// extras, and a reader writes it so whenever the line was that plain one.
 //
 // The list keeps them compact: the attribute names every provider writes, and a quoted
 // value equal to the service's name, are one byte each. A million entries with their guide

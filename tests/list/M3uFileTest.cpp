@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"#EXTM3U", "#EXTINF:-1,A", "#EXTVLCOPT:http-referrer=x", "http://a", "#EXTINF:-1,B", "http://b"},
             false,
             {},
-            {{"A", "http://a", "", false, "-1,\n#EXTVLCOPT:http-referrer=x"}, {"B", "http://b", "", false}},
+            {{"A", "http://a", "", false, "\n#EXTVLCOPT:http-referrer=x"}, {"B", "http://b", "", false}},
             boxes({{"information", report(2, 0)}}),
             ReadOutcome::Completed,
             0},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"#EXTM3U", "#EXTINF:-1,A", "#EXTGRP:News", "#EXTINF:-1,B", "http://b"},
                    false,
                    {},
-                   {{"A", "", "", false, "-1,\n#EXTGRP:News"}, {"B", "http://b", "", false}},
+                   {{"A", "", "", false, "\n#EXTGRP:News"}, {"B", "http://b", "", false}},
                    boxes({{"information", report(2, 0)}}),
                    ReadOutcome::Completed,
                    0},
@@ -220,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                "#KODIPROP:inputstream.adaptive.manifest_type=mpd",
                "#KODIPROP:inputstream.adaptive.license_type=com.widevine.alpha", "https://s.example/d.mpd"},
               {{"Test Channel", "http://s.example/t.m3u8", "http://l.example/t.png", false,
-                "-1 tvg-logo=\"\",\n#EXTGRP:News\n#EXTVLCOPT:http-user-agent=" + QByteArray(kBrowser) +
+                "\n#EXTGRP:News\n#EXTVLCOPT:http-user-agent=" + QByteArray(kBrowser) +
                     "\n#EXTVLCOPT:http-referrer=http://r.example/"},
                {"Dash", "https://s.example/d.mpd", "", false,
-                "-1,\n#KODIPROP:inputstream.adaptive.manifest_type=mpd\n"
+                "\n#KODIPROP:inputstream.adaptive.manifest_type=mpd\n"
                 "#KODIPROP:inputstream.adaptive.license_type=com.widevine.alpha"}},
               {}},
         Shape{"comments, a second header and decoration lines between entries",

@@ -1,11 +1,14 @@
 #include "PlaylistExtras.h"
+#include "ListBuilders.h"
 #include "ListDocument.h"
 #include "ListEdit.h"
 #include "ListFormat.h"
+#include "M3uFile.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 #include "StoredServices.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,6 +215,34 @@ TEST(PlaylistExtras, SyncFromAPlaylistUpdatesThemAndFromATextListLeavesThem)
     EXPECT_EQ(list.at(0), (Service{"One", "http://u/1", "", false, "-1 tvg-id=\"one\","}));
     EXPECT_EQ(list.at(1), (Service{"Two", "http://u/2", "", false}));
     EXPECT_EQ(document.playlistAttributes(), " x-tvg-url=\"http://g\"");
+}
+
+// Attributes that would not read back keep their service out of the export, with a warning,
+// as any field does.
+TEST(PlaylistExtras, AttributesThatWouldNotReadBackAreNamedInTheWarning)
+{
+    const struct
+    {
+        QByteArray extras;
+        const char* reason;
+    } cases[] = {
+        {QByteArray("-1 tvg-id=\"a\0b\",", 16), "a NUL in the attributes"},
+        {"-1,\n#EXTVLCOPT:a\rb", "a line break in the attributes"},
+        {"-1 x=\"\xED\xA0\x80\",", "a lone surrogate in the attributes"},
+        {"-1 tvg-logo=\"open,", "attributes that would hide the name or the picon"},
+    };
+    for (const auto& c : cases) {
+        ServiceList list;
+        fillList(list, {{"Name", "http://u", "http://p", false, c.extras}});
+        RecordingPrompts prompts;
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(M3uFile::writePlaylist(list, {}, prompts, file));
+        EXPECT_EQ(file.data(), "#EXTM3U\n") << c.reason;
+        ASSERT_EQ(prompts.boxes.size(), 1);
+        EXPECT_TRUE(prompts.boxes.front().text.contains(QLatin1String(c.reason)))
+            << prompts.boxes.front().text.toStdString();
+    }
 }
 
 QByteArray stored(const QByteArray& plain, const QByteArray& name)
