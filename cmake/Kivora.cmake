@@ -69,6 +69,8 @@ endfunction()
 function(kivora_qtest name)
   cmake_parse_arguments(T "XVFB;XVFB_WM" "WRAP" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # One test file and its moc: nothing to batch, and its types would leak into a batch.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
   target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"

@@ -16,28 +16,43 @@ namespace {
 
 const ListFormat* g_format = nullptr;
 
-// A playlist read and exported reads back as the services the export kept whole, in order,
-// without adult flags: anything else is a fault of the reader or the writer.
-void checkPlaylistRoundTrip(const ListDocument& document)
+QByteArray exported(const ListDocument& document)
 {
-    const ServiceList& list = document.services();
-    std::vector<Service> kept;
+    SilentPrompts prompts;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    M3uFile::writePlaylist(document.services(), document.playlistAttributes(), prompts, out);
+    return bytes;
+}
+
+// The services of a list as the three texts a player shows; the adult flag has no place in a
+// playlist.
+std::vector<Service> shown(const ServiceList& list, bool keptOnly)
+{
+    std::vector<Service> services;
     for (int row = 0; row < list.RowCount(); ++row) {
         ServiceTexts texts = list.texts(row);
         texts.adult = false;
-        if (M3uFile::keepsWhole(texts)) kept.push_back(texts.toService());
+        if (keptOnly && !M3uFile::keepsWhole(texts)) continue;
+        texts.extras = {};
+        services.push_back(texts.toService());
     }
+    return services;
+}
+
+// A playlist read and exported reads back as the services the export kept whole, in order,
+// and exports again as the same bytes: the extras survive a second round trip whole. (They
+// may change on the first: a picon found in the name gets its own tvg-logo.)
+void checkPlaylistRoundTrip(const ListDocument& document)
+{
+    QByteArray first = exported(document);
     SilentPrompts prompts;
-    QByteArray exported;
-    QBuffer out(&exported);
-    out.open(QIODevice::WriteOnly);
-    M3uFile::writePlaylist(list, document.playlistAttributes(), prompts, out);
-    out.close();
     ListDocument again(prompts);
-    QBuffer in(&exported);
+    QBuffer in(&first);
     in.open(QIODevice::ReadOnly);
     again.readFrom(in, *g_format, QStringLiteral("exported"));
-    if (!(again.services().services() == kept) || again.playlistAttributes() != document.playlistAttributes())
+    if (shown(again.services(), false) != shown(document.services(), true) || exported(again) != first)
         std::abort();
 }
 

@@ -64,10 +64,11 @@ bool isDirective(QByteArrayView trimmed)
     return trimmed.startsWith('#');
 }
 
-// What the export writes before the name of a service without extras.
+// Whether the export would write the same info line for the service without extras: a
+// plain "-1," gets the tvg-logo the service needs either way.
 bool isPlainPrefix(QByteArrayView plain, QByteArrayView name, QByteArrayView picon)
 {
-    if (plain == QByteArrayView("-1,")) return picon.isEmpty() && find(name, kLogo) < 0;
+    if (plain == QByteArrayView("-1,")) return true;
     return plain == QByteArrayView("-1 tvg-logo=\"\",") && (!picon.isEmpty() || find(name, kLogo) >= 0);
 }
 

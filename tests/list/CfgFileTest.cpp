@@ -8,7 +8,7 @@ using namespace CfgFile;
 
 namespace {
 
-const QString stopped = "Error in format: import stopped";
+const QString cfgStopped = "Error in format: import stopped";
 
 class CfgRead : public ::testing::TestWithParam<ReaderCase>
 {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  {kOld},
                                  {{"A", "u1", "", false}, {"B", "u2", "", false}},
-                                 boxes({{"error", stopped}, {"information", report(2, 0)}}),
+                                 boxes({{"error", cfgStopped}, {"information", report(2, 0)}}),
                                  ReadOutcome::FormatError,
                                  0},
                       ReaderCase{"Sync clears the picon and the adult flag of the service it updates",

@@ -18,29 +18,29 @@ struct DataCase
 };
 
 const QStringList reported{"information"};
-const QStringList stopped{"error", "information"};
+const QStringList errorThenReport{"error", "information"};
 const QStringList abandoned{"error"};
 
 const DataCase kCases[] = {
     {"three.uiptv", ReadResult::Completed, 3, reported, "News"},
-    {"cut-header.uiptv", ReadResult::FormatError, 0, stopped, {}},
-    {"truncated-record.uiptv", ReadResult::FormatError, 2, stopped, "News"},
-    {"not-velta.uiptv", ReadResult::FormatError, 0, stopped, {}},
-    {"empty.uiptv", ReadResult::FormatError, 0, stopped, {}},
+    {"cut-header.uiptv", ReadResult::FormatError, 0, errorThenReport, {}},
+    {"truncated-record.uiptv", ReadResult::FormatError, 2, errorThenReport, "News"},
+    {"not-velta.uiptv", ReadResult::FormatError, 0, errorThenReport, {}},
+    {"empty.uiptv", ReadResult::FormatError, 0, errorThenReport, {}},
     {"two.m3u", ReadResult::Completed, 2, reported, "News"},
     {"provider.m3u", ReadResult::Completed, 3, reported, "News 24"},
     {"missing-url.m3u", ReadResult::Abandoned, 1, abandoned, "News"},
-    {"no-header.m3u", ReadResult::FormatError, 0, stopped, {}},
+    {"no-header.m3u", ReadResult::FormatError, 0, errorThenReport, {}},
     {"blank-only.m3u", ReadResult::Abandoned, 0, abandoned, {}},
     // An .m3u8 needs no mark to be read as UTF-8.
     {"utf8-unmarked.m3u8", ReadResult::Completed, 2, reported, QString::fromUtf8("Caf\u00e9 News")},
     {"windows-1252.cfg", ReadResult::Completed, 2, reported, QString::fromUtf8("CAF\u00c9_SPORT")},
-    {"bad-line.cfg", ReadResult::FormatError, 1, stopped, "ONE"},
+    {"bad-line.cfg", ReadResult::FormatError, 1, errorThenReport, "ONE"},
     {"utf16le.txt", ReadResult::Completed, 2, reported, QString::fromUtf8("Caf\u00e9 One")},
     {"utf16be.txt", ReadResult::Completed, 1, reported, QString::fromUtf8("Caf\u00e9 One")},
     // Without its mark the text is read in the ANSI code page and ends at the first NUL.
-    {"utf16le-unmarked.txt", ReadResult::FormatError, 0, stopped, {}},
-    {"no-hash.txt", ReadResult::FormatError, 1, stopped, "One"},
+    {"utf16le-unmarked.txt", ReadResult::FormatError, 0, errorThenReport, {}},
+    {"no-hash.txt", ReadResult::FormatError, 1, errorThenReport, "One"},
 };
 
 TEST(DataFiles, EachFileReadsAsItsNameSays)

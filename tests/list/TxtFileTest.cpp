@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString stopped = "Error in format: import stopped";
+const QString txtStopped = "Error in format: import stopped";
 
 class TxtRead : public ::testing::TestWithParam<ReaderCase>
 {
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {kOld},
                    {{"A", "u1", "", false}},
-                   boxes({{"error", stopped}, {"information", report(1, 0)}}),
+                   boxes({{"error", txtStopped}, {"information", report(1, 0)}}),
                    ReadOutcome::FormatError,
                    0},
         ReaderCase{"Sync clears the picon and the adult flag; a repeated name updates the row it added",

@@ -61,7 +61,7 @@ TEST(VeltaWriter, FieldsTakeTheLowByteAndAreCutToTheirWidth)
     EXPECT_EQ(byteAt(raw, 8 + 2098), 0); // the URL did not spill over
 }
 
-struct LimitCase
+struct VeltaLimitCase
 {
     int services;
     bool admin;
@@ -69,13 +69,13 @@ struct LimitCase
     QStringList boxes;
 };
 
-class VeltaLimits : public ::testing::TestWithParam<LimitCase>
+class VeltaLimits : public ::testing::TestWithParam<VeltaLimitCase>
 {
 };
 
 TEST_P(VeltaLimits, CountAndBoxes)
 {
-    const LimitCase& c = GetParam();
+    const VeltaLimitCase& c = GetParam();
     ServiceList list;
     fillNumbered(list, c.services);
     RecordingPrompts prompts;
@@ -87,12 +87,13 @@ TEST_P(VeltaLimits, CountAndBoxes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VeltaLimits,
-    ::testing::Values(LimitCase{550, false, 550, {}}, LimitCase{551, false, 551, {usbText}},
-                      LimitCase{2000, false, 2000, {usbText}},
-                      LimitCase{2001, false, 2000, {"Some services where not saved (Max 2000)", usbText}},
-                      LimitCase{10000, true, 10000, {usbText}},
-                      LimitCase{10001, true, 10000, {"Some services where not saved (Max 10000)", usbText}},
-                      LimitCase{0, false, 0, {}}));
+    ::testing::Values(
+        VeltaLimitCase{550, false, 550, {}}, VeltaLimitCase{551, false, 551, {usbText}},
+        VeltaLimitCase{2000, false, 2000, {usbText}},
+        VeltaLimitCase{2001, false, 2000, {"Some services where not saved (Max 2000)", usbText}},
+        VeltaLimitCase{10000, true, 10000, {usbText}},
+        VeltaLimitCase{10001, true, 10000, {"Some services where not saved (Max 10000)", usbText}},
+        VeltaLimitCase{0, false, 0, {}}));
 
 TEST(VeltaWriter, CountBytesForTheLimits)
 {
