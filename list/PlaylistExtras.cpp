@@ -190,12 +190,20 @@ QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch)
 {
     const std::string_view stored = view(service.extras);
     const size_t firstBreak = std::min(stored.find('\n'), stored.size());
-    for (size_t at = 0; at < firstBreak; ++at) {
-        const auto c = static_cast<unsigned char>(stored[at]);
-        if (c == kEscape)
-            ++at;
-        else if (c == kGroupWord)
-            return quotedValue(stored, at + 1, service.name, scratch);
+    const std::string_view info = stored.substr(0, firstBreak);
+    if (info.find(kEscape) == std::string_view::npos) {
+        // No byte stands for itself: the first group word is the one. The filter asks this
+        // of every row at each keystroke.
+        const size_t at = info.find(char(kGroupWord));
+        if (at != std::string_view::npos) return quotedValue(stored, at + 1, service.name, scratch);
+    } else {
+        for (size_t at = 0; at < firstBreak; ++at) {
+            const auto c = static_cast<unsigned char>(stored[at]);
+            if (c == kEscape)
+                ++at;
+            else if (c == kGroupWord)
+                return quotedValue(stored, at + 1, service.name, scratch);
+        }
     }
     for (size_t at = firstBreak; at + 1 < stored.size();
          at = std::min(stored.find('\n', at + 1), stored.size())) {
