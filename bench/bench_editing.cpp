@@ -126,6 +126,21 @@ void BM_SyncAndUndo(benchmark::State& state)
 }
 BENCHMARK(BM_SyncAndUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Ten new services merged into 1,000,000 with the history attached, then taken back.
+void BM_SyncTenIntoMillion(benchmark::State& state)
+{
+    ListDocument& document = documentOf(kMillion);
+    ListHistory history(document);
+    const QByteArray ten = PlaylistGenerator::m3u(10, 2 * kMillion);
+    for (auto _ : state) {
+        read(document, ten, true);
+        state.PauseTiming();
+        history.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SyncTenIntoMillion)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 BENCHMARK_MAIN();
