@@ -115,12 +115,11 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
         infoFields.append(logo.data(), size_t(logo.size()));
         const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
         frame.expect(fields.first(name.size()));
-        const bool plainInfo = isPlainPrefix(QByteArrayView(plain.data(), qsizetype(plain.size())),
-                                             fields.first(name.size()), fields.sliced(name.size()));
         // The plain info line is no extra: one way to write each entry, so a playlist read
         // from an export holds what the list it came from held.
-        if (plainInfo) plain.clear();
-        const size_t infoEnd = plain.size();
+        if (isPlainPrefix(QByteArrayView(plain.data(), qsizetype(plain.size())), fields.first(name.size()),
+                          fields.sliced(name.size())))
+            plain.clear();
         QByteArrayView url;
         bool urlLine = false;
         for (;;) {
@@ -139,7 +138,7 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
             plain.append(next.data(), size_t(next.size()));
         }
         extras.clear();
-        if (!plainInfo || plain.size() > infoEnd)
+        if (!plain.empty())
             PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())),
                                     fields.first(name.size()), extras);
         frame.take(ServiceTexts{fields.first(name.size()), url, fields.sliced(name.size()), false,

@@ -17,8 +17,8 @@ constexpr char kEscape = 0x01;
 constexpr char kQuotedName = 0x02; // "NAME", the quotes included
 constexpr unsigned char kFirstWord = 0x10;
 
-// The words most playlists repeat on every entry, longest first where one begins another.
-// Each is written as the byte kFirstWord + its place here.
+// The words most playlists repeat on every entry; none begins another. Each is written as
+// the byte kFirstWord + its place here.
 constexpr std::array<std::string_view, 16> kWords = {
     " group-title=",  " tvg-logo=\"\"",   " tvg-name=", " tvg-id=",      " tvg-chno=",
     " catchup-days=", " catchup-source=", " catchup=",  " tvg-country=", " tvg-language=",
