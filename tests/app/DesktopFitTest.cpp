@@ -235,7 +235,10 @@ private slots:
         auto w = started(g, prompts);
         QVERIFY(w);
         QStringList found = unreadable(*w);
-        // The edit panel lies over the grid.
+        // The edit panel lies over the grid. Its key is the window's: the window must have
+        // the focus first, which a busy window manager may give it late.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w->grid(), Qt::Key_Insert);
         QTRY_VERIFY(!w->toolbar()->isEnabled());
         found << unreadable(*w);
