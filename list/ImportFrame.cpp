@@ -4,6 +4,8 @@
 #include "Prompts.h"
 #include "ServiceList.h"
 
+#include <utility>
+
 ImportFrame::ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts)
     : m_list(list), m_mergeMode(mergeMode), m_prompts(prompts)
 {
@@ -42,10 +44,28 @@ bool ImportFrame::SerExist(QByteArrayView sername, QByteArrayView slink, QByteAr
 
 void ImportFrame::buildIndexOnce()
 {
-    if (!m_indexBuilt) {
-        m_firstRowByName.build(m_list);
-        m_indexBuilt = true;
-    }
+    if (m_indexBuilt) return;
+    m_firstRowByName.build(m_list);
+    m_indexBuilt = true;
+    takeHeldEntries();
+}
+
+void ImportFrame::takeFewEntries()
+{
+    if (m_indexBuilt || m_held.empty()) return;
+    std::vector<QByteArrayView> names;
+    for (size_t i = 0; i < m_held.size(); ++i)
+        names.push_back(m_held.texts(i).name);
+    m_firstRowByName.buildFor(m_list, names);
+    m_indexBuilt = true;
+    takeHeldEntries();
+}
+
+void ImportFrame::takeHeldEntries()
+{
+    const StoredServices held = std::exchange(m_held, {});
+    for (size_t i = 0; i < held.size(); ++i)
+        apply(held.texts(i));
 }
 
 int ImportFrame::firstRowNamed(QByteArrayView name)
@@ -69,8 +89,7 @@ int ImportFrame::rowAfterLastFound(QByteArrayView name) const
 
 void ImportFrame::expect(QByteArrayView name)
 {
-    if (!m_mergeMode) return;
-    buildIndexOnce();
+    if (!m_mergeMode || !m_indexBuilt) return; // held back entries are looked up together
     m_expected = name;
     m_expectedRow = rowAfterLastFound(name);
     if (m_expectedRow >= 0) return;
@@ -85,6 +104,18 @@ void ImportFrame::indexLastRow()
 }
 
 void ImportFrame::take(const ServiceTexts& entry)
+{
+    if (m_mergeMode && !m_indexBuilt) {
+        if (m_held.size() < kFewEntries) {
+            m_held.add(0, entry);
+            return;
+        }
+        buildIndexOnce();
+    }
+    apply(entry);
+}
+
+void ImportFrame::apply(const ServiceTexts& entry)
 {
     m_entryExtras = entry.extras;
     const bool updated = SerExist(entry.name, entry.url, entry.picon, entry.adult);
@@ -101,6 +132,7 @@ void ImportFrame::take(const ServiceTexts& entry)
 void ImportFrame::endEntries()
 {
     if (m_inBulk) {
+        takeFewEntries();
         m_inBulk = false;
         m_list.endBulk(ListKey());
     }

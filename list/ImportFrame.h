@@ -4,6 +4,7 @@
 #include "Service.h"
 #include "ServiceList.h"
 #include "ServiceRecord.h"
+#include "StoredServices.h"
 
 #include <QString>
 #include <unordered_set>
@@ -23,6 +24,10 @@ public:
     ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
     ~ImportFrame();
 
+    // A merge holds its first entries back: a file of this many entries or fewer is looked
+    // up in one pass over the list's names, and only a longer one builds the index of them all.
+    static constexpr size_t kFewEntries = 64;
+
     // Clears the list unless merging and zeroes the counters; the views see one reset for
     // the whole import.
     void start();
@@ -37,7 +42,9 @@ public:
     void carryExtras() { m_carriesExtras = true; }
 
     // One entry, in the list's stored UTF-8 (ServiceEncoder makes it from QStrings): the
-    // merge rule updates a service of the same name, or the entry is appended.
+    // merge rule updates a service of the same name, or the entry is appended. A merge's
+    // first entries take effect by the end of the read at the latest (report, error, or the
+    // frame's end).
     void take(const ServiceTexts& entry);
     // The name of the entry the reader will take next, known before its other fields: a
     // merge starts looking it up while the reader goes on. The bytes must stay where they
@@ -59,9 +66,14 @@ public:
 
 private:
     void endEntries();
+    void apply(const ServiceTexts& entry);
     // The first row named name, by the index, which is built on the first call of an import.
     int firstRowNamed(QByteArrayView name);
+    // The index of every name, then the entries held back.
     void buildIndexOnce();
+    // The entries held back, by an index of their names only.
+    void takeFewEntries();
+    void takeHeldEntries();
     // A file merged into a list it was made from names the rows in their order: the row
     // after the last one found is tried first, without the index, while no name repeats.
     int rowAfterLastFound(QByteArrayView name) const;
@@ -87,6 +99,7 @@ private:
     bool m_recording = false;     // a merge into a list that records its changes
     MergeRecord m_record;
     std::unordered_set<int> m_updatedRows; // the rows m_record holds
+    StoredServices m_held;                 // a merge's first entries, until it knows how many come
 };
 
 // The text of the report box.

@@ -1,5 +1,6 @@
 #include "NameIndex.h"
 
+#include "ParallelParts.h"
 #include "ServiceList.h"
 
 #include <QHashFunctions>
@@ -48,6 +49,32 @@ void NameIndex::build(const ServiceList& list)
     }
 }
 
+void NameIndex::buildFor(const ServiceList& list, const std::vector<QByteArrayView>& names)
+{
+    std::vector<std::size_t> wanted;
+    for (const QByteArrayView name : names)
+        wanted.push_back(hashOf(name));
+    std::sort(wanted.begin(), wanted.end());
+    const std::size_t rows = std::size_t(list.RowCount());
+    const std::size_t parts = partsFor(rows);
+    std::vector<std::vector<int>> found(parts); // rows whose name hashes as a wanted one
+    runParts(parts, [&](std::size_t part) {
+        const auto [first, last] = partRange(rows, part, parts);
+        for (std::size_t row = first; row < last; ++row)
+            if (std::binary_search(wanted.begin(), wanted.end(), hashOf(list.texts(int(row)).name)))
+                found[part].push_back(int(row));
+    });
+    m_slots.assign(slotsFor(names.size()), Slot{0, -1});
+    m_count = 0;
+    m_unique = false;
+    for (const std::vector<int>& partRows : found)
+        for (const int row : partRows) {
+            const QByteArrayView name = list.texts(row).name;
+            const std::size_t hash = hashOf(name);
+            if (m_slots[slotOf(name, hash, list)].row < 0) add(row, hash);
+        }
+}
+
 std::size_t NameIndex::slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const
 {
     const std::size_t mask = m_slots.size() - 1;
@@ -70,8 +97,13 @@ void NameIndex::prefetch(std::size_t hash) const
 
 void NameIndex::add(int row, const ServiceList& list)
 {
+    add(row, hashOf(list.texts(row).name));
+}
+
+void NameIndex::add(int row, std::size_t hash)
+{
     if (2 * (m_count + 1) > m_slots.size()) rehash(slotsFor(m_count + 1));
-    insert(hashOf(list.texts(row).name), row);
+    insert(hash, row);
 }
 
 void NameIndex::insert(std::size_t hash, int row)

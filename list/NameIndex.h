@@ -16,6 +16,10 @@ class NameIndex
 public:
     // Every row of the list; of rows sharing a name the lowest wins.
     void build(const ServiceList& list);
+    // Only the rows named as one of names (the lowest of each): one pass over the list's
+    // names, on every core, instead of a table of all of them. Finds nothing else but the
+    // rows added later.
+    void buildFor(const ServiceList& list, const std::vector<QByteArrayView>& names);
     // The row named name, whose hashOf() is hash, or -1.
     int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
     static std::size_t hashOf(QByteArrayView name);
@@ -24,7 +28,8 @@ public:
     void prefetch(std::size_t hash) const;
     // A row whose name the index does not hold yet.
     void add(int row, const ServiceList& list);
-    // No two rows of the list share a name (as built, with the rows added since).
+    // No two rows of the list share a name (as built, with the rows added since); never
+    // said of an index built for a few names.
     bool namesAreUnique() const { return m_unique; }
 
 private:
@@ -35,6 +40,7 @@ private:
     };
 
     std::size_t slotOf(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
+    void add(int row, std::size_t hash);
     void insert(std::size_t hash, int row);
     void rehash(std::size_t size);
 

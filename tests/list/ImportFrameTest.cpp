@@ -125,6 +125,33 @@ TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
     EXPECT_EQ(list.at(5000).url, "again");
 }
 
+// A few entries are looked up in one pass over the list, split between the cores: the first
+// row of a name still wins wherever the parts meet, and a name added by the file is found again.
+TEST(ImportFrame, AFewEntriesFindTheFirstRowOfTheirNameInALongList)
+{
+    ServiceList list;
+    fillNumbered(list, 200'000);
+    fillList(list, {{"S5", "later", "", false}, {"S150000", "later", "", false}});
+    RecordingPrompts prompts;
+    import(list, true, prompts,
+           {{"S150000", "u1", "", false},
+            {"S5", "u2", "", false},
+            {"new", "u3", "", false},
+            {"S199999", "u4", "", false},
+            { "new",
+              "u5",
+              "p",
+              true }});
+    ASSERT_EQ(list.RowCount(), 200'003);
+    EXPECT_EQ(list.at(150'000).url, "u1");
+    EXPECT_EQ(list.at(5).url, "u2");
+    EXPECT_EQ(list.at(199'999).url, "u4");
+    EXPECT_EQ(list.at(200'000).url, "later");
+    EXPECT_EQ(list.at(200'001).url, "later");
+    EXPECT_EQ(list.at(200'002), (Service{"new", "u5", "p", true}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 1\r\nService updated : 4"});
+}
+
 // Updates that no longer fit their blocks move them, and the list reclaims the old ones
 // during the import: the index must still find every row by its name.
 TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
@@ -148,7 +175,9 @@ TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
 }
 
 // A merge tries the row after the last one it found before the index; that shortcut must
-// never pick a later row of a repeated name, nor miss a name that moved.
+// never pick a later row of a repeated name, nor miss a name that moved. It serves files
+// longer than a few entries: new names come first, so that each case's own entries are read
+// after the index is built.
 TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
 {
     struct Case
@@ -179,7 +208,17 @@ TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
         RecordingPrompts prompts;
         ImportFrame frame(list, true, prompts);
         frame.start();
-        for (const Service& s : c.merged) {
+        std::vector<Service> merged;
+        std::vector<QString> urlsAfter(c.urlsAfter.begin(), c.urlsAfter.begin() + qsizetype(c.before.size()));
+        for (size_t i = 0; i <= ImportFrame::kFewEntries; ++i) {
+            merged.push_back(
+                Service{QStringLiteral("new %1").arg(i), QStringLiteral("n%1").arg(i), "", false});
+            urlsAfter.push_back(merged.back().url);
+        }
+        merged.insert(merged.end(), c.merged.begin(), c.merged.end());
+        urlsAfter.insert(urlsAfter.end(), c.urlsAfter.begin() + qsizetype(c.before.size()),
+                         c.urlsAfter.end());
+        for (const Service& s : merged) {
             ServiceEncoder encoder;
             const ServiceTexts texts = encoder.encode(s);
             frame.expect(texts.name);
@@ -189,7 +228,7 @@ TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
         std::vector<QString> urls;
         for (const Service& s : list.services())
             urls.push_back(s.url);
-        EXPECT_EQ(urls, c.urlsAfter) << c.label;
+        EXPECT_EQ(urls, urlsAfter) << c.label;
     }
 }
 
