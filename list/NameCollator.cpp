@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <unicode/ucol.h>
 
 NameCollator::NameCollator()
@@ -26,10 +27,17 @@ NameCollator::NameCollator()
     ucol_setAttribute(m_collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(m_collator, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    m_asciiCollator = ucol_clone(m_collator, &status);
+    if (U_FAILURE(status)) {
+        m_asciiCollator = nullptr;
+        return;
+    }
+    ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
 }
 
 NameCollator::~NameCollator()
 {
+    if (m_asciiCollator) ucol_close(m_asciiCollator);
     if (m_collator) ucol_close(m_collator);
 }
 
@@ -39,7 +47,8 @@ void NameCollator::appendKey(QByteArrayView name, Keys& keys)
     QString folded;
     const char16_t* units;
     int32_t count;
-    if (isAscii(name)) {
+    const bool ascii = isAscii(name);
+    if (ascii) {
         m_units.resize(size_t(name.size()));
         for (qsizetype i = 0; i < name.size(); ++i) {
             const char c = name[i];
@@ -58,17 +67,13 @@ void NameCollator::appendKey(QByteArrayView name, Keys& keys)
         keys.push_back('\0');
         return;
     }
-    const size_t at = keys.size();
+    // ASCII text is in the form the normalization check looks for: the key is the same.
+    UCollator* collator = ascii && m_asciiCollator ? m_asciiCollator : m_collator;
     // Room for most keys at the first try; ICU tells the size of a longer one.
-    size_t room = 16 + 3 * size_t(count);
-    for (;;) {
-        keys.resize(at + room);
-        const int32_t size =
-            ucol_getSortKey(m_collator, units, count, reinterpret_cast<uint8_t*>(&keys[at]), int32_t(room));
-        if (size_t(size) <= room) {
-            keys.resize(at + size_t(size)); // ICU's key ends in its zero byte
-            return;
-        }
-        room = size_t(size);
-    }
+    m_key.resize(std::max(m_key.size(), 16 + 3 * size_t(count)));
+    int32_t size;
+    while (size_t(size = ucol_getSortKey(collator, units, count, reinterpret_cast<uint8_t*>(m_key.data()),
+                                         int32_t(m_key.size()))) > m_key.size())
+        m_key.resize(size_t(size));
+    keys.insert(keys.end(), m_key.begin(), m_key.begin() + size); // ICU's key ends in its zero byte
 }

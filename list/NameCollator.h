@@ -28,5 +28,8 @@ public:
 
 private:
     UCollator* m_collator = nullptr;
+    // The same order without the normalization check, for ASCII names, which need none.
+    UCollator* m_asciiCollator = nullptr;
     std::vector<char16_t> m_units;
+    std::vector<char> m_key; // ICU writes a key here, then it is appended to the keys
 };

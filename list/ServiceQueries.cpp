@@ -179,8 +179,11 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
         block.reserve((last - first) * 20);
         BigArray<uint32_t> ends;
         ends.reserve(last - first);
+        // A row's fields are fetched a few rows ahead, so that reading them seldom waits for memory.
+        constexpr size_t kAhead = 16;
         for (size_t i = first; i < last; ++i) {
             if (isCancelled(cancelled, i)) return;
+            if (i + kAhead < last) list.prefetch(rows[i + kAhead]);
             collator.appendKey(list.texts(rows[i]).name, block);
             ends.push_back(uint32_t(block.size()));
         }
@@ -199,15 +202,22 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
         std::sort(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), before);
     });
     if (isCancelled(cancelled)) return {};
-    for (size_t part = 1; part < parts; ++part) {
+    // The sorted parts are merged straight into the row order: no second copy of the entries.
+    std::vector<const SortEntry*> heads, ends;
+    for (size_t part = 0; part < parts; ++part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
-        std::inplace_merge(entries.begin(), entries.begin() + qsizetype(first),
-                           entries.begin() + qsizetype(last), before);
+        heads.push_back(entries.data() + first);
+        ends.push_back(entries.data() + last);
     }
     std::vector<int> order;
     order.reserve(entries.size());
-    for (const SortEntry& e : entries)
-        order.push_back(e.row);
+    while (order.size() < entries.size()) {
+        size_t next = parts;
+        for (size_t part = 0; part < parts; ++part)
+            if (heads[part] != ends[part] && (next == parts || before(*heads[part], *heads[next])))
+                next = part;
+        order.push_back(heads[next]++->row);
+    }
     return order;
 }
 
