@@ -59,10 +59,6 @@ function(kivora_qtcore_only target)
   add_dependencies(${target} ${target}_qtcore_only)
 endfunction()
 
-# kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
-# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>])  a Qt Test program,
-#   offscreen unless XVFB (a virtual X display) or XVFB_WM (the same, managed by openbox);
-#   WRAP runs it through scripts/<script> (which sets up a peer and runs it)
 # The code under test is optimized in its libraries; a test program's own code is compiled
 # unoptimized, which takes about three quarters of the time.
 function(kivora_test_code target)
@@ -91,6 +87,10 @@ function(kivora_qtest_headers target)
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
+# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>])  a Qt Test program,
+#   offscreen unless XVFB (a virtual X display) or XVFB_WM (the same, managed by openbox);
+#   WRAP runs it through scripts/<script> (which sets up a peer and runs it)
 function(kivora_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

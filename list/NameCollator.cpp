@@ -27,12 +27,8 @@ NameCollator::NameCollator()
     ucol_setAttribute(m_collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(m_collator, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-    m_asciiCollator = ucol_clone(m_collator, &status);
-    if (U_FAILURE(status)) {
-        m_asciiCollator = nullptr;
-        return;
-    }
-    ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
+    m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
+    if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
 }
 
 NameCollator::~NameCollator()

@@ -203,18 +203,18 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
     });
     if (isCancelled(cancelled)) return {};
     // The sorted parts are merged straight into the row order: no second copy of the entries.
-    std::vector<const SortEntry*> heads, ends;
+    std::vector<const SortEntry*> heads, partEnds;
     for (size_t part = 0; part < parts; ++part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
         heads.push_back(entries.data() + first);
-        ends.push_back(entries.data() + last);
+        partEnds.push_back(entries.data() + last);
     }
     std::vector<int> order;
     order.reserve(entries.size());
     while (order.size() < entries.size()) {
         size_t next = parts;
         for (size_t part = 0; part < parts; ++part)
-            if (heads[part] != ends[part] && (next == parts || before(*heads[part], *heads[next])))
+            if (heads[part] != partEnds[part] && (next == parts || before(*heads[part], *heads[next])))
                 next = part;
         order.push_back(heads[next]++->row);
     }
