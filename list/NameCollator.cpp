@@ -29,6 +29,7 @@ NameCollator::NameCollator()
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
     if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
+    m_asciiKeys = AsciiSortKeys::of(m_collator, id.constData());
 }
 
 NameCollator::~NameCollator()
@@ -44,6 +45,7 @@ void NameCollator::appendKey(QByteArrayView name, Keys& keys)
     const char16_t* units;
     int32_t count;
     const bool ascii = isAscii(name);
+    if (ascii && m_asciiKeys && m_asciiKeys->append(name, keys)) return;
     if (ascii) {
         m_units.resize(size_t(name.size()));
         for (qsizetype i = 0; i < name.size(); ++i) {

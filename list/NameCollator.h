@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LargePages.h"
+#include "AsciiSortKeys.h"
 
 #include <QByteArrayView>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     NameCollator& operator=(const NameCollator&) = delete;
 
     // Keys of a million names, back to back.
-    using Keys = std::vector<char, LargePages::Allocator<char>>;
+    using Keys = AsciiSortKeys::Keys;
 
     // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
     // holds before its end.
@@ -30,6 +30,7 @@ private:
     UCollator* m_collator = nullptr;
     // The same order without the normalization check, for ASCII names, which need none.
     UCollator* m_asciiCollator = nullptr;
+    const AsciiSortKeys* m_asciiKeys = nullptr; // writes most ASCII keys without a collation
     std::vector<char16_t> m_units;
     std::vector<char> m_key; // ICU writes a key here, then it is appended to the keys
 };

@@ -32,9 +32,10 @@ TEST(NameSortOrder, NumbersCompareAsNumbersAnyCaseAndTiesKeepTheirOrder)
 }
 
 // The order as QCollator gives it, one collation per comparison: the rule the keys must keep.
-std::vector<int> collatorOrder(const ServiceList& list, bool descending, std::vector<int> rows)
+std::vector<int> collatorOrder(const ServiceList& list, bool descending, std::vector<int> rows,
+                               const QLocale& locale = QLocale(QLocale::English))
 {
-    QCollator collator(QLocale(QLocale::English));
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QStringList names;
@@ -138,6 +139,55 @@ TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
     for (bool descending : {false, true})
         EXPECT_EQ(nameSortOrder(list, descending), collatorOrder(list, descending, allRows(list)))
             << (descending ? "Z-A" : "A-Z");
+}
+
+// Most ASCII names get their keys from a table learned from the locale's collator; the
+// table must order them as the collator does, among themselves and against other names
+// whose keys come from the collator. Where a locale joins letters (Czech "ch", Danish "aa"
+// after "z") or otherwise breaks the table's rules, the collator must write every key.
+TEST(NameSortOrder, KeepsEachLocalesOrderOnRandomNames)
+{
+    ServiceList list;
+    {
+        ListEdit edit(list);
+        const QStringList words{"ch", "Chata", "hra", "aa",    "Aalborg", "zoo",   "cs",  "dzs",
+                                "ll", "i",     "I",   "ı",     "Télé",    "Ärzte", "x-y", "a_b",
+                                "#",  "  ",    "\t",  "Œuvre", "ß",       "ij"};
+        uint64_t state = 0x5EEDULL;
+        const auto next = [&state](uint32_t n) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return uint32_t(state >> 33) % n;
+        };
+        for (int i = 0; i < 3000; ++i) {
+            QString name;
+            for (uint32_t part = 0, parts = 1 + next(4); part < parts; ++part) {
+                switch (next(4)) {
+                case 0:
+                    name += words[int(next(uint32_t(words.size())))];
+                    break;
+                case 1:
+                    name += QString::number(next(3) ? next(2'000'000) : next(100));
+                    break;
+                case 2:
+                    name += QString(QChar(char16_t(next(95) + 32)));
+                    break;
+                default:
+                    name += QStringLiteral("0") + QString::number(next(1'000)) + QStringLiteral("00000000");
+                    break;
+                }
+            }
+            edit.append(Service{name, QString::number(i), {}, false});
+        }
+    }
+    const QLocale before;
+    for (const char* id : {"en", "de", "fr_CA", "cs", "da", "hu", "sv", "tr", "ru", "ja", "es", "lt"}) {
+        const QLocale locale(QString::fromLatin1(id));
+        QLocale::setDefault(locale);
+        EXPECT_EQ(namesInOrder(list, nameSortOrder(list, false)),
+                  namesInOrder(list, collatorOrder(list, false, allRows(list), locale)))
+            << id;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(NameSortOrder, WithinSortsOnlyThoseRows)
