@@ -92,9 +92,9 @@ Exit status: 0 every read reached its end without a format error;
 regular file (a device, FIFO, socket or folder is left untouched), an input
 larger than any list of its format (a .uiptv above 138934208 bytes; a text list
 whose services would take more than an eighth of the physical memory, at least
-1 GiB, or past 64 MiB of rows more memory for their rows alone, 8 bytes each,
-than the text they came from), or an output that cannot be written; nothing is
-written then.
+1 GiB, or past 64 MiB more than 7/4 of the text they came from: a service costs
+12 bytes besides its text, so lines shorter than 14 bytes would), or an output
+that cannot be written; nothing is written then.
 A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
 )";

@@ -10,6 +10,10 @@ namespace LargePages {
 
 void* allocate(std::size_t bytes);
 void release(void* block, std::size_t bytes) noexcept;
+// The block, grown or shrunk to newBytes, its first bytes kept. A mapped block's pages move to
+// the new place instead of being copied, so the old and the new block never take memory at
+// once.
+void* reallocate(void* block, std::size_t oldBytes, std::size_t newBytes);
 
 // For std::vector: the element arrays of a million-row list go to large pages as well.
 template <typename T> struct Allocator

@@ -124,11 +124,11 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
                          format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
         qint64 limit = m_holdLimit;
-        const int rowsBefore = m_MergeMode ? m_services.RowCount() : 0;
+        const qint64 heldBefore = m_MergeMode ? m_services.heldBytes() : 0;
         lines.stopWhen([&] {
-            const qint64 rows = qint64(m_services.RowCount() - rowsBefore) * qint64(sizeof(ServiceRecord));
-            if (rows > m_rowFloor && rows > lines.bytesRead()) {
-                limit = std::max(m_rowFloor, lines.bytesRead());
+            const qint64 added = m_services.heldBytes() - heldBefore;
+            if (added > m_costFloor && 4 * added > 7 * lines.bytesRead()) {
+                limit = std::max(m_costFloor, 7 * lines.bytesRead() / 4);
                 return true;
             }
             return m_services.heldBytes() > m_holdLimit;

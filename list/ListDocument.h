@@ -62,10 +62,11 @@ public:
     qint64 holdLimit() const { return m_holdLimit; }
     void setHoldLimit(qint64 bytes) { m_holdLimit = bytes; }
     static qint64 defaultHoldLimit();
-    // Past this many bytes of the rows a text read adds, the read also ends so once those
-    // rows alone take more memory than the text read: lines too short to hold a channel (a
-    // lone "#") cost a row each and a file of them would cost several times its size.
-    void setRowFloor(qint64 bytes) { m_rowFloor = bytes; }
+    // Past this many bytes of services a text read adds (rows and blocks), the read also ends
+    // so once they take more than 7/4 of the text read: a service costs a row and a block
+    // header, 12 bytes, besides its text, so lines too short to hold a channel (a lone "#",
+    // "u#ABCDE") would cost the list twice their size and more.
+    void setCostFloor(qint64 bytes) { m_costFloor = bytes; }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
     // bytes without writing them anywhere. The exports have no image: they write to the
@@ -119,5 +120,5 @@ private:
     QByteArray m_playlistAttributes;
     QString m_lossText;
     qint64 m_holdLimit = defaultHoldLimit();
-    qint64 m_rowFloor = qint64(64) << 20;
+    qint64 m_costFloor = qint64(64) << 20;
 };

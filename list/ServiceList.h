@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LargePages.h"
+#include "RowArray.h"
 #include "Service.h"
 #include "ServiceArena.h"
 #include "ServiceRecord.h"
@@ -111,11 +111,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int RowCount() const { return int(m_rows.size()); }
-    // About the memory the services take: their blocks and the row array.
-    qint64 heldBytes() const
-    {
-        return qint64(m_arena.usedBytes() + m_rows.capacity() * sizeof(ServiceRecord));
-    }
+    // About the memory the services take: their blocks and their rows (the row array's room
+    // beyond them is mapped, not touched).
+    qint64 heldBytes() const { return qint64(m_arena.usedBytes() + m_rows.size() * sizeof(ServiceRecord)); }
     Service at(int row) const { return texts(row).toService(); }
     ServiceRange services() const { return ServiceRange(*this); }
     // The stored fields of a row, UTF-8; the views live until the list changes.
@@ -183,8 +181,6 @@ public:
     void ScrollToRow(int index);
 
 private:
-    using Rows = std::vector<ServiceRecord, LargePages::Allocator<ServiceRecord>>;
-
     void emitRowChanged(int row, int firstCol, int lastCol);
     void beginChange(const std::vector<int>& rows, bool removing);
     void endChange(const std::vector<int>& rows, bool removing);
@@ -195,7 +191,7 @@ private:
     void reclaimGarbage();
 
     ServiceArena m_arena;
-    Rows m_rows;
+    RowArray m_rows;
     ServiceEncoder m_encoder;
     int m_selected = -1;
     bool m_bulk = false;

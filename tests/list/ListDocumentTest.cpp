@@ -334,10 +334,11 @@ TEST_F(ListDocumentTest, AnEndlessTextEndsAtTheHoldLimit)
     }
 }
 
-// Lines too short to hold a channel cost a row each, more than the line: past the floor a
-// file of them ends as an endless text does, keeping what it read. A line longer than a row
-// never does, nor does a Sync into a list whose rows pass the floor already.
-TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
+// Lines too short to hold a channel cost the list more than 7/4 of their size (a row and a
+// block header, 12 bytes, besides the text): past the floor a file of them ends as an
+// endless text does, keeping what it read. A 14-byte line stays below that and is read, and
+// a Sync into a list that passes the floor already is measured by what it adds.
+TEST_F(ListDocumentTest, ServicesThatOutweighTheirTextEndTheRead)
 {
     struct Case
     {
@@ -348,7 +349,9 @@ TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
     const Case cases[] = {
         {"#\n", false, ReadResult::Failed},
         {"u#A\r\n", false, ReadResult::Failed},
-        {"u#ABCDE\n", false, ReadResult::Completed},
+        {"u#ABCDE\n", false, ReadResult::Failed},
+        {"http://a/b#X\n", false, ReadResult::Failed},
+        {"http://a/b#XY\n", false, ReadResult::Completed},
         {"http://x/1#name\n", false, ReadResult::Completed},
         {"http://x/1#name\n", true, ReadResult::Completed},
         {"#\n", true, ReadResult::Completed}, // one service with an empty name, updated again and again
@@ -362,7 +365,7 @@ TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
     constexpr qsizetype fileSize = 2 << 20;
     const QByteArray large = fileOf("http://x/1#name\n", 2 * fileSize);
     for (const Case& c : cases) {
-        document.setRowFloor(qint64(1) << 20);
+        document.setCostFloor(qint64(1) << 20);
         document.setMergeMode(false);
         if (c.merge) {
             ASSERT_EQ(document.readFile(writeFile("large.txt", large), format("txt")), ReadResult::Completed);
@@ -377,7 +380,7 @@ TEST_F(ListDocumentTest, RowsThatOutweighTheirTextEndTheRead)
                       "Cannot read file \"" + path + "\". The list would take more than 1 MiB of memory.")
                 << c.line;
             EXPECT_GT(list().RowCount(), rowsBefore) << c.line;
-            EXPECT_LT(qint64(list().RowCount()) * 8, 2 * fileSize) << c.line;
+            EXPECT_LE(list().heldBytes(), 2 * fileSize) << c.line;
         }
     }
 }
