@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <unicode/ucol.h>
 
-NameCollator::NameCollator()
+NameCollator::NameCollator(Names names)
 {
     // The C locale collates by code point, numbers included: sort as the neutral locale does.
     const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
@@ -29,7 +29,7 @@ NameCollator::NameCollator()
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
     if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
-    m_asciiKeys = AsciiSortKeys::of(m_collator, id.constData());
+    if (names == Names::Many) m_asciiKeys = AsciiSortKeys::of(m_collator, id.constData());
 }
 
 NameCollator::~NameCollator()

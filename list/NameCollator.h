@@ -14,7 +14,11 @@ struct UCollator;
 class NameCollator
 {
 public:
-    NameCollator();
+    // For names by the hundred thousand, most ASCII names' keys come from a table of the
+    // locale's weights, learned from the collator once a locale (about 15 ms, more than a few
+    // thousand names cost).
+    enum class Names { Few, Many };
+    explicit NameCollator(Names names = Names::Few);
     ~NameCollator();
     NameCollator(const NameCollator&) = delete;
     NameCollator& operator=(const NameCollator&) = delete;

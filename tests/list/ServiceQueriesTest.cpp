@@ -1,6 +1,7 @@
 #include "ServiceQueries.h"
 #include "ListBuilders.h"
 #include "ListEdit.h"
+#include "NameCollator.h"
 
 #include <QCollator>
 #include <QSet>
@@ -141,10 +142,26 @@ TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
             << (descending ? "Z-A" : "A-Z");
 }
 
-// Most ASCII names get their keys from a table learned from the locale's collator; the
-// table must order them as the collator does, among themselves and against other names
-// whose keys come from the collator. Where a locale joins letters (Czech "ch", Danish "aa"
-// after "z") or otherwise breaks the table's rules, the collator must write every key.
+// The rows in the order of their keys from a collator for many names.
+std::vector<int> keyOrder(const ServiceList& list)
+{
+    NameCollator collator(NameCollator::Names::Many);
+    std::vector<std::string> keys;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        NameCollator::Keys key;
+        collator.appendKey(list.texts(r).name, key);
+        keys.emplace_back(key.begin(), key.end());
+    }
+    std::vector<int> rows = allRows(list);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    return rows;
+}
+
+// For many names, most ASCII names get their keys from a table learned from the locale's
+// collator; the table must order them as the collator does, among themselves and against
+// other names whose keys come from the collator. Where a locale joins letters (Czech "ch",
+// Hungarian "cs") or otherwise breaks the table's rules, the collator must write every key.
 TEST(NameSortOrder, KeepsEachLocalesOrderOnRandomNames)
 {
     ServiceList list;
@@ -183,7 +200,7 @@ TEST(NameSortOrder, KeepsEachLocalesOrderOnRandomNames)
     for (const char* id : {"en", "de", "fr_CA", "cs", "da", "hu", "sv", "tr", "ru", "ja", "es", "lt"}) {
         const QLocale locale(QString::fromLatin1(id));
         QLocale::setDefault(locale);
-        EXPECT_EQ(namesInOrder(list, nameSortOrder(list, false)),
+        EXPECT_EQ(namesInOrder(list, keyOrder(list)),
                   namesInOrder(list, collatorOrder(list, false, allRows(list), locale)))
             << id;
     }
