@@ -5,7 +5,6 @@
 #include "WorkerThread.h"
 
 #include <QBuffer>
-#include <QEventLoop>
 #include <QImageReader>
 #include <QUrl>
 
@@ -47,35 +46,74 @@ QImage decode(const QByteArray& body, PictureClass kind)
 
 } // namespace
 
-std::optional<QByteArray> PiconDownload::fetch(const QString& url) const
+struct PiconDownload::Job
 {
-    const QUrl target(url);
-    // Only web addresses: a picon cell from a list file must not read local files.
-    const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return std::nullopt;
-
-    PiconFetch fetch(target.toEncoded(), timeoutMs, maxBodyBytes);
-    QEventLoop loop;
-    WorkerThread worker([&fetch] { fetch.run(); });
-    worker.start(&loop, [&loop] { loop.quit(); });
-    // The preview waits for its picon: no clicks are served meanwhile.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.wait();
-    if (!fetch.failure().isEmpty()) {
-        qCInfo(lcPreview).noquote() << "picon" << target.toDisplayString(QUrl::RemoveUserInfo)
-                                    << "not fetched:" << fetch.failure();
-        return std::nullopt;
+    Job(const QUrl& target, int timeoutMs, qint64 maxBodyBytes, std::optional<PictureClass> kind)
+        : target(target), fetch(target.toEncoded(), timeoutMs, maxBodyBytes), kind(kind)
+    {
     }
-    return fetch.body();
+
+    QUrl target;
+    PiconFetch fetch;
+    std::optional<PictureClass> kind;
+    QImage picture;
+    std::function<void(const QImage&)> done;
+    quint64 id = 0;
+    std::unique_ptr<WorkerThread> worker;
+
+    // On the worker: the body, then its picture.
+    void run()
+    {
+        fetch.run();
+        if (!fetch.failure().isEmpty()) return;
+        const std::optional<PictureClass> k = kind ? kind : pictureClassOf(fetch.body());
+        if (k) picture = decode(fetch.body(), *k);
+    }
+};
+
+PiconDownload::PiconDownload() = default;
+
+PiconDownload::~PiconDownload()
+{
+    cancel();
 }
 
-QImage PiconDownload::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType) const
+void PiconDownload::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType,
+                                  std::function<void(const QImage&)> done)
 {
-    const std::optional<QByteArray> body = fetch(URL);
-    if (!body) return {};
-    const std::optional<PictureClass> kind = ImageType ? ImageType : pictureClassOf(*body);
-    if (!kind) return {};
-    return decode(*body, *kind);
+    cancel();
+    const QUrl target(URL);
+    auto job = std::make_unique<Job>(target, timeoutMs, maxBodyBytes, ImageType);
+    job->done = std::move(done);
+    job->id = ++m_lastId;
+    // Only web addresses: a picon cell from a list file must not read local files.
+    const QString scheme = target.scheme().toLower();
+    const bool web = target.isValid() && !target.host().isEmpty() &&
+                     (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    Job* j = job.get();
+    j->worker = std::make_unique<WorkerThread>([j, web] {
+        if (web) j->run();
+    });
+    m_job = std::move(job);
+    j->worker->start(this, [this, id = j->id] { finish(id); });
+}
+
+void PiconDownload::cancel()
+{
+    if (!m_job) return;
+    m_job->fetch.cancel();
+    m_job->worker->wait();
+    m_job.reset();
+}
+
+void PiconDownload::finish(quint64 id)
+{
+    // A cancelled fetch's end may still arrive: only the current one counts.
+    if (!m_job || m_job->id != id) return;
+    const std::unique_ptr<Job> job = std::move(m_job);
+    job->worker->wait();
+    if (!job->fetch.failure().isEmpty())
+        qCInfo(lcPreview).noquote() << "picon" << job->target.toDisplayString(QUrl::RemoveUserInfo)
+                                    << "not fetched:" << job->fetch.failure();
+    job->done(job->picture);
 }

@@ -2,20 +2,33 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The picture kinds a picon can be, each recognised by the first bytes of its body.
 enum class PictureClass { Bmp, Gif, Png, Jpeg };
 
-// Fetches a service's picon with one plain HTTP GET on a worker thread while the caller waits.
+// Fetches a service's picon with one plain HTTP GET on a worker thread, and decodes it there.
 // Best effort: whatever goes wrong gives no picture and no message.
-class PiconDownload
+class PiconDownload : public QObject
 {
+    Q_OBJECT
 public:
-    // The picture, or a null image when the fetch, the signature or the decoding fails.
-    // ImageType, when given, decides the kind without looking at the body.
-    QImage DownloadImage(const QString& URL, std::optional<PictureClass> ImageType = std::nullopt) const;
+    PiconDownload();
+    // Cancels a fetch under way.
+    ~PiconDownload() override;
+
+    // Starts fetching the picture. done then runs on this object's thread with it, or with a
+    // null image when the fetch, the signature or the decoding fails. ImageType, when given,
+    // decides the kind without looking at the body. A fetch under way is cancelled first.
+    void DownloadImage(const QString& URL, std::optional<PictureClass> ImageType,
+                       std::function<void(const QImage&)> done);
+    // Ends a fetch under way: its done never runs, and its thread has ended on return.
+    void cancel();
+    bool fetching() const { return m_job != nullptr; }
 
     // The signature table, first match wins: "BM", "GIF", "PNG" from the second byte on,
     // 0xFF 0xD8. Nothing for a body that matches none.
@@ -28,6 +41,9 @@ public:
     qint64 maxBodyBytes = 8 * 1024 * 1024;
 
 private:
-    // The response body of a 2xx answer; nothing for any failure, error status or redirect.
-    std::optional<QByteArray> fetch(const QString& url) const;
+    struct Job;
+    void finish(quint64 id);
+
+    std::unique_ptr<Job> m_job;
+    quint64 m_lastId = 0; // tells a finished fetch's late call from the current one's
 };

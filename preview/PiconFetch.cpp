@@ -6,6 +6,16 @@
 
 #include <memory>
 
+namespace {
+
+// Called at least about once a second, however silent the server.
+int onProgress(void* fetch, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const PiconFetch*>(fetch)->cancelled() ? 1 : 0;
+}
+
+} // namespace
+
 PiconFetch::PiconFetch(QByteArray url, int timeoutMs, qint64 maxBodyBytes)
     : m_url(std::move(url)), m_timeoutMs(timeoutMs), m_maxBodyBytes(maxBodyBytes)
 {
@@ -52,12 +62,17 @@ void PiconFetch::run()
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &PiconFetch::onHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode result = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (m_bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    if (m_cancelled)
+        m_failure = QStringLiteral("cancelled");
+    else if (m_bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
         m_failure = QStringLiteral("body larger than %1 bytes").arg(m_maxBodyBytes);
     else if (m_headerBytes > kMaxHeaderBytes)
         m_failure = QStringLiteral("header larger than %1 bytes").arg(kMaxHeaderBytes);

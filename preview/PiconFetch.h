@@ -2,15 +2,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 
 // One GET of a picon over libcurl, bounded in time, header size and body size. run() blocks:
-// it belongs on a worker thread, and returns at the latest when the time bound is reached.
+// it belongs on a worker thread, and returns at the latest when the time bound is reached,
+// or within about a second of cancel().
 class PiconFetch
 {
 public:
     PiconFetch(QByteArray url, int timeoutMs, qint64 maxBodyBytes);
 
     void run();
+    // Asks run() to give up; safe from any thread.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
     // The body of a 2xx answer; meaningful when failure() is empty.
     const QByteArray& body() const { return m_body; }
@@ -29,6 +34,7 @@ private:
     qint64 m_maxBodyBytes;
     qint64 m_headerBytes = 0;
     bool m_bodyTooLarge = false;
+    std::atomic<bool> m_cancelled = false;
     QByteArray m_body;
     QString m_failure;
 };

@@ -126,8 +126,15 @@ void TForm_VLC::FormShow()
 {
     PlayRetryCount = 0;
     setHourglass(true);
-    DownloadImage(IPTV_PIC);
-    if (!isVisible()) return; // closed while the picon was on its way
+    // The window stays live while the picon comes; closing it cancels the fetch.
+    m_piconDownload.DownloadImage(IPTV_PIC, std::nullopt, [this](const QImage& picture) {
+        if (!picture.isNull()) NxIg_PIC->setPicture(picture);
+        startPlaying();
+    });
+}
+
+void TForm_VLC::startPlaying()
+{
     if (m_adminMode) {
         NxHp_Main->setCaption(IPTV_NAME);
     } else {
@@ -140,12 +147,6 @@ void TForm_VLC::FormShow()
     m_player->Play(IPTV_URL);
 }
 
-void TForm_VLC::DownloadImage(const QString& URL, std::optional<PictureClass> ImageType)
-{
-    const QImage picture = m_piconDownload.DownloadImage(URL, ImageType);
-    if (!picture.isNull()) NxIg_PIC->setPicture(picture);
-}
-
 void TForm_VLC::TimerpwTimer()
 {
     NxGl_ExitClick();
@@ -153,6 +154,7 @@ void TForm_VLC::TimerpwTimer()
 
 void TForm_VLC::NxGl_ExitClick()
 {
+    m_piconDownload.cancel();
     Timerpw->stop();
     m_player->Stop();
     setHourglass(false);
@@ -201,8 +203,9 @@ void TForm_VLC::VLCMediaPlayerEncounteredError()
 
 void TForm_VLC::VLCDblClick()
 {
-    // A double-click while the view is already full screen changes nothing.
-    if (!m_adminMode || m_fullScreen) return;
+    // A double-click while the view is already full screen, or before the stream has been
+    // started, changes nothing.
+    if (!m_adminMode || m_fullScreen || m_piconDownload.fetching()) return;
     m_prompts.information(QStringLiteral("Press any key, to leave full screen mode"));
     TFullScreenForm form(this);
     m_fullScreen = &form;

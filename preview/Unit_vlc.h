@@ -60,8 +60,6 @@ public slots:
     void VLCDblClick();
 
 public:
-    void DownloadImage(const QString& URL, std::optional<PictureClass> ImageType = std::nullopt);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +68,8 @@ protected:
 
 private:
     void setHourglass(bool on);
+    // The rest of the show once the picon step has ended: the caption, the timer, the play.
+    void startPlaying();
 
     bool m_adminMode;
     Prompts& m_prompts;

@@ -33,6 +33,17 @@ qint64 processStatus(const QByteArray& field)
     return -1;
 }
 
+// What a download gives once it has ended; a download that never ends fails the test.
+QImage downloaded(PiconDownload& download, const QString& url,
+                  std::optional<PictureClass> kind = std::nullopt)
+{
+    std::optional<QImage> result;
+    download.DownloadImage(url, kind, [&result](const QImage& picture) { result = picture; });
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 30000))
+        QTest::qFail("the download never ended", __FILE__, __LINE__);
+    return result.value_or(QImage());
+}
+
 } // namespace
 
 class PiconDownloadTest : public QObject
@@ -110,7 +121,8 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, picture);
         server.requests.clear();
-        const QImage image = PiconDownload().DownloadImage(url);
+        PiconDownload download;
+        const QImage image = downloaded(download, url);
         QCOMPARE(!image.isNull(), picture);
         if (picture) {
             QCOMPARE(image.size(), QSize(8, 6));
@@ -123,8 +135,9 @@ private slots:
     void aGivenClassIsUsedWithoutLookingAtTheBody()
     {
         // A JPEG read as a PNG is no picture; read as a JPEG it is.
-        QVERIFY(PiconDownload().DownloadImage(server.url("/logo.jpg"), PictureClass::Png).isNull());
-        QVERIFY(!PiconDownload().DownloadImage(server.url("/jpeg-named.png"), PictureClass::Jpeg).isNull());
+        PiconDownload download;
+        QVERIFY(downloaded(download, server.url("/logo.jpg"), PictureClass::Png).isNull());
+        QVERIFY(!downloaded(download, server.url("/jpeg-named.png"), PictureClass::Jpeg).isNull());
     }
 
     // Each server would hold a fetch or its memory for ever. Once the fetch has given up,
@@ -153,13 +166,13 @@ private slots:
         QCOMPARE(download.maxBodyBytes, qint64(8 * 1024 * 1024));
         download.timeoutMs = 1500;
         // A first fetch lets the libraries settle their own threads and caches.
-        QVERIFY(download.DownloadImage(server.url("/page.html")).isNull());
+        QVERIFY(downloaded(download, server.url("/page.html")).isNull());
         const qint64 threads = processStatus("Threads");
         const qint64 memoryKb = processStatus("VmRSS");
         QVERIFY(threads > 0 && memoryKb > 0);
         {
             HostileServer hostile({once, repeat, intervalMs, 0});
-            QVERIFY(download.DownloadImage(hostile.url("/logo.png")).isNull());
+            QVERIFY(downloaded(download, hostile.url("/logo.png")).isNull());
             QCOMPARE(hostile.accepted(), 1);
         } // the server's own threads end here
         const qint64 threadsAfter = processStatus("Threads");
@@ -177,8 +190,8 @@ private slots:
         download.maxBodyBytes = 64 * 1024;
         server.route("/padded-under.png", png + QByteArray(64 * 1024 - png.size(), '\0'));
         server.route("/padded-over.png", png + QByteArray(64 * 1024 - png.size() + 1, '\0'));
-        QVERIFY(!download.DownloadImage(server.url("/padded-under.png")).isNull());
-        QVERIFY(download.DownloadImage(server.url("/padded-over.png")).isNull());
+        QVERIFY(!downloaded(download, server.url("/padded-under.png")).isNull());
+        QVERIFY(downloaded(download, server.url("/padded-over.png")).isNull());
     }
 
     void aSilentServerIsGivenUpAfterTheBound()
@@ -188,9 +201,33 @@ private slots:
         download.timeoutMs = 300;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(download.DownloadImage(server.url("/silent.png")).isNull());
+        QVERIFY(downloaded(download, server.url("/silent.png")).isNull());
         QVERIFY(server.requests.contains("/silent.png"));
         QVERIFY2(clock.elapsed() < 4000, "the fetch waited past its bound");
+    }
+
+    // A fetch cancelled while its server keeps silent ends at once: nothing of it is called
+    // afterwards and no thread of it is left. A new fetch cancels the one under way.
+    void aCancelledFetchEndsPromptlyAndIsNeverReported()
+    {
+        PiconDownload download;
+        QVERIFY(downloaded(download, server.url("/page.html")).isNull()); // the libraries settle
+        const qint64 threads = processStatus("Threads");
+        int calls = 0;
+        download.DownloadImage(server.url("/silent.png"), std::nullopt, [&calls](const QImage&) { ++calls; });
+        QTRY_VERIFY(server.requests.contains("/silent.png"));
+        QElapsedTimer clock;
+        clock.start();
+        download.cancel();
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(!download.fetching());
+        QTRY_COMPARE_WITH_TIMEOUT(processStatus("Threads"), threads,
+                                  1000); // its thread may take a moment to exit
+
+        download.DownloadImage(server.url("/silent.png"), std::nullopt, [&calls](const QImage&) { ++calls; });
+        QVERIFY(!downloaded(download, server.url("/logo.png")).isNull());
+        QTest::qWait(100);
+        QCOMPARE(calls, 0);
     }
 };
 

@@ -188,6 +188,31 @@ private slots:
         QVERIFY(!w->player().isPlaying());
     }
 
+    // The window takes clicks while its picon is on its way: the close image ends the preview
+    // at once, and nothing plays afterwards.
+    void closingWhileThePiconComesEndsThePreviewWithoutPlaying()
+    {
+        QWidget mainWindow;
+        mainWindow.show();
+        auto w = preview(false, server.url("/frame.png"), server.url("/silent.png"), &mainWindow);
+        QSignalSpy playing(&w->player(), &VlcPlayer::playing);
+        w->show();
+        QTRY_VERIFY(server.requests.contains("/silent.png"));
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w->NxImage2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(!w->piconDownload().fetching());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::qWait(300);
+        QCOMPARE(playing.count(), 0);
+        QVERIFY(!server.requests.contains("/frame.png"));
+        QVERIFY(!w->Timerpw->isActive());
+        QVERIFY(mainWindow.isVisible());
+    }
+
     void theMainWindowIsHiddenWhileThePreviewKeepsPainting()
     {
         QWidget mainWindow;
