@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unicode/ucol.h>
 
 namespace {
 
@@ -17,11 +16,6 @@ constexpr uint8_t kRunEndsHigher = 0xFF; // ... then a higher one
 constexpr uint8_t kCommonSecondary = 0x05;
 constexpr uint8_t kCommonSecondaryMiddle = 0x25;
 constexpr size_t kCommonSecondaryRun = 0x21; // common accent weights one byte stands for
-
-char fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 bool isDigit(char c)
 {
@@ -35,19 +29,11 @@ QByteArray primaryBytes(const QByteArray& key)
     return end < 0 ? QByteArray() : key.left(end);
 }
 
-// ICU's key of an ASCII text, case folded first as NameCollator folds it.
-QByteArray icuKey(const UCollator* collator, QByteArrayView text)
+QByteArray keyOf(const AsciiSortKeys::IcuKey& icuKey, QByteArrayView text)
 {
-    std::u16string units;
-    for (const char c : text)
-        units.push_back(char16_t(uint8_t(fold(c))));
-    QByteArray key(16 + 3 * qsizetype(units.size()), Qt::Uninitialized);
-    int32_t size;
-    while ((size = ucol_getSortKey(collator, units.data(), int32_t(units.size()),
-                                   reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size()))) > key.size())
-        key.resize(size);
-    key.resize(size);
-    return key;
+    AsciiSortKeys::Keys key;
+    icuKey(text, key);
+    return QByteArray(key.data(), qsizetype(key.size()));
 }
 
 // Writes the weights of one key: the primary weights as they come, with a run of lead bytes
@@ -177,32 +163,31 @@ std::vector<QByteArray> probeNames()
 
 } // namespace
 
-const AsciiSortKeys* AsciiSortKeys::of(const UCollator* collator, const char* locale)
+const AsciiSortKeys* AsciiSortKeys::of(const char* locale, const IcuKey& icuKey)
 {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<AsciiSortKeys>> tables; // null where none serves
     const std::lock_guard lock(mutex);
     const auto [it, added] = tables.try_emplace(locale);
     if (added) {
-        auto table = std::unique_ptr<AsciiSortKeys>(new AsciiSortKeys(collator));
-        if (table->m_learned && table->matches(collator)) it->second = std::move(table);
+        auto table = std::unique_ptr<AsciiSortKeys>(new AsciiSortKeys(icuKey));
+        if (table->m_learned && table->matches(icuKey)) it->second = std::move(table);
     }
     return it->second.get();
 }
 
-AsciiSortKeys::AsciiSortKeys(const UCollator* collator)
+AsciiSortKeys::AsciiSortKeys(const IcuKey& icuKey)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    if (ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) == UCOL_ON) {
-        const QByteArray zero = primaryBytes(icuKey(collator, "0"));
-        if (zero.size() != 2 || zero[1] != 2) return;
-        m_numericLead = uint32_t(uint8_t(zero[0])) << 24;
-    }
+    // Digit runs weigh as numbers: zero is the first weight after their lead byte.
+    const QByteArray zero = primaryBytes(keyOf(icuKey, "0"));
+    if (zero.size() != 2 || zero[1] != 2) return;
+    m_numericLead = uint32_t(uint8_t(zero[0])) << 24;
     const QByteArray oneWeight(1, char(kCommonSecondary));
+    // Capitals too: the keys fold case, so each learns its small letter's weight.
     for (int c = 0; c < 128; ++c) {
-        if (m_numericLead && isDigit(char(c))) continue;
+        if (isDigit(char(c))) continue;
         const QByteArray one(1, char(c));
-        const QByteArray key = icuKey(collator, one);
+        const QByteArray key = keyOf(icuKey, one);
         const QByteArray primary = primaryBytes(key);
         if (primary.isEmpty()) {
             // No weight at all, as for control characters; then the key is separator and end.
@@ -215,7 +200,7 @@ AsciiSortKeys::AsciiSortKeys(const UCollator* collator)
         for (qsizetype i = 0; i < 4; ++i)
             weight |= uint32_t(i < primary.size() ? uint8_t(primary[i]) : 0) << (24 - 8 * i);
         // Twice in a row shows whether the lead byte is written once for both.
-        const QByteArray twice = primaryBytes(icuKey(collator, one + one));
+        const QByteArray twice = primaryBytes(keyOf(icuKey, one + one));
         const bool compressed = twice == primary + primary.mid(1);
         if (!compressed && twice != primary + primary) continue;
         m_compressible[size_t(weight >> 24)] = compressed;
@@ -225,13 +210,13 @@ AsciiSortKeys::AsciiSortKeys(const UCollator* collator)
     m_learned = true;
 }
 
-bool AsciiSortKeys::matches(const UCollator* collator) const
+bool AsciiSortKeys::matches(const IcuKey& icuKey) const
 {
     Keys mine;
     for (const QByteArray& name : probeNames()) {
         mine.clear();
         if (!append(name, mine)) continue;
-        const QByteArray icu = icuKey(collator, name);
+        const QByteArray icu = keyOf(icuKey, name);
         if (!std::equal(mine.begin(), mine.end(), icu.begin(), icu.end())) return false;
     }
     return true;
@@ -242,8 +227,8 @@ bool AsciiSortKeys::append(QByteArrayView name, Keys& keys) const
     const size_t start = keys.size();
     KeyWriter out(keys, m_compressible);
     for (qsizetype i = 0; i < name.size();) {
-        const char c = fold(name[i]);
-        if (m_numericLead && isDigit(c)) {
+        const char c = name[i];
+        if (isDigit(c)) {
             const qsizetype first = i;
             while (i < name.size() && isDigit(name[i]))
                 ++i;

@@ -29,7 +29,10 @@ NameCollator::NameCollator(Names names)
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
     if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
-    if (names == Names::Many) m_asciiKeys = AsciiSortKeys::of(m_collator, id.constData());
+    if (names == Names::Many)
+        m_asciiKeys = AsciiSortKeys::of(id.constData(), [this](QByteArrayView name, Keys& keys) {
+            appendIcuKey(name, isAscii(name), keys);
+        });
 }
 
 NameCollator::~NameCollator()
@@ -40,12 +43,17 @@ NameCollator::~NameCollator()
 
 void NameCollator::appendKey(QByteArrayView name, Keys& keys)
 {
+    const bool ascii = isAscii(name);
+    if (ascii && m_asciiKeys && m_asciiKeys->append(name, keys)) return;
+    appendIcuKey(name, ascii, keys);
+}
+
+void NameCollator::appendIcuKey(QByteArrayView name, bool ascii, Keys& keys)
+{
     // Folded first: "any case" follows Unicode's case folding, whatever the locale's weights say.
     QString folded;
     const char16_t* units;
     int32_t count;
-    const bool ascii = isAscii(name);
-    if (ascii && m_asciiKeys && m_asciiKeys->append(name, keys)) return;
     if (ascii) {
         m_units.resize(size_t(name.size()));
         for (qsizetype i = 0; i < name.size(); ++i) {

@@ -31,6 +31,9 @@ public:
     void appendKey(QByteArrayView name, Keys& keys);
 
 private:
+    // The key as ICU writes it, of the name case folded.
+    void appendIcuKey(QByteArrayView name, bool ascii, Keys& keys);
+
     UCollator* m_collator = nullptr;
     // The same order without the normalization check, for ASCII names, which need none.
     UCollator* m_asciiCollator = nullptr;
