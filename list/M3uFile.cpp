@@ -213,17 +213,18 @@ QString playlistFault(const ServiceTexts& s)
     if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
     if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
     if (!s.extras.isEmpty()) {
-        // Line breaks only part the extras' lines; their compact codes are no text.
-        for (qsizetype from = 0; from < s.extras.size();) {
-            const qsizetype lineBreak = s.extras.indexOf('\n', from);
-            const qsizetype end = lineBreak < 0 ? s.extras.size() : lineBreak;
-            if (QString fault = LineExport::faultInLine(s.extras.sliced(from, end - from), "attributes");
+        thread_local ComposedEntry entry;
+        entry.compose(s);
+        // Line breaks only part the extras' lines.
+        const QByteArrayView plain(entry.plain.data(), qsizetype(entry.plain.size()));
+        for (qsizetype from = 0; from < plain.size();) {
+            const qsizetype lineBreak = plain.indexOf('\n', from);
+            const qsizetype end = lineBreak < 0 ? plain.size() : lineBreak;
+            if (QString fault = LineExport::faultInLine(plain.sliced(from, end - from), "attributes");
                 !fault.isEmpty())
                 return fault;
             from = end + 1;
         }
-        thread_local ComposedEntry entry;
-        entry.compose(s);
         const QByteArrayView info = entry.infoLine();
         if (nameOf(info) != s.name || logoOf(info) != s.picon)
             return QStringLiteral("attributes that would hide the name or the picon");

@@ -270,6 +270,15 @@ TEST(PlaylistExtras, TheCompactFormGivesBackEveryByte)
          "tvg-country=\"DE\" tvg-language=\"de\" tvg-shift=\"1\" tvg-rec=\"2\",",
          "", true},
         {"", "N", false},
+        // Own values (a known attribute's, an unknown one's, the name's) with code bytes in
+        // them, between runs that are shared.
+        {"-1 x-id=\"\x01\x03\xE0\" tvg-id=\"a\x10\x03b\" tvg-chno=\"\" tvg-id=\"N\" "
+         "group-title=\"\x03\xff\",\n"
+         "#EXTVLCOPT:http-user-agent=" +
+             kAgent,
+         "N", true},
+        {"-1 tvg-id=\"open, no close", "N", false},
+        {"-1 tvg-id=\"closed on the next line\n#EXTGRP:a\"", "N", false},
     };
     for (const auto& c : cases) {
         const QByteArray compact = stored(c.plain, c.name);
@@ -279,6 +288,25 @@ TEST(PlaylistExtras, TheCompactFormGivesBackEveryByte)
         if (c.shorter) {
             EXPECT_LT(compact.size(), c.plain.size()) << c.plain.toStdString();
         }
+    }
+}
+
+// What entries repeat is kept once: an entry costs about its own values.
+TEST(PlaylistExtras, EntriesThatShareTheirAttributesCostTheirOwnValues)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray id = "uk" + QByteArray::number(i) + ".tv";
+        const QByteArray plain = "-1 tvg-id=\"" + id +
+                                 "\" tvg-name=\"N\" tvg-logo=\"\" group-title=\"UK | Entertainment HD\" "
+                                 "catchup=\"default\" catchup-days=\"7\",\n#EXTVLCOPT:http-user-agent=" +
+                                 kAgent;
+        const QByteArray compact = stored(plain, "N");
+        EXPECT_LE(compact.size(), id.size() + 10) << i;
+        std::string expanded, scratch;
+        PlaylistExtras::expand(compact, "N", expanded);
+        EXPECT_EQ(QByteArray::fromStdString(expanded), plain);
+        EXPECT_EQ(PlaylistExtras::groupOf(ServiceTexts{"N", {}, {}, false, compact}, scratch),
+                  "UK | Entertainment HD");
     }
 }
 
@@ -296,6 +324,8 @@ TEST(PlaylistExtras, TheGroupIsTheGroupTitleElseTheGroupDirective)
         {"-1,\n#EXTVLCOPT:a=b\n#EXTGRP: Info ", "N", "Info"},
         {"-1 group-title=\"First\",\n#EXTGRP:Second", "N", "First"},
         {"-1 tvg-group=\"no\",\n#EXTVLCOPT:group-title=\"no\"", "N", ""},
+        {"-1 tvg-id=\"\x10\" x-a=\"\x03\" group-title=\"After own values\",", "N", "After own values"},
+        {"-1 tvg-id=\"x\",\n#EXTGRP:Shared directive", "N", "Shared directive"},
         {"", "N", ""},
     };
     for (const auto& c : cases) {
