@@ -22,21 +22,10 @@ constexpr qsizetype kPiece = kChunk / 2;
 // if it was so far.
 constexpr qint64 kSpoolLimit = qint64(1) << 30;
 
-// The first CR, LF or NUL in [p, end), or end; eight bytes at a time where none is found.
+// The first CR, LF or NUL in [p, end), or end.
 const char* findBreak(const char* p, const char* end)
 {
-    constexpr uint64_t ones = 0x0101010101010101ULL;
-    constexpr uint64_t highs = 0x8080808080808080ULL;
-    const auto hasZeroByte = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    while (end - p >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if (hasZeroByte(w) || hasZeroByte(w ^ (ones * '\n')) || hasZeroByte(w ^ (ones * '\r'))) break;
-        p += 8;
-    }
-    while (p < end && *p != '\n' && *p != '\r' && *p != '\0')
-        ++p;
-    return p;
+    return findAnyOf<'\n', '\r', '\0'>(p, end);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "M3uFile.h"
 
+#include "AsciiText.h"
 #include "LineExport.h"
 #include "LineStream.h"
 #include "PlaylistExtras.h"
@@ -24,20 +25,21 @@ constexpr QByteArrayView kLogo = "tvg-logo=\"";
 // the name is the whole line.
 QByteArrayView nameOf(QByteArrayView info)
 {
-    const qsizetype first = info.indexOf(',');
-    if (first < 0) return info;
-    qsizetype from = 0;
-    qsizetype comma = first;
-    while (comma >= 0) {
-        const qsizetype open = info.first(comma).indexOf('"', from);
-        if (open < 0) return trimmedView(info.sliced(comma + 1));
-        const qsizetype close = info.indexOf('"', open + 1);
-        if (close < 0) break;
-        from = close + 1;
-        comma = info.indexOf(',', from);
+    // One pass from quote to comma: a quote opens or closes a value.
+    const char* const end = info.data() + info.size();
+    const char* firstComma = nullptr;
+    bool quoted = false;
+    for (const char* p = findAnyOf<'"', ','>(info.data(), end); p < end;
+         p = findAnyOf<'"', ','>(p + 1, end)) {
+        if (*p == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            return trimmedView(info.sliced(p + 1 - info.data()));
+        } else if (!firstComma) {
+            firstComma = p;
+        }
     }
-    const bool quotesPair = info.sliced(from).count('"') % 2 == 0;
-    return quotesPair ? info : trimmedView(info.sliced(first + 1));
+    return quoted && firstComma ? trimmedView(info.sliced(firstComma + 1 - info.data())) : info;
 }
 
 // Where needle starts in text, or -1. std::string_view's search scans for the first byte

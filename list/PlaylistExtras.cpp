@@ -1,5 +1,6 @@
 #include "PlaylistExtras.h"
 
+#include "AsciiText.h"
 #include "ServiceRecord.h"
 #include "SharedPieces.h"
 #include "Trim.h"
@@ -205,11 +206,11 @@ char* shareRun(char* from, char* to)
     return putIndex(from + 1, index);
 }
 
-// The bytes as they are, but for code bytes, which are escaped.
+// The bytes as they are, but for code bytes, which are escaped (an own value rarely holds one).
 char* copyEscaped(std::string_view text, char* to)
 {
     for (const char c : text) {
-        if (isCode(static_cast<unsigned char>(c))) *to++ = kEscape;
+        if (static_cast<unsigned char>(c) < 0x20 && isCode(static_cast<unsigned char>(c))) *to++ = kEscape;
         *to++ = c;
     }
     return to;
@@ -218,11 +219,9 @@ char* copyEscaped(std::string_view text, char* to)
 // The closing quote of a value whose opening quote is at open, on the same line; npos without.
 size_t closingQuote(std::string_view text, size_t open)
 {
-    const char* from = text.data() + open + 1;
-    const size_t rest = text.size() - open - 1;
-    const auto* close = static_cast<const char*>(std::memchr(from, '"', rest));
-    if (!close || std::memchr(from, '\n', size_t(close - from))) return std::string_view::npos;
-    return size_t(close - text.data());
+    const char* end = text.data() + text.size();
+    const char* close = findAnyOf<'"', '\n'>(text.data() + open + 1, end);
+    return close < end && *close == '"' ? size_t(close - text.data()) : std::string_view::npos;
 }
 
 } // namespace
