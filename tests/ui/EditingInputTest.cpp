@@ -78,6 +78,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
         w.click(0);
         w.press(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        w.waitForQueries();
         QCOMPARE(w.names(), (QStringList{"", "a", "b", "c"}));
 
         w.click(w.shownRowNamed(""));
@@ -253,6 +254,7 @@ private slots:
         }
         w.click(shownRow);
         command(w);
+        w.waitForQueries();
         QCOMPARE(w.names(), after);
         QCOMPARE(w.window->history().stack().count(), 1);
         w.press(Qt::Key_Z, Qt::ControlModifier);

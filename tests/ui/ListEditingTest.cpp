@@ -121,6 +121,7 @@ private slots:
         const QStringList before{"b2", "a1", "A10", "c", "a1"};
         ListHarness h(before);
         command(h);
+        h.waitForQueries();
         QCOMPARE(h.names(), after);
         QVERIFY(h.document().ListModified());
         QCOMPARE(h.history().stack().count(), 1);
@@ -266,6 +267,7 @@ private slots:
         // A sort between two moves keeps them apart.
         h.edits().NxBu_downClick();
         h.lists().sortAscending();
+        h.waitForQueries();
         h.edits().NxBu_downClick();
         QCOMPARE(h.history().stack().count(), 3);
     }
@@ -276,6 +278,7 @@ private slots:
     {
         ListHarness h({"a", "b", "c"});
         h.lists().sortDescending();
+        h.waitForQueries();
         ListEdit(h.list()).takeServices({0});
         h.lists().undo();
         QCOMPARE(h.names(), (QStringList{"b", "a"}));
@@ -346,15 +349,18 @@ private slots:
         ListHarness h({});
         fillList(h.list(), services);
         h.lists().findDuplicates();
+        h.waitForQueries();
         QCOMPARE(h.window->selectedRows(), (std::vector<int>{2, 3}));
         QCOMPARE(h.prompts.texts(), QStringList{"Duplicate services found : 2"});
         QVERIFY(!h.document().ListModified());
         h.prompts.clear();
         h.lists().deleteDuplicates(); // No
+        h.waitForQueries();
         QCOMPARE(h.prompts.texts(), QStringList{"Delete the 2 duplicate services ?"});
         QCOMPARE(h.list().RowCount(), 4);
         ListHarness unique({"a", "b"});
         unique.lists().deleteDuplicates();
+        unique.waitForQueries();
         QCOMPARE(unique.prompts.texts(), QStringList{"No duplicate services found"});
     }
 

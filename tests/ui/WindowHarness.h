@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundQuery.h"
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "Global.h"
@@ -11,6 +12,7 @@
 #include "Unit_Main.h"
 #include "VeltaFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,15 @@ struct WindowHarness
     {
         window = std::make_unique<TForm_Main>(global, prompts, QStringList{});
         window->commands().files().setFileChooser(chooser);
+    }
+
+    // A query of the list (sort, duplicates) that outlasts the window's short wait answers
+    // later, under its progress box: a test waits for it as a user waits for the box to go
+    // and the window to take the keys again.
+    void waitForQueries()
+    {
+        QTRY_VERIFY(window->findChildren<BackgroundQuery*>().isEmpty());
+        QTRY_VERIFY(!window->isVisible() || QApplication::focusWidget());
     }
 
     ServiceList& list() { return window->services(); }
