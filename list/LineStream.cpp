@@ -22,12 +22,6 @@ constexpr qsizetype kPiece = kChunk / 2;
 // if it was so far.
 constexpr qint64 kSpoolLimit = qint64(1) << 30;
 
-// The first CR, LF or NUL in [p, end), or end.
-const char* findBreak(const char* p, const char* end)
-{
-    return findAnyOf<'\n', '\r', '\0'>(p, end);
-}
-
 } // namespace
 
 LineStream::LineStream(QByteArray bytes, Blank blank, Unmarked unmarked)
@@ -213,7 +207,7 @@ bool LineStream::nextRange(qsizetype& start, qsizetype& stop, bool inPieces)
 {
     for (;;) {
         const char* base = m_buf.constData();
-        m_scan = findBreak(base + m_scan, base + m_end) - base;
+        m_scan = findAnyOf<'\n', '\r', '\0'>(base + m_scan, base + m_end) - base; // the next break or NUL
         if (m_scan == m_end) {
             const bool piece = inPieces && m_end - m_pos >= kPiece;
             if (!piece && refill()) continue;

@@ -37,8 +37,10 @@ constexpr unsigned char kGroupLine = kFirstWord + 13;
 // The attributes whose values are the entry's own (a guide id, a number, a name, a link to
 // its recordings): what lies between them is what entries share. A value after an attribute
 // the words do not know counts as its own too.
-constexpr std::array<unsigned char, 4> kOwnValueWords = {kFirstWord + 2, kFirstWord + 3, kFirstWord + 4,
-                                                         kFirstWord + 6};
+// By the word's place in kWords: tvg-name, tvg-id, tvg-chno, catchup-source.
+constexpr std::array<bool, kWords.size()> kOwnValueWord = {false, false, true,  true,  true,  false,
+                                                           true,  false, false, false, false, false,
+                                                           false, false, false, false};
 
 constexpr bool isCode(unsigned char c)
 {
@@ -303,8 +305,7 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
                     code = char(kFirstWord + word);
                     length = kWords[size_t(word)].size();
                     wordEnd = at + length;
-                    ownValueWord = std::find(kOwnValueWords.begin(), kOwnValueWords.end(),
-                                             static_cast<unsigned char>(code)) != kOwnValueWords.end();
+                    ownValueWord = kOwnValueWord[size_t(word)];
                 }
             }
         }

@@ -17,11 +17,9 @@ public:
     RowArray& operator=(const RowArray&) = delete;
 
     std::size_t size() const { return m_size; }
-    std::size_t capacity() const { return m_capacity; }
     bool empty() const { return m_size == 0; }
     ServiceRecord* data() { return m_data; }
     ServiceRecord* begin() { return m_data; }
-    ServiceRecord* end() { return m_data + m_size; }
     ServiceRecord& operator[](std::size_t i) { return m_data[i]; }
     const ServiceRecord& operator[](std::size_t i) const { return m_data[i]; }
 
