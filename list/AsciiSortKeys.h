@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LargePages.h"
-
 #include <QByteArrayView>
 #include <array>
 #include <cstdint>
@@ -17,7 +15,7 @@
 class AsciiSortKeys
 {
 public:
-    using Keys = std::vector<char, LargePages::Allocator<char>>;
+    using Keys = std::vector<char>;
     // Appends ICU's key of a name, as NameCollator makes it: case folded, digit runs as
     // numbers, punctuation not ignored.
     using IcuKey = std::function<void(QByteArrayView name, Keys& keys)>;

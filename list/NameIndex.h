@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LargePages.h"
-
 #include <QByteArrayView>
 #include <cstdint>
 #include <vector>
@@ -44,9 +42,7 @@ private:
     void insert(std::size_t hash, int row);
     void rehash(std::size_t size);
 
-    // On large pages: the probes land anywhere in the table, and with 4 KiB pages nearly
-    // every one would also miss the address cache.
-    std::vector<Slot, LargePages::Allocator<Slot>> m_slots;
+    std::vector<Slot> m_slots;
     std::size_t m_count = 0;
     bool m_unique = true;
 };

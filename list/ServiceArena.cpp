@@ -1,9 +1,8 @@
 #include "ServiceArena.h"
 
-#include "LargePages.h"
-
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,11 +21,6 @@ bool isEmptyBlock(ServiceRecord record)
 
 } // namespace
 
-ServiceArena::~ServiceArena()
-{
-    freeChunks(m_chunks);
-}
-
 ServiceRecord ServiceArena::empty()
 {
     return ServiceRecord{kEmptyBlock};
@@ -40,15 +34,15 @@ char* ServiceArena::reserve(std::size_t bytes)
         // space left in the current one is not wasted.
         const bool alone = bytes > m_nextChunk / 4;
         const std::size_t size = alone ? bytes : m_nextChunk;
-        m_chunks.push_back({static_cast<char*>(LargePages::allocate(size)), size});
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
         if (!alone) {
             m_used += std::size_t(m_limit - m_top); // the tail of the chunk that is full
-            m_top = m_chunks.back().data;
+            m_top = m_chunks.back().get();
             m_limit = m_top + size;
             m_nextChunk = std::min(2 * m_nextChunk, kLargestChunk);
         } else {
             m_used += bytes;
-            return m_chunks.back().data;
+            return m_chunks.back().get();
         }
     }
     char* block = m_top;
@@ -96,7 +90,7 @@ bool ServiceArena::wantsCompaction() const
 
 void ServiceArena::compact(ServiceRecord* rows, std::size_t count)
 {
-    std::vector<Chunk> old;
+    std::vector<std::unique_ptr<char[]>> old;
     old.swap(m_chunks);
     m_top = m_limit = nullptr;
     m_nextChunk = 0;
@@ -114,10 +108,8 @@ void ServiceArena::clear()
     m_used = m_live = 0;
 }
 
-void ServiceArena::freeChunks(std::vector<Chunk>& chunks)
+void ServiceArena::freeChunks(std::vector<std::unique_ptr<char[]>>& chunks)
 {
-    for (const Chunk& c : chunks)
-        LargePages::release(c.data, c.size);
     chunks.clear();
     chunks.shrink_to_fit();
 }

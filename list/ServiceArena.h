@@ -3,6 +3,7 @@
 #include "ServiceRecord.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // Where the blocks of a list's services live: large chunks filled from the front, so a
@@ -13,7 +14,6 @@ class ServiceArena
 {
 public:
     ServiceArena() = default;
-    ~ServiceArena();
     ServiceArena(const ServiceArena&) = delete;
     ServiceArena& operator=(const ServiceArena&) = delete;
 
@@ -37,16 +37,10 @@ public:
     void clear();
 
 private:
-    struct Chunk
-    {
-        char* data;
-        std::size_t size;
-    };
-
     char* reserve(std::size_t bytes);
-    void freeChunks(std::vector<Chunk>& chunks);
+    void freeChunks(std::vector<std::unique_ptr<char[]>>& chunks);
 
-    std::vector<Chunk> m_chunks;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
     char* m_top = nullptr;
     char* m_limit = nullptr;
     std::size_t m_nextChunk = 0;

@@ -151,7 +151,7 @@ void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
 void ServiceList::ClearRows(ListKey)
 {
     if (!m_bulk) beginResetModel();
-    m_rows.release();
+    std::vector<ServiceRecord>().swap(m_rows);
     m_arena.clear();
     if (!m_bulk) endResetModel();
     m_selected = -1;
@@ -246,7 +246,7 @@ StoredServices ServiceList::takeServices(ListKey, const std::vector<int>& rows)
             m_rows[write++] = m_rows[read];
         }
     }
-    m_rows.truncate(write);
+    m_rows.resize(write);
     reclaimGarbage();
     if (m_selected >= RowCount()) m_selected = RowCount() - 1;
     endChange(rows, true);
@@ -302,7 +302,7 @@ bool ServiceList::reorder(ListKey, const std::vector<int>& order)
         seen[size_t(from)] = true;
     }
     beginResetModel();
-    RowArray rows(m_rows.size());
+    std::vector<ServiceRecord> rows(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows[size_t(order[i])];
     m_rows.swap(rows);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "RowArray.h"
 #include "Service.h"
 #include "ServiceArena.h"
 #include "ServiceRecord.h"
@@ -111,8 +110,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int RowCount() const { return int(m_rows.size()); }
-    // About the memory the services take: their blocks and their rows (the row array's room
-    // beyond them is mapped, not touched).
+    // About the memory the services take: their blocks and their rows (the vector's room
+    // beyond them is not written, so it takes no pages).
     qint64 heldBytes() const { return qint64(m_arena.usedBytes() + m_rows.size() * sizeof(ServiceRecord)); }
     Service at(int row) const { return texts(row).toService(); }
     ServiceRange services() const { return ServiceRange(*this); }
@@ -191,7 +190,7 @@ private:
     void reclaimGarbage();
 
     ServiceArena m_arena;
-    RowArray m_rows;
+    std::vector<ServiceRecord> m_rows;
     ServiceEncoder m_encoder;
     int m_selected = -1;
     bool m_bulk = false;

@@ -1,7 +1,6 @@
 #include "ServiceQueries.h"
 
 #include "AsciiText.h"
-#include "LargePages.h"
 #include "NameCollator.h"
 #include "ParallelParts.h"
 #include "PlaylistExtras.h"
@@ -111,31 +110,28 @@ struct HashedRow
     int row;
 };
 
-// Fresh pages cost more than the work on them: the big arrays of a query go to large pages.
-template <typename T> using BigArray = std::vector<T, LargePages::Allocator<T>>;
-
 // The rows, ascending, whose key equals an earlier row's, given each row's key hashed
 // (rows ascending within each part). Rows are grouped by hash, and within a group the keys
 // themselves decide, so a collision of hashes never makes a duplicate.
 template <typename KeyOf>
-void markRepeatedKeys(std::vector<BigArray<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
+void markRepeatedKeys(std::vector<std::vector<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
 {
     // Spread by the hash's top bits into buckets small enough to sort in the cache; rows
     // keep their ascending order within a bucket.
     constexpr int bucketBits = 16;
     const auto bucketOf = [](size_t hash) { return hash >> (8 * sizeof(size_t) - bucketBits); };
     std::vector<uint32_t> start((size_t(1) << bucketBits) + 1, 0);
-    for (const BigArray<HashedRow>& part : parts)
+    for (const std::vector<HashedRow>& part : parts)
         for (const HashedRow& h : part)
             ++start[bucketOf(h.hash) + 1];
     for (size_t b = 1; b < start.size(); ++b)
         start[b] += start[b - 1];
-    BigArray<HashedRow> spread(start.back());
+    std::vector<HashedRow> spread(start.back());
     std::vector<uint32_t> next(start.begin(), start.end() - 1);
-    for (BigArray<HashedRow>& part : parts) {
+    for (std::vector<HashedRow>& part : parts) {
         for (const HashedRow& h : part)
             spread[next[bucketOf(h.hash)]++] = h;
-        BigArray<HashedRow>().swap(part);
+        std::vector<HashedRow>().swap(part);
     }
     const auto byHashThenRow = [](const HashedRow& a, const HashedRow& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.row < b.row;
@@ -168,7 +164,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
                                const std::atomic<bool>* cancelled)
 {
     const ConsideredRows rows(list, within);
-    BigArray<SortEntry> entries(rows.size());
+    std::vector<SortEntry> entries(rows.size());
     const size_t parts = partsFor(rows.size());
     std::vector<NameCollator::Keys> keys(parts); // one block of keys per part, which its entries view
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
@@ -181,7 +177,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
                                                         : NameCollator::Names::Few);
         NameCollator::Keys& block = keys[part];
         block.reserve((last - first) * 20);
-        BigArray<uint32_t> ends;
+        std::vector<uint32_t> ends;
         ends.reserve(last - first);
         // A row's fields are fetched a few rows ahead, so that reading them seldom waits for memory.
         constexpr size_t kAhead = 16;
@@ -231,12 +227,12 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
     const bool byName = key != DuplicateKey::Url, byUrl = key != DuplicateKey::Name;
     const ConsideredRows rows(list, within);
     const size_t parts = partsFor(rows.size());
-    std::vector<BigArray<HashedRow>> names(parts), urls(parts);
+    std::vector<std::vector<HashedRow>> names(parts), urls(parts);
     runParts(parts, [&](size_t part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
         NameKey nameKey;
-        BigArray<HashedRow>& partNames = names[part];
-        BigArray<HashedRow>& partUrls = urls[part];
+        std::vector<HashedRow>& partNames = names[part];
+        std::vector<HashedRow>& partUrls = urls[part];
         partNames.reserve(byName ? last - first : 0);
         partUrls.reserve(byUrl ? last - first : 0);
         // An empty name or URL matches nothing.
