@@ -2,12 +2,10 @@
 
 #include "AsciiText.h"
 #include "ServiceRecord.h"
-#include "SharedPieces.h"
 #include "Trim.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,9 +18,6 @@ namespace {
 // A byte below 0x20 that is none of these stands for itself; these do when escaped.
 constexpr char kEscape = 0x01;
 constexpr char kQuotedName = 0x02; // "NAME", the quotes included
-// A piece of SharedPieces: its index follows in one or two bytes from 0x20 up, which no
-// scan for a code or a line break mistakes for one.
-constexpr char kShared = 0x03;
 constexpr unsigned char kFirstWord = 0x10;
 
 // The words most playlists repeat on every entry; none begins another. Each is written as
@@ -34,54 +29,10 @@ constexpr std::array<std::string_view, 16> kWords = {
     "#KODIPROP:"};
 constexpr unsigned char kGroupWord = kFirstWord;
 constexpr unsigned char kGroupLine = kFirstWord + 13;
-// The attributes whose values are the entry's own (a guide id, a number, a name, a link to
-// its recordings): what lies between them is what entries share. A value after an attribute
-// the words do not know counts as its own too.
-// By the word's place in kWords: tvg-name, tvg-id, tvg-chno, catchup-source.
-constexpr std::array<bool, kWords.size()> kOwnValueWord = {false, false, true,  true,  true,  false,
-                                                           true,  false, false, false, false, false,
-                                                           false, false, false, false};
 
 constexpr bool isCode(unsigned char c)
 {
-    return c == kEscape || c == kQuotedName || c == kShared ||
-           (c >= kFirstWord && c < kFirstWord + kWords.size());
-}
-
-// A piece's index: below kOneByteIndexes in one byte, else in two.
-constexpr int kOneByteIndexes = 0xE0 - 0x20;
-constexpr int kSecondByteValues = 0x100 - 0x20;
-static_assert(kOneByteIndexes + (0x100 - 0xE0) * kSecondByteValues == SharedPieces::kCapacity);
-
-int indexSize(int index)
-{
-    return index < kOneByteIndexes ? 1 : 2;
-}
-
-char* putIndex(char* to, int index)
-{
-    if (index < kOneByteIndexes) {
-        *to++ = char(0x20 + index);
-    } else {
-        index -= kOneByteIndexes;
-        *to++ = char(0xE0 + index / kSecondByteValues);
-        *to++ = char(0x20 + index % kSecondByteValues);
-    }
-    return to;
-}
-
-// The index of the piece whose code is at at; at moves to the last byte of the index.
-int indexAt(std::string_view stored, size_t& at)
-{
-    const auto first = static_cast<unsigned char>(stored[++at]);
-    if (first < 0xE0) return first - 0x20;
-    const auto second = static_cast<unsigned char>(stored[++at]);
-    return kOneByteIndexes + (first - 0xE0) * kSecondByteValues + (second - 0x20);
-}
-
-std::string_view pieceAt(std::string_view stored, size_t& at)
-{
-    return SharedPieces::at(indexAt(stored, at));
+    return c == kEscape || c == kQuotedName || (c >= kFirstWord && c < kFirstWord + kWords.size());
 }
 
 std::string_view view(QByteArrayView bytes)
@@ -121,8 +72,6 @@ size_t expandUntilBreak(std::string_view stored, size_t at, std::string_view nam
         out.append(stored.data() + run, at - run);
         if (c == kEscape) {
             if (at + 1 < stored.size()) out += stored[++at];
-        } else if (c == kShared) {
-            expandUntilBreak(pieceAt(stored, at), 0, name, out);
         } else if (c == kQuotedName) {
             out += '"';
             out += name;
@@ -153,59 +102,19 @@ QByteArrayView quotedValue(std::string_view stored, size_t at, QByteArrayView na
     return QByteArrayView(value.data(), qsizetype(value.size()));
 }
 
-// Where the first group word of compact bytes without pieces is, or npos.
-size_t groupWordIn(std::string_view text)
-{
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c == kEscape)
-            ++at;
-        else if (c == kGroupWord)
-            return at;
-    }
-    return std::string_view::npos;
-}
-
-// The place of each piece's first group word, plus one (0: not looked for yet, -1: none),
-// found once a piece: the filter asks every row for its group at each keystroke. Threads
-// that look at once find the same place.
-std::array<std::atomic<std::int16_t>, SharedPieces::kCapacity> g_groupWordAt;
-
-// The value of the first group-title of a line, looking into its shared pieces; no value
-// when it has none.
+// The value of the first group-title of a line; no value when it has none.
 std::optional<QByteArrayView> groupTitleIn(std::string_view line, QByteArrayView name, std::string& scratch)
 {
     for (size_t at = 0; at < line.size(); ++at) {
         const auto c = static_cast<unsigned char>(line[at]);
-        if (c >= 0x20) continue; // most bytes: the own values' and the pieces' indexes
+        if (c >= 0x20) continue;
         if (c == kEscape) {
             ++at;
         } else if (c == kGroupWord) {
             return quotedValue(line, at + 1, name, scratch);
-        } else if (c == kShared) {
-            const int index = indexAt(line, at);
-            const std::string_view piece = SharedPieces::at(index);
-            std::int16_t place = g_groupWordAt[size_t(index)].load(std::memory_order_relaxed);
-            if (place == 0) {
-                const size_t found = groupWordIn(piece);
-                place = found == std::string_view::npos ? -1 : std::int16_t(found + 1);
-                g_groupWordAt[size_t(index)].store(place, std::memory_order_relaxed);
-            }
-            if (place > 0) return quotedValue(piece, size_t(place), name, scratch);
         }
     }
     return std::nullopt;
-}
-
-// A run of compact bytes from `from` up to `to` (between a line's own values), replaced by its
-// shared piece where the reference is shorter; returns the run's new end.
-char* shareRun(char* from, char* to)
-{
-    const std::string_view run(from, size_t(to - from));
-    const int index = run.size() > 2 ? SharedPieces::indexOf(run) : -1;
-    if (index < 0 || size_t(1 + indexSize(index)) >= run.size()) return to;
-    *from = kShared;
-    return putIndex(from + 1, index);
 }
 
 // The bytes as they are, but for code bytes, which are escaped (an own value rarely holds one).
@@ -258,10 +167,7 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
     const size_t start = out.size();
     out.resize(start + 2 * text.size());
     char* to = out.data() + start;
-    char* shared = to; // where the run that may be shared begins
     size_t run = 0;
-    size_t wordEnd = std::string_view::npos; // where the last word ended, and whether an own value follows it
-    bool ownValueWord = false;
     for (size_t at = 0; at < text.size();) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (!kMayStart[c]) {
@@ -269,28 +175,23 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
             continue;
         }
         if (c == '\n') {
-            to = shareRun(shared, std::copy(text.data() + run, text.data() + at, to));
+            to = std::copy(text.data() + run, text.data() + at, to);
             *to++ = '\n';
-            shared = to;
             run = ++at;
             continue;
         }
         size_t length = 0;
         char code = 0;
         if (c == '"') {
-            // The name is a value: a quote after "=" opens it. Another value is the entry's own
-            // when its attribute is one of those or unknown: it parts the runs that are shared,
-            // each taking one of its quotes.
+            // A quote after "=" opens a value: the name's is one byte, any other is copied whole.
             if (at > 0 && text[at - 1] == '=' && quotedNameAt(text, at, n)) {
                 code = kQuotedName;
                 length = n.size() + 2;
-            } else if (const size_t close = at > 0 && text[at - 1] == '=' && (wordEnd != at || ownValueWord)
-                                                ? closingQuote(text, at)
-                                                : std::string_view::npos;
+            } else if (const size_t close =
+                           at > 0 && text[at - 1] == '=' ? closingQuote(text, at) : std::string_view::npos;
                        close != std::string_view::npos) {
-                to = shareRun(shared, std::copy(text.data() + run, text.data() + at + 1, to));
+                to = std::copy(text.data() + run, text.data() + at + 1, to);
                 to = copyEscaped(text.substr(at + 1, close - at - 1), to);
-                shared = to;
                 run = at = close;
                 continue;
             }
@@ -304,8 +205,6 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
                 if (startsAt(text, at, kWords[size_t(word)])) {
                     code = char(kFirstWord + word);
                     length = kWords[size_t(word)].size();
-                    wordEnd = at + length;
-                    ownValueWord = kOwnValueWord[size_t(word)];
                 }
             }
         }
@@ -324,7 +223,7 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
         at += length;
         run = at;
     }
-    to = shareRun(shared, std::copy(text.data() + run, text.data() + text.size(), to));
+    to = std::copy(text.data() + run, text.data() + text.size(), to);
     out.resize(size_t(to - out.data()));
 }
 
@@ -346,9 +245,7 @@ QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch)
         return *title;
     for (size_t at = firstBreak; at + 1 < stored.size();
          at = std::min(stored.find('\n', at + 1), stored.size())) {
-        size_t first = at + 1;
-        const auto c = static_cast<unsigned char>(stored[first]);
-        if (c != kGroupLine && (c != kShared || pieceAt(stored, first).front() != char(kGroupLine))) continue;
+        if (static_cast<unsigned char>(stored[at + 1]) != kGroupLine) continue;
         scratch.clear();
         expandUntilBreak(stored, at + 1, view(service.name), scratch);
         return trimmedView(QByteArrayView(scratch).sliced(kWords[kGroupLine - kFirstWord].size()));

@@ -12,12 +12,9 @@ struct ServiceTexts;
 // extras, and a reader writes it so whenever the line was that plain one.
 //
 // The list keeps them compact: the attribute names every provider writes, and a quoted
-// value equal to the service's name, are one byte each. What lies between an entry's own
-// values (its guide id, number, name, or the value of an attribute not known here) is
-// mostly the same on every entry, its group included: such runs are kept once for the
-// process (SharedPieces) and named by two or three bytes. Ten million entries with their
-// guide ids and groups then cost less than 0.7 of the playlist they came from. The compact
-// bytes are bound to the name they were made with: compact and expand take the same name.
+// value equal to the service's name, are one byte each; every entry keeps the rest itself.
+// The compact bytes are bound to the name they were made with: compact and expand take the
+// same name.
 namespace PlaylistExtras {
 
 // Appends the compact form of the plain extras to out.

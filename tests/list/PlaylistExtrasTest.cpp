@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,8 +271,7 @@ TEST(PlaylistExtras, TheCompactFormGivesBackEveryByte)
          "tvg-country=\"DE\" tvg-language=\"de\" tvg-shift=\"1\" tvg-rec=\"2\",",
          "", true},
         {"", "N", false},
-        // Own values (a known attribute's, an unknown one's, the name's) with code bytes in
-        // them, between runs that are shared.
+        // Values (a known attribute's, an unknown one's, the name's) with code bytes in them.
         {"-1 x-id=\"\x01\x03\xE0\" tvg-id=\"a\x10\x03b\" tvg-chno=\"\" tvg-id=\"N\" "
          "group-title=\"\x03\xff\",\n"
          "#EXTVLCOPT:http-user-agent=" +
@@ -291,23 +291,25 @@ TEST(PlaylistExtras, TheCompactFormGivesBackEveryByte)
     }
 }
 
-// What entries repeat is kept once: an entry costs about its own values.
-TEST(PlaylistExtras, EntriesThatShareTheirAttributesCostTheirOwnValues)
+// The attribute names providers write on every entry, and the quoted name, cost a byte each;
+// the rest of an entry is kept as it is.
+TEST(PlaylistExtras, KnownWordsAndTheQuotedNameCostOneByteEach)
 {
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray id = "uk" + QByteArray::number(i) + ".tv";
-        const QByteArray plain = "-1 tvg-id=\"" + id +
-                                 "\" tvg-name=\"N\" tvg-logo=\"\" group-title=\"UK | Entertainment HD\" "
-                                 "catchup=\"default\" catchup-days=\"7\",\n#EXTVLCOPT:http-user-agent=" +
-                                 kAgent;
-        const QByteArray compact = stored(plain, "N");
-        EXPECT_LE(compact.size(), id.size() + 10) << i;
-        std::string expanded, scratch;
-        PlaylistExtras::expand(compact, "N", expanded);
-        EXPECT_EQ(QByteArray::fromStdString(expanded), plain);
-        EXPECT_EQ(PlaylistExtras::groupOf(ServiceTexts{"N", {}, {}, false, compact}, scratch),
-                  "UK | Entertainment HD");
-    }
+    const QByteArray plain =
+        "-1 tvg-id=\"uk1.tv\" tvg-name=\"N\" tvg-logo=\"\" group-title=\"UK | Entertainment HD\" "
+        "catchup=\"default\" catchup-days=\"7\",\n#EXTVLCOPT:http-user-agent=" +
+        kAgent;
+    qsizetype saved = 0;
+    for (const char* word : {"-1", " tvg-id=", " tvg-name=", "\"N\"", " tvg-logo=\"\"",
+                             " group-title=", " catchup=", " catchup-days=", "#EXTVLCOPT:"})
+        saved += qsizetype(std::strlen(word)) - 1;
+    const QByteArray compact = stored(plain, "N");
+    EXPECT_EQ(compact.size(), plain.size() - saved);
+    std::string expanded, scratch;
+    PlaylistExtras::expand(compact, "N", expanded);
+    EXPECT_EQ(QByteArray::fromStdString(expanded), plain);
+    EXPECT_EQ(PlaylistExtras::groupOf(ServiceTexts{"N", {}, {}, false, compact}, scratch),
+              "UK | Entertainment HD");
 }
 
 TEST(PlaylistExtras, TheGroupIsTheGroupTitleElseTheGroupDirective)
