@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <unicode/ucol.h>
 
-NameCollator::NameCollator(Names names)
+NameCollator::NameCollator()
 {
     // The C locale collates by code point, numbers included: sort as the neutral locale does.
     const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
@@ -29,10 +29,6 @@ NameCollator::NameCollator(Names names)
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
     if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
-    if (names == Names::Many)
-        m_asciiKeys = AsciiSortKeys::of(id.constData(), [this](QByteArrayView name, Keys& keys) {
-            appendIcuKey(name, isAscii(name), keys);
-        });
 }
 
 NameCollator::~NameCollator()
@@ -44,12 +40,6 @@ NameCollator::~NameCollator()
 void NameCollator::appendKey(QByteArrayView name, Keys& keys)
 {
     const bool ascii = isAscii(name);
-    if (ascii && m_asciiKeys && m_asciiKeys->append(name, keys)) return;
-    appendIcuKey(name, ascii, keys);
-}
-
-void NameCollator::appendIcuKey(QByteArrayView name, bool ascii, Keys& keys)
-{
     // Folded first: "any case" follows Unicode's case folding, whatever the locale's weights say.
     QString folded;
     const char16_t* units;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "AsciiSortKeys.h"
-
 #include <QByteArrayView>
 #include <vector>
 
@@ -14,30 +12,22 @@ struct UCollator;
 class NameCollator
 {
 public:
-    // For names by the hundred thousand, most ASCII names' keys come from a table of the
-    // locale's weights, learned from the collator once a locale (about 15 ms, more than a few
-    // thousand names cost).
-    enum class Names { Few, Many };
-    explicit NameCollator(Names names = Names::Few);
+    NameCollator();
     ~NameCollator();
     NameCollator(const NameCollator&) = delete;
     NameCollator& operator=(const NameCollator&) = delete;
 
     // Keys of a million names, back to back.
-    using Keys = AsciiSortKeys::Keys;
+    using Keys = std::vector<char>;
 
     // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
-    // holds before its end.
+    // holds before its end: ICU's key of the name case folded.
     void appendKey(QByteArrayView name, Keys& keys);
 
 private:
-    // The key as ICU writes it, of the name case folded.
-    void appendIcuKey(QByteArrayView name, bool ascii, Keys& keys);
-
     UCollator* m_collator = nullptr;
     // The same order without the normalization check, for ASCII names, which need none.
     UCollator* m_asciiCollator = nullptr;
-    const AsciiSortKeys* m_asciiKeys = nullptr; // writes most ASCII keys without a collation
     std::vector<char16_t> m_units;
     std::vector<char> m_key; // ICU writes a key here, then it is appended to the keys
 };

@@ -44,9 +44,6 @@ private:
     size_t m_count;
 };
 
-// From this many names on, a sort learns the locale's table of ASCII keys, if it has not yet.
-constexpr size_t kManyNames = 100'000;
-
 // A row's collation key, its first 16 bytes held as two numbers so that most comparisons
 // never leave the entry.
 struct SortEntry
@@ -173,8 +170,7 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
     };
     runParts(parts, [&](size_t part) {
         const auto [first, last] = partRange(rows.size(), part, parts);
-        NameCollator collator(rows.size() >= kManyNames ? NameCollator::Names::Many
-                                                        : NameCollator::Names::Few);
+        NameCollator collator;
         NameCollator::Keys& block = keys[part];
         block.reserve((last - first) * 20);
         std::vector<uint32_t> ends;

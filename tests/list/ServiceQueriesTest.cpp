@@ -142,10 +142,10 @@ TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
             << (descending ? "Z-A" : "A-Z");
 }
 
-// The rows in the order of their keys from a collator for many names.
+// The rows in the order of their keys.
 std::vector<int> keyOrder(const ServiceList& list)
 {
-    NameCollator collator(NameCollator::Names::Many);
+    NameCollator collator;
     std::vector<std::string> keys;
     for (int r = 0; r < list.RowCount(); ++r) {
         NameCollator::Keys key;
@@ -158,10 +158,9 @@ std::vector<int> keyOrder(const ServiceList& list)
     return rows;
 }
 
-// For many names, most ASCII names get their keys from a table learned from the locale's
-// collator; the table must order them as the collator does, among themselves and against
-// other names whose keys come from the collator. Where a locale joins letters (Czech "ch",
-// Hungarian "cs") or otherwise breaks the table's rules, the collator must write every key.
+// The keys order names as the locale's collator does, ASCII names (folded byte by byte) among
+// themselves and against others, also where a locale joins letters (Czech "ch", Hungarian
+// "cs") or weighs them otherwise.
 TEST(NameSortOrder, KeepsEachLocalesOrderOnRandomNames)
 {
     ServiceList list;
