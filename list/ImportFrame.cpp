@@ -71,11 +71,8 @@ void ImportFrame::takeHeldEntries()
 int ImportFrame::firstRowNamed(QByteArrayView name)
 {
     buildIndexOnce();
-    const bool expected = name.data() == m_expected.data() && name.size() == m_expected.size();
-    m_expected = {};
-    int row = expected ? m_expectedRow : rowAfterLastFound(name);
-    if (row < 0)
-        row = m_firstRowByName.find(name, expected ? m_expectedHash : NameIndex::hashOf(name), m_list);
+    int row = rowAfterLastFound(name);
+    if (row < 0) row = m_firstRowByName.find(name, NameIndex::hashOf(name), m_list);
     if (row >= 0) m_lastFound = row;
     return row;
 }
@@ -85,16 +82,6 @@ int ImportFrame::rowAfterLastFound(QByteArrayView name) const
     const int next = m_lastFound + 1;
     if (!m_firstRowByName.namesAreUnique() || next >= m_list.RowCount()) return -1;
     return m_list.texts(next).name == name ? next : -1;
-}
-
-void ImportFrame::expect(QByteArrayView name)
-{
-    if (!m_mergeMode || !m_indexBuilt) return; // held back entries are looked up together
-    m_expected = name;
-    m_expectedRow = rowAfterLastFound(name);
-    if (m_expectedRow >= 0) return;
-    m_expectedHash = NameIndex::hashOf(name);
-    m_firstRowByName.prefetch(m_expectedHash);
 }
 
 void ImportFrame::indexLastRow()

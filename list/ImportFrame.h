@@ -46,10 +46,6 @@ public:
     // first entries take effect by the end of the read at the latest (report, error, or the
     // frame's end).
     void take(const ServiceTexts& entry);
-    // The name of the entry the reader will take next, known before its other fields: a
-    // merge starts looking it up while the reader goes on. The bytes must stay where they
-    // are until that take().
-    void expect(QByteArrayView name);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.
@@ -89,9 +85,6 @@ private:
     // never rewritten during an import.
     NameIndex m_firstRowByName;
     bool m_indexBuilt = false;
-    QByteArrayView m_expected; // the name expect() looked at: its row, or -1 and its hash
-    int m_expectedRow = -1;
-    std::size_t m_expectedHash = 0;
     int m_lastFound = -1;
     bool m_inBulk = false;
     bool m_carriesExtras = false;

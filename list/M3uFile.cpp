@@ -116,7 +116,6 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
         infoFields.assign(name.data(), size_t(name.size()));
         infoFields.append(logo.data(), size_t(logo.size()));
         const QByteArrayView fields(infoFields.data(), qsizetype(infoFields.size()));
-        frame.expect(fields.first(name.size()));
         // The plain info line is no extra: one way to write each entry, so a playlist read
         // from an export holds what the list it came from held.
         if (isPlainPrefix(QByteArrayView(plain.data(), qsizetype(plain.size())), fields.first(name.size()),

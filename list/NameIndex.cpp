@@ -28,24 +28,13 @@ void NameIndex::build(const ServiceList& list)
     m_slots.assign(slotsFor(std::size_t(rows)), Slot{0, -1});
     m_count = 0;
     m_unique = true;
-    // The slots of a batch are fetched before any is probed, so their cache misses overlap
-    // instead of coming one after another.
-    constexpr int kBatch = 16;
-    std::size_t hashes[kBatch];
-    QByteArrayView names[kBatch];
-    for (int first = 0; first < rows; first += kBatch) {
-        const int n = std::min(kBatch, rows - first);
-        for (int i = 0; i < n; ++i) {
-            names[i] = list.texts(first + i).name;
-            hashes[i] = hashOf(names[i]);
-            prefetch(hashes[i]);
-        }
-        for (int i = 0; i < n; ++i) {
-            if (m_slots[slotOf(names[i], hashes[i], list)].row < 0)
-                insert(hashes[i], first + i);
-            else
-                m_unique = false;
-        }
+    for (int row = 0; row < rows; ++row) {
+        const QByteArrayView name = list.texts(row).name;
+        const std::size_t hash = hashOf(name);
+        if (m_slots[slotOf(name, hash, list)].row < 0)
+            insert(hash, row);
+        else
+            m_unique = false;
     }
 }
 
@@ -88,11 +77,6 @@ int NameIndex::find(QByteArrayView name, std::size_t hash, const ServiceList& li
 {
     if (m_slots.empty()) return -1;
     return m_slots[slotOf(name, hash, list)].row;
-}
-
-void NameIndex::prefetch(std::size_t hash) const
-{
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
 }
 
 void NameIndex::add(int row, const ServiceList& list)

@@ -21,9 +21,6 @@ public:
     // The row named name, whose hashOf() is hash, or -1.
     int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;
     static std::size_t hashOf(QByteArrayView name);
-    // Starts loading the slot where a search for this hash begins, so that a find() a
-    // little later finds it in the cache instead of waiting for memory.
-    void prefetch(std::size_t hash) const;
     // A row whose name the index does not hold yet.
     void add(int row, const ServiceList& list);
     // No two rows of the list share a name (as built, with the rows added since); never

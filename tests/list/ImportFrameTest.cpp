@@ -221,7 +221,6 @@ TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
         for (const Service& s : merged) {
             ServiceEncoder encoder;
             const ServiceTexts texts = encoder.encode(s);
-            frame.expect(texts.name);
             frame.take(texts);
         }
         frame.report();
