@@ -117,8 +117,6 @@ public:
     ServiceRange services() const { return ServiceRange(*this); }
     // The stored fields of a row, UTF-8; the views live until the list changes.
     ServiceTexts texts(int row) const { return ServiceTexts::of(m_rows[size_t(row)]); }
-    // Starts loading the row's fields, for a pass over many rows that reads them a little later.
-    void prefetch(int row) const { __builtin_prefetch(m_rows[size_t(row)].block); }
 
     QString cellText(int col, int row) const;
     // The row's playlist group; empty when it has none.

@@ -175,11 +175,8 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
         block.reserve((last - first) * 20);
         std::vector<uint32_t> ends;
         ends.reserve(last - first);
-        // A row's fields are fetched a few rows ahead, so that reading them seldom waits for memory.
-        constexpr size_t kAhead = 16;
         for (size_t i = first; i < last; ++i) {
             if (isCancelled(cancelled, i)) return;
-            if (i + kAhead < last) list.prefetch(rows[i + kAhead]);
             collator.appendKey(list.texts(rows[i]).name, block);
             ends.push_back(uint32_t(block.size()));
         }
