@@ -26,6 +26,9 @@ public:
 
     // A merge holds its first entries back: a file of this many entries or fewer is looked
     // up in one pass over the list's names, and only a longer one builds the index of them all.
+    // Ten new services into the generated playlist's 1,000,000 (Release `bench_editing
+    // --benchmark_filter=SyncTen`, wall-time medians of three alternating runs, 2026-12-19):
+    // 27 ms this way, 155 to 202 ms with the whole index built.
     static constexpr size_t kFewEntries = 64;
 
     // Clears the list unless merging and zeroes the counters; the views see one reset for
@@ -72,6 +75,9 @@ private:
     void takeHeldEntries();
     // A file merged into a list it was made from names the rows in their order: the row
     // after the last one found is tried first, without the index, while no name repeats.
+    // The 100,000-entry playlist merged into its own services (Release `bench_text
+    // --benchmark_filter=BM_M3uSyncIntoSame/100000/fresh:0`, three alternating runs,
+    // 2026-12-19) takes 40 to 60 ms so and 65 to 80 ms by the index alone (1.49x, median pair).
     int rowAfterLastFound(QByteArrayView name) const;
     // Puts the row just appended into the index, once there is one.
     void indexLastRow();

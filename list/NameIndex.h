@@ -16,7 +16,7 @@ public:
     void build(const ServiceList& list);
     // Only the rows named as one of names (the lowest of each): one pass over the list's
     // names, on every core, instead of a table of all of them. Finds nothing else but the
-    // rows added later.
+    // rows added later. For a merge of a few entries: ImportFrame::kFewEntries says its gain.
     void buildFor(const ServiceList& list, const std::vector<QByteArrayView>& names);
     // The row named name, whose hashOf() is hash, or -1.
     int find(QByteArrayView name, std::size_t hash, const ServiceList& list) const;

@@ -152,6 +152,36 @@ TEST(ImportFrame, AFewEntriesFindTheFirstRowOfTheirNameInALongList)
     EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 1\r\nService updated : 4"});
 }
 
+// A merge of a few entries holds them back until it knows how many come: they take effect
+// however the read ends, with its report, an error box, or no box (an abandoned read).
+TEST(ImportFrame, HeldEntriesTakeEffectHoweverTheReadEnds)
+{
+    enum class End { Report, Error, Abandoned };
+    for (const End end : {End::Report, End::Error, End::Abandoned}) {
+        ServiceList list;
+        fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}});
+        RecordingPrompts prompts;
+        {
+            ImportFrame frame(list, true, prompts);
+            frame.start();
+            take(frame, Service{"B", "b2", "", false});
+            take(frame, Service{"C", "c", "", false});
+            take(frame, Service{"C", "c2", "", false});
+            if (end == End::Report) frame.report();
+            if (end == End::Error) frame.showError("broken");
+            EXPECT_EQ(list.RowCount(), end == End::Abandoned ? 2 : 3) << int(end);
+        }
+        EXPECT_EQ(
+            list.services(),
+            (std::vector<Service>{{"A", "a", "", false}, {"B", "b2", "", false}, {"C", "c2", "", false}}))
+            << int(end);
+        const QStringList boxes = end == End::Report  ? QStringList{importReportText(1, 2)}
+                                  : end == End::Error ? QStringList{"broken"}
+                                                      : QStringList{};
+        EXPECT_EQ(prompts.texts(), boxes) << int(end);
+    }
+}
+
 // Updates that no longer fit their blocks move them, and the list reclaims the old ones
 // during the import: the index must still find every row by its name.
 TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
