@@ -10,8 +10,18 @@
 // fold across scripts (U+212A KELVIN SIGN folds to 'k') and needs Qt's case folding.
 inline bool isAscii(QByteArrayView bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time, which the compiler widens further: every line read passes here.
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    std::uint64_t any = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        any |= word;
+    }
+    for (; p < end; ++p)
+        any |= static_cast<unsigned char>(*p);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 inline bool isAscii(QStringView text)

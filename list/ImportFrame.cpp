@@ -1,6 +1,7 @@
 #include "ImportFrame.h"
 
 #include "ListLog.h"
+#include "ParsedPart.h"
 #include "Prompts.h"
 #include "ServiceList.h"
 
@@ -114,6 +115,27 @@ void ImportFrame::apply(const ServiceTexts& entry)
     m_list.appendService(ListKey(), entry);
     indexLastRow();
     ++m_added;
+}
+
+void ImportFrame::takePart(ParsedPart& part)
+{
+    m_list.adoptBlocks(ListKey(), part.blocks);
+    for (const ServiceRecord record : part.rows) {
+        const ServiceTexts entry = ServiceTexts::of(record);
+        if (m_mergeMode && !m_indexBuilt) buildIndexOnce();
+        m_entryExtras = entry.extras;
+        const bool updated = SerExist(entry.name, entry.url, entry.picon, entry.adult);
+        m_entryExtras = {};
+        if (updated) {
+            m_list.dropStored(ListKey(), record);
+            ++m_updated;
+            continue;
+        }
+        m_list.appendStored(ListKey(), record);
+        indexLastRow();
+        ++m_added;
+    }
+    part.rows.clear();
 }
 
 void ImportFrame::endEntries()

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 class Prompts;
+struct ParsedPart;
 
 // How a reader's run ended: it reached its report, stopped at a format error (and still
 // reported), or was abandoned before the report (a missing line).
@@ -49,6 +50,10 @@ public:
     // first entries take effect by the end of the read at the latest (report, error, or the
     // frame's end).
     void take(const ServiceTexts& entry);
+
+    // The entries of a part of the file, read on another thread, in their order: the list
+    // takes their blocks over, so an appended entry is not copied again.
+    void takePart(ParsedPart& part);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
     // the reader decides whether the report follows.

@@ -1,6 +1,8 @@
 #include "LineImport.h"
 
 #include "LineStream.h"
+#include "ParsedPart.h"
+#include "PartLines.h"
 
 QString formatErrorText()
 {
@@ -9,34 +11,32 @@ QString formatErrorText()
 
 namespace {
 
-ServiceTexts stored(ServiceEncoder& encoder, const LineFields<QStringView>& fields)
+using Utf8Parse = std::optional<LineFields<QByteArrayView>> (*)(QByteArrayView line);
+
+// Each line is an entry of the list's stored UTF-8, taken by the import frame or held by a
+// part; a line that breaks the format stops the read with the format error box.
+template <typename Lines, typename Entries>
+ReadOutcome takeEachLine(Lines& lines, Entries& entries, Utf8Parse parse)
 {
-    return encoder.encode(fields.name, fields.url, {}, false);
+    QByteArrayView line;
+    while (lines.nextUtf8(line)) {
+        const std::optional<LineFields<QByteArrayView>> entry = parse(line);
+        if (!entry) {
+            entries.showError(formatErrorText());
+            return ReadOutcome::FormatError;
+        }
+        entries.take(ServiceTexts{entry->name, entry->url, {}, false});
+    }
+    return ReadOutcome::Completed;
 }
 
-ServiceTexts stored(ServiceEncoder&, const LineFields<QByteArrayView>& fields)
-{
-    return ServiceTexts{fields.name, fields.url, {}, false};
-}
-
-// nextEntry(entry) gives false after the last line, else the line's entry or no value when
-// the line breaks the format.
-template <typename View, typename NextEntry>
-ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, NextEntry nextEntry)
+// The frame around the entries: cleared unless merging, then the report and the first row.
+template <typename TakeEntries>
+ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, TakeEntries takeEntries)
 {
     ImportFrame frame(list, mergeMode, prompts);
-    ServiceEncoder encoder;
     frame.start();
-    ReadOutcome outcome = ReadOutcome::Completed;
-    std::optional<LineFields<View>> entry;
-    while (nextEntry(entry)) {
-        if (!entry) {
-            frame.showError(formatErrorText());
-            outcome = ReadOutcome::FormatError;
-            break;
-        }
-        frame.take(stored(encoder, *entry));
-    }
+    const ReadOutcome outcome = takeEntries(frame);
     frame.report();
     frame.selectFirst();
     return outcome;
@@ -45,24 +45,32 @@ ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, Nex
 } // namespace
 
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line))
+                           Utf8Parse parse)
 {
-    return importLines<QByteArrayView>(list, mergeMode, prompts, [&](auto& entry) {
-        QByteArrayView line;
-        if (!LineList.nextUtf8(line)) return false;
-        entry = parse(line);
-        return true;
-    });
+    return importLines(list, mergeMode, prompts,
+                       [&](ImportFrame& frame) { return takeEachLine(LineList, frame, parse); });
+}
+
+ReadOutcome readEachLine(PartLines& lines, ParsedPart& part, Utf8Parse parse)
+{
+    return takeEachLine(lines, part, parse);
 }
 
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            QLatin1StringView tag, qsizetype window,
                            std::optional<LineFields<QStringView>> (*parse)(QStringView afterTag))
 {
-    return importLines<QStringView>(list, mergeMode, prompts, [&](auto& entry) {
+    return importLines(list, mergeMode, prompts, [&](ImportFrame& frame) {
+        ServiceEncoder encoder;
         std::optional<QStringView> after;
-        if (!LineList.nextAfter(tag, window, after)) return false;
-        entry = after ? parse(*after) : std::nullopt;
-        return true;
+        while (LineList.nextAfter(tag, window, after)) {
+            const std::optional<LineFields<QStringView>> entry = after ? parse(*after) : std::nullopt;
+            if (!entry) {
+                frame.showError(formatErrorText());
+                return ReadOutcome::FormatError;
+            }
+            frame.take(encoder.encode(entry->name, entry->url, {}, false));
+        }
+        return ReadOutcome::Completed;
     });
 }

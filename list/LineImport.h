@@ -8,6 +8,8 @@
 #include <optional>
 
 class LineStream;
+class PartLines;
+struct ParsedPart;
 class ServiceList;
 class Prompts;
 
@@ -28,6 +30,9 @@ template <typename View> struct LineFields
 // A format whose lines parse in UTF-8 gets them as the list stores them, decoded nowhere.
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));
+// The same over one part of such a list, whose entries wait in the part for the frame.
+ReadOutcome readEachLine(PartLines& lines, ParsedPart& part,
+                         std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));
 // The same for a format that reads a line from its first tag on: parse gets the decoded code
 // units that follow the tag, at most window of them; a line without the tag breaks the format.
 ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,

@@ -4,6 +4,7 @@
 #include "CfgFile.h"
 #include "LineStream.h"
 #include "ListFormat.h"
+#include "PartedRead.h"
 #include "Prompts.h"
 #include "ReadNotes.h"
 #include "ReaderPrompts.h"
@@ -120,31 +121,49 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, prompts));
     } else {
         // Line by line as the text is decoded, blank lines left out: a text file never sits
-        // in memory whole. LineList keeps only the encoding.
-        LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
-                         format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
+        // in memory whole. LineList keeps only the encoding. Past the cost floor a read also
+        // ends once its services cost more than 7/4 of the text read: a service costs a row
+        // and a block header besides its text, so lines too short to hold a channel would
+        // cost the list twice their size and more.
         qint64 limit = m_holdLimit;
         const qint64 heldBefore = m_MergeMode ? m_services.heldBytes() : 0;
-        lines.stopWhen([&] {
-            const qint64 added = m_services.heldBytes() - heldBefore;
-            if (added > m_costFloor && 4 * added > 7 * lines.bytesRead()) {
-                limit = std::max(m_costFloor, 7 * lines.bytesRead() / 4);
+        const auto tooMuch = [&](qint64 bytesRead, qint64 waiting) {
+            const qint64 held = m_services.heldBytes() + waiting;
+            if (held - heldBefore > m_costFloor && 4 * (held - heldBefore) > 7 * bytesRead) {
+                limit = std::max(m_costFloor, 7 * bytesRead / 4);
                 return true;
             }
-            return m_services.heldBytes() > m_holdLimit;
-        });
+            return held > m_holdLimit;
+        };
         emit aboutToRead();
         m_LineList.lines.clear();
-        ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
-        result = resultOf(format.readLines(lines, m_services, m_MergeMode, prompts, notes));
+        bool tooLarge = false;
+        QString failure;
+        if (PartedRead::suits(device, format, m_partBytes)) {
+            PartedRead parts(device, format, m_partBytes, tooMuch);
+            ReaderPrompts prompts(m_prompts, name, [&parts] { return parts.lineNumber(); });
+            ImportFrame frame(m_services, m_MergeMode, prompts);
+            result = resultOf(parts.read(frame, notes));
+            m_LineList.encoding = parts.encoding();
+            tooLarge = parts.tooLarge();
+            failure = parts.failure();
+        } else {
+            LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
+                             format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
+            lines.stopWhen([&] { return tooMuch(lines.bytesRead(), 0); });
+            ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
+            result = resultOf(format.readLines(lines, m_services, m_MergeMode, prompts, notes));
+            // An unmarked text settles its encoding only where its first line that is not ASCII is read.
+            if (!lines.tooLarge()) lines.settleEncoding();
+            m_LineList.encoding = lines.encoding();
+            tooLarge = lines.tooLarge();
+            failure = lines.failure();
+        }
         if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
-        // An unmarked text settles its encoding only where its first line that is not ASCII is read.
-        if (!lines.tooLarge()) lines.settleEncoding();
-        m_LineList.encoding = lines.encoding();
-        if (lines.tooLarge())
+        if (tooLarge)
             m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(limit);
-        else if (!lines.failure().isEmpty())
-            m_failure = lines.failure();
+        else if (!failure.isEmpty())
+            m_failure = failure;
         else
             m_failure = deviceError(device);
         if (!m_failure.isEmpty()) result = ReadResult::Failed;

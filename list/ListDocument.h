@@ -2,6 +2,7 @@
 
 #include "ServiceList.h"
 #include "TextLines.h"
+#include "TextParts.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -63,10 +64,10 @@ public:
     void setHoldLimit(qint64 bytes) { m_holdLimit = bytes; }
     static qint64 defaultHoldLimit();
     // Past this many bytes of services a text read adds (rows and blocks), the read also ends
-    // so once they take more than 7/4 of the text read: a service costs a row and a block
-    // header, 12 bytes, besides its text, so lines too short to hold a channel (a lone "#",
-    // "u#ABCDE") would cost the list twice their size and more.
+    // once they take more than 7/4 of the text read (a lone "#", "u#ABCDE" per line).
     void setCostFloor(qint64 bytes) { m_costFloor = bytes; }
+    // A text file of two parts or more of this size is read in parts, on every core.
+    void setPartBytes(qint64 bytes) { m_partBytes = bytes; }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
     // bytes without writing them anywhere. The exports have no image: they write to the
@@ -121,4 +122,5 @@ private:
     QString m_lossText;
     qint64 m_holdLimit = defaultHoldLimit();
     qint64 m_costFloor = qint64(64) << 20;
+    qint64 m_partBytes = TextParts::DefaultPartBytes;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "TextParts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,6 +52,8 @@ struct ListFormat
     qint64 maxSize;
     BytesReader readBytes = nullptr;
     LinesReader readLines = nullptr;
+    // The same reader over the parts of a large file, on every core; read unset: in one pass.
+    PartFormat readParts = {};
     bool unmarkedUtf8 = false;      // a text file without a mark is UTF-8, whatever its bytes
     const char* saveName = nullptr; // kivora-cli --to; nullptr when the format is not saved
     BytesWriter writeBytes = nullptr;

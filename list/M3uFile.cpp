@@ -3,6 +3,8 @@
 #include "AsciiText.h"
 #include "LineExport.h"
 #include "LineStream.h"
+#include "ParsedPart.h"
+#include "PartLines.h"
 #include "PlaylistExtras.h"
 #include "ReadNotes.h"
 #include "ServiceList.h"
@@ -92,11 +94,33 @@ void appendInfoPrefix(QByteArrayView info, QByteArrayView name, QByteArrayView l
     plain.append(logo.data() + logo.size(), size_t(end - logo.data() - logo.size()));
 }
 
+// The text ran out while an entry waited for its URL line: at the end of the file the read is
+// abandoned, while at the end of a part the next part begins with an info line.
+bool textEnded(const LineStream&)
+{
+    return true;
+}
+
+bool textEnded(const PartLines& lines)
+{
+    return lines.textEnded();
+}
+
+// The first part held only blank lines: the line that stands in the header's place is the
+// next part's first, an info line.
+void readNextPartsFirstLine(LineStream&) {}
+
+void readNextPartsFirstLine(PartLines& lines)
+{
+    lines.countLineAfterPart();
+}
+
 // After the header: each info line with the first line after it that is not a directive as
 // its URL, up to the end. The info line's attributes and the directives between it and the
 // URL are the service's extras. Directives and comments elsewhere are passed over quietly,
 // other lines with a note; the next info line before any URL leaves the URL empty.
-ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& notes)
+template <typename Lines, typename Entries>
+ReadOutcome readEntries(Lines& LineList, Entries& frame, ReadNotes& notes)
 {
     std::string infoFields; // the info line's name and logo: its view dies with the next line
     std::string plain, extras;
@@ -125,8 +149,12 @@ ReadOutcome readEntries(LineStream& LineList, ImportFrame& frame, ReadNotes& not
         bool urlLine = false;
         for (;;) {
             if (!LineList.nextUtf8(line)) {
-                frame.showError(missingUrlLineText());
-                return ReadOutcome::Abandoned;
+                if (textEnded(LineList)) {
+                    frame.showError(missingUrlLineText());
+                    return ReadOutcome::Abandoned;
+                }
+                more = false;
+                break;
             }
             const QByteArrayView next = trimmedView(line);
             if (next.startsWith(kInfo)) break;
@@ -270,28 +298,56 @@ QString missingUrlLineText()
                           "import abandoned, the services read before it are kept");
 }
 
+namespace {
+
+// The header line, then the entries. The first part of a text that holds no line either
+// holds no header: the next part begins with an info line.
+template <typename Lines, typename Entries>
+ReadOutcome readPlaylist(Lines& LineList, Entries& frame, ReadNotes& notes, bool first)
+{
+    if (first) {
+        QByteArrayView line;
+        if (!LineList.nextUtf8(line)) {
+            if (textEnded(LineList)) {
+                frame.showError(emptyPlaylistText());
+                return ReadOutcome::Abandoned;
+            }
+            readNextPartsFirstLine(LineList);
+            line = {};
+        }
+        const QByteArrayView header = trimmedView(line);
+        if (!isHeader(header)) {
+            frame.showError(QStringLiteral("This is not a valid M3u file "));
+            return ReadOutcome::FormatError;
+        }
+        notes.playlistAttributes = header.sliced(kHeader.size()).toByteArray();
+    }
+    return readEntries(LineList, frame, notes);
+}
+
+} // namespace
+
 ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes& notes)
 {
     ImportFrame frame(list, mergeMode, prompts);
     frame.carryExtras();
     frame.start();
-    QByteArrayView line;
-    if (!LineList.nextUtf8(line)) {
-        frame.showError(emptyPlaylistText());
-        return ReadOutcome::Abandoned;
-    }
-    ReadOutcome outcome = ReadOutcome::FormatError;
-    if (const QByteArrayView header = trimmedView(line); isHeader(header)) {
-        notes.playlistAttributes = header.sliced(kHeader.size()).toByteArray();
-        outcome = readEntries(LineList, frame, notes);
-    } else {
-        frame.showError(QStringLiteral("This is not a valid M3u file "));
-    }
+    const ReadOutcome outcome = readPlaylist(LineList, frame, notes, true);
     if (outcome == ReadOutcome::Abandoned) return outcome;
     frame.report();
     frame.selectFirst();
     return outcome;
+}
+
+ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool first)
+{
+    return readPlaylist(lines, part, part.notes, first);
+}
+
+bool beginsEntry(QByteArrayView lineStart)
+{
+    return lineStart.startsWith(kInfo);
 }
 
 } // namespace M3uFile

@@ -6,6 +6,8 @@
 #include <QString>
 
 class LineStream;
+class PartLines;
+struct ParsedPart;
 class QIODevice;
 class ServiceList;
 class Prompts;
@@ -24,6 +26,14 @@ namespace M3uFile {
 // stay, no report, no selection. Lines that belong to no service are passed over and noted.
 ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes& notes);
+
+// The same over one part of the playlist, which begins with an info line unless it is the
+// first; the part's entries wait in it for the frame.
+ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool first);
+// Whether a line that begins so (with at least EntryTagLength bytes, or the file's last) is an
+// info line, where a part may begin.
+constexpr qsizetype EntryTagLength = 8;
+bool beginsEntry(QByteArrayView lineStart);
 
 // The playlist of the services, in order, for a player: "#EXTM3U" with the document's
 // attributes, then per service "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an

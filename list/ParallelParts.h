@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -8,13 +9,20 @@
 // Work on a million rows that splits into independent ranges runs one range per core, so a
 // query that only reads the list uses both cores instead of one.
 
+// The cores this process may run on (its affinity), which may be fewer than the machine has.
+inline size_t usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return size_t(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // How many parts a job of this many items takes: one per core, none so small that starting a
 // thread costs more than it saves.
 inline size_t partsFor(size_t items)
 {
     constexpr size_t minItemsPerPart = 50'000;
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp(items / minItemsPerPart, size_t(1), cores);
+    return std::clamp(items / minItemsPerPart, size_t(1), usableCores());
 }
 
 // The range [first, last) of items that part i of parts takes.

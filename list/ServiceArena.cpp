@@ -108,6 +108,19 @@ void ServiceArena::clear()
     m_used = m_live = 0;
 }
 
+void ServiceArena::adopt(ServiceArena& other)
+{
+    for (auto& chunk : other.m_chunks)
+        m_chunks.push_back(std::move(chunk));
+    // The other's open chunk is full from now on: its tail counts as used.
+    m_used += other.m_used + std::size_t(other.m_limit - other.m_top);
+    m_live += other.m_live;
+    other.m_chunks.clear();
+    other.m_top = other.m_limit = nullptr;
+    other.m_nextChunk = 0;
+    other.m_used = other.m_live = 0;
+}
+
 void ServiceArena::freeChunks(std::vector<std::unique_ptr<char[]>>& chunks)
 {
     chunks.clear();

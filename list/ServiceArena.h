@@ -35,6 +35,9 @@ public:
     void compact(ServiceRecord* rows, std::size_t count);
     // Drops every block.
     void clear();
+    // Takes over the blocks of another arena, which is left empty: the records that point
+    // into them stay valid, and only those that rows take up count as live here.
+    void adopt(ServiceArena& other);
 
 private:
     char* reserve(std::size_t bytes);

@@ -361,6 +361,11 @@ void ServiceList::appendService(ListKey, const ServiceTexts& service)
     appendRecord(m_arena.store(service));
 }
 
+void ServiceList::adoptBlocks(ListKey, ServiceArena& blocks)
+{
+    m_arena.adopt(blocks);
+}
+
 void ServiceList::appendRecord(ServiceRecord record)
 {
     if (m_bulk) {

@@ -165,6 +165,11 @@ public:
     void appendService(ListKey, const Service& service);
     // The same from UTF-8 (valid UTF-8 only), with no QString on the way.
     void appendService(ListKey, const ServiceTexts& service);
+    // Services a reader stored apart (a part of a file read on another thread): the list
+    // takes their blocks over, then appends the records it keeps and drops the others.
+    void adoptBlocks(ListKey, ServiceArena& blocks);
+    void appendStored(ListKey, ServiceRecord record) { appendRecord(record); }
+    void dropStored(ListKey, ServiceRecord record) { m_arena.release(record); }
 
 signals:
     void selectedRowChanged(int row);

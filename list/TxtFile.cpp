@@ -57,4 +57,9 @@ ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMo
     return importEachLine(LineList, list, mergeMode, prompts, parseLine);
 }
 
+ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool)
+{
+    return readEachLine(lines, part, parseLine);
+}
+
 } // namespace TxtFile

@@ -5,6 +5,8 @@
 #include <QByteArray>
 
 class LineStream;
+class PartLines;
+struct ParsedPart;
 class QIODevice;
 class ServiceList;
 class Prompts;
@@ -17,6 +19,9 @@ namespace TxtFile {
 // Reads the lines into the list through the import frame; a line without "#" stops the read.
 ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
                            ReadNotes&);
+
+// The same over one part of the list; its entries wait in the part for the frame.
+ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool first);
 
 // The text list of the services, in order: "URL#NAME" per service, UTF-8 without a mark,
 // LF after every line; no count limit, no picon, no adult flag. A service the reader would

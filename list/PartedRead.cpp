@@ -1,0 +1,135 @@
+#include "PartedRead.h"
+
+#include "ListFormat.h"
+#include "ReadNotes.h"
+
+#include <QFileDevice>
+#include <unistd.h>
+
+namespace {
+
+QByteArray markOf(int fd)
+{
+    char head[3] = {};
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    return QByteArray(head, got > 0 ? qsizetype(got) : 0);
+}
+
+void addNotes(ReadNotes& to, const ReadNotes& from)
+{
+    if (!from.playlistAttributes.isEmpty()) to.playlistAttributes = from.playlistAttributes;
+    to.passedOver += from.passedOver;
+    for (const QString& line : from.firstPassedOver)
+        if (to.firstPassedOver.size() < 3) to.firstPassedOver.append(line);
+}
+
+} // namespace
+
+bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partBytes)
+{
+    const auto* file = qobject_cast<QFileDevice*>(&device);
+    if (!format.readParts.read || !file || file->isSequential() || file->handle() < 0 || file->pos() != 0 ||
+        file->size() < 2 * partBytes)
+        return false;
+    const QByteArray mark = markOf(file->handle());
+    return !mark.startsWith("\xFF\xFE") && !mark.startsWith("\xFE\xFF");
+}
+
+PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes,
+                       std::function<bool(qint64, qint64)> tooMuch)
+    : m_fd(qobject_cast<QFileDevice*>(&file)->handle()), m_size(file.size()), m_partBytes(partBytes),
+      m_format(format.readParts),
+      m_tooMuch(std::move(tooMuch))
+{
+    if (markOf(m_fd).startsWith("\xEF\xBB\xBF")) {
+        m_start = 3;
+        m_mode = PartLines::Mode::Utf8;
+        m_encoding = TextLines::Encoding::Utf8;
+    } else if (format.unmarkedUtf8) {
+        m_mode = PartLines::Mode::Utf8;
+        m_encoding = TextLines::Encoding::Utf8NoMark;
+    }
+}
+
+void PartedRead::runFrom(qint64 from, PartLines::Mode mode,
+                         const std::function<bool(std::unique_ptr<ParsedPart>&)>& take)
+{
+    TextParts parts(m_fd, from, m_size, m_partBytes, m_format, mode, from == m_start);
+    parts.run([&](std::unique_ptr<ParsedPart>& part) {
+        if (!part->readFailure.isEmpty()) {
+            m_failure = part->readFailure;
+            return false;
+        }
+        return take(part);
+    });
+}
+
+bool PartedRead::mayHold(const ParsedPart& part, qint64 extra)
+{
+    m_tooLarge = m_tooMuch(part.end, extra + part.heldBytes());
+    return !m_tooLarge;
+}
+
+bool PartedRead::apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes)
+{
+    addNotes(notes, part.notes);
+    frame.takePart(part);
+    if (part.outcome != ReadOutcome::Completed) {
+        m_outcome = part.outcome;
+        m_errorLine = m_lineBase + part.errorLine;
+        frame.showError(part.error);
+        return false;
+    }
+    m_lineBase += part.lines;
+    return !part.endsText;
+}
+
+ReadOutcome PartedRead::read(ImportFrame& frame, ReadNotes& notes)
+{
+    if (m_format.carriesExtras) frame.carryExtras();
+    frame.start();
+    std::vector<std::unique_ptr<ParsedPart>> held; // read as UTF-8 before the file has shown it is
+    qint64 heldBytes = 0;
+    bool entriesEnded = false; // the rest is read only for what it tells of the encoding
+    bool multiByte = false;
+    bool invalid = false;
+    qint64 againFrom = -1; // where the parts read as UTF-8 begin, once the file is not UTF-8
+    runFrom(m_start, m_mode, [&](std::unique_ptr<ParsedPart>& part) {
+        const bool textEnds = part->endsText;
+        if (!entriesEnded && !mayHold(*part, heldBytes)) return false;
+        multiByte |= part->multiByte;
+        if (part->invalid && !invalid) {
+            invalid = true;
+            if (!held.empty()) againFrom = held.front()->begin;
+            else if (!entriesEnded) againFrom = part->begin;
+            return false;
+        }
+        if (entriesEnded) return !textEnds;
+        if (m_mode == PartLines::Mode::Detect && multiByte) {
+            heldBytes += part->heldBytes();
+            entriesEnded = part->outcome != ReadOutcome::Completed;
+            held.push_back(std::move(part));
+            return !textEnds;
+        }
+        entriesEnded = !apply(*part, frame, notes);
+        return m_mode == PartLines::Mode::Detect ? !textEnds : !entriesEnded;
+    });
+    if (m_mode == PartLines::Mode::Detect) {
+        m_encoding = multiByte && !invalid ? TextLines::Encoding::Utf8NoMark : TextLines::Encoding::Ansi;
+        if (!invalid) {
+            for (auto& part : held)
+                if (!apply(*part, frame, notes)) break;
+        } else if (againFrom >= 0 && m_failure.isEmpty()) {
+            held.clear();
+            m_tooLarge = false;
+            runFrom(againFrom, PartLines::Mode::Ansi, [&](std::unique_ptr<ParsedPart>& part) {
+                return mayHold(*part, 0) && apply(*part, frame, notes);
+            });
+        }
+    }
+    if (m_outcome != ReadOutcome::Abandoned) {
+        frame.report();
+        frame.selectFirst();
+    }
+    return m_outcome;
+}

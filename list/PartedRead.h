@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ImportFrame.h"
+#include "TextLines.h"
+#include "TextParts.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+struct ListFormat;
+struct ReadNotes;
+
+// A large text file read in parts on the cores the process may use, the parts taken by the
+// import frame in file order, so the list ends as a read in one pass leaves it: the same
+// services, counts, boxes, notes and encoding. A text without a mark is UTF-8 only when all
+// of it is: parts read as UTF-8 wait until the file has shown it, and are read again in the
+// ANSI code page when it has not.
+class PartedRead
+{
+public:
+    // Whether the device is read so: a file on disk of a format that reads in parts, large
+    // enough to share out, and not UTF-16.
+    // Parts of partBytes; a file smaller than two of them is not shared out.
+    static bool suits(QIODevice& device, const ListFormat& format, qint64 partBytes);
+
+    // tooMuch(bytes read, bytes the services would take) ends the text where it is.
+    PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes,
+               std::function<bool(qint64, qint64)> tooMuch);
+
+    // Reads into the frame, which reports and selects the first row unless the read was
+    // abandoned.
+    ReadOutcome read(ImportFrame& frame, ReadNotes& notes);
+
+    // The line of the error box being shown, counted in the whole file.
+    qint64 lineNumber() const { return m_errorLine; }
+    TextLines::Encoding encoding() const { return m_encoding; }
+    bool tooLarge() const { return m_tooLarge; }
+    const QString& failure() const { return m_failure; }
+
+private:
+    // Runs the parts from `from` on; take decides what becomes of each.
+    void runFrom(qint64 from, PartLines::Mode mode, const std::function<bool(std::unique_ptr<ParsedPart>&)>& take);
+    // Whether the services, with extra bytes more, may be kept; ends the text when not.
+    bool mayHold(const ParsedPart& part, qint64 extra);
+    // Gives the part to the frame; false once it ended the entries.
+    bool apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes);
+
+    int m_fd;
+    qint64 m_size;
+    qint64 m_partBytes;
+    qint64 m_start = 0; // after the mark
+    PartFormat m_format;
+    PartLines::Mode m_mode = PartLines::Mode::Detect;
+    std::function<bool(qint64, qint64)> m_tooMuch;
+    qint64 m_lineBase = 0; // lines before the part being applied
+    qint64 m_errorLine = 0;
+    ReadOutcome m_outcome = ReadOutcome::Completed;
+    TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
+    bool m_tooLarge = false;
+    QString m_failure;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ParsedPart.h"
+#include "PartLines.h"
+
+#include <QByteArrayView>
+#include <functional>
+#include <memory>
+
+// How a text format reads in parts: where an entry may begin, and the reader of one part.
+struct PartFormat
+{
+    // The reader over one part; first: the part that starts the text (its header, if any).
+    ReadOutcome (*read)(PartLines& lines, ParsedPart& part, bool first) = nullptr;
+    // Whether a line that starts with these bytes (at least the tag's length of them, or up
+    // to the end of the file) begins an entry; nullptr: every line does.
+    bool (*beginsEntry)(QByteArrayView lineStart) = nullptr;
+    qsizetype tagLength = 0; // the bytes beginsEntry looks at
+    // An update by the merge rule replaces a service's playlist extras with the entry's.
+    bool carriesExtras = false;
+};
+
+// A text file split at entry boundaries and parsed on the cores the process may use, each
+// part read from the file by the thread that parses it. A part ends where a line that begins
+// an entry follows a line feed, so each part reads as it would within the whole file; a run
+// of text without such a line stays in one part. The parts reach the calling thread in file
+// order, and only a few more than the threads are parsed ahead of the one it is given.
+class TextParts
+{
+public:
+    // The bytes [from, size) of the open file in parts of about partBytes; fromHead: from is
+    // where the text starts.
+    TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFormat format, PartLines::Mode mode,
+              bool fromHead);
+
+    // Gives each part in turn to take, which may keep it; false from take reads no further.
+    void run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>& take);
+
+    // Parts this large share the work out evenly and cost little to hold ahead.
+    static constexpr qint64 DefaultPartBytes = qint64(4) << 20;
+
+private:
+    std::unique_ptr<ParsedPart> parse(qint64 index, std::vector<char>& buffer) const;
+    // Reads [at, at + count) of the file onto the end of buffer; false, with error set, when
+    // the file cannot be read. A file that ends early leaves less.
+    bool readInto(std::vector<char>& buffer, qint64 at, qint64 count, int& error) const;
+    // The first entry boundary at or after nominal in buffer (holding the file from
+    // bufferStart on), reading on as needed; the file's size when none follows.
+    qint64 boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64 bufferStart, int& error) const;
+
+    int m_fd;
+    qint64 m_from;
+    qint64 m_size;
+    qint64 m_partBytes;
+    PartFormat m_format;
+    PartLines::Mode m_mode;
+    bool m_fromHead;
+    qint64 m_parts;
+};

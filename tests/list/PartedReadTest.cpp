@@ -1,0 +1,174 @@
+#include "ListDocument.h"
+#include "ListFormat.h"
+#include "RecordingPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The prompts with the line each read error names, which a box does not show.
+class LinePrompts : public RecordingPrompts
+{
+public:
+    void readError(const QString&, qint64 line, const QString& text) override
+    {
+        boxes.append({QStringLiteral("error at %1").arg(line), text});
+    }
+};
+
+// What a read leaves: everything a user or a later save can see.
+struct ReadEnd
+{
+    ReadResult result;
+    std::vector<Service> services;
+    QList<RecordingPrompts::Box> boxes;
+    TextLines::Encoding encoding;
+    QString passedOver;
+    QByteArray attributes;
+    QString failure;
+};
+
+std::string boxesText(const QList<RecordingPrompts::Box>& boxes)
+{
+    std::string text;
+    for (const RecordingPrompts::Box& box : boxes)
+        text += box.kind.toStdString() + ": " + box.text.toStdString() + "\n";
+    return text;
+}
+
+void expectSame(const ReadEnd& a, const ReadEnd& b, const QByteArray& file)
+{
+    const std::string hex = file.left(400).toHex().toStdString();
+    EXPECT_EQ(a.result, b.result) << hex;
+    EXPECT_EQ(a.services, b.services) << hex;
+    EXPECT_EQ(boxesText(a.boxes), boxesText(b.boxes)) << hex;
+    EXPECT_EQ(a.encoding, b.encoding) << hex;
+    EXPECT_EQ(a.passedOver, b.passedOver) << hex;
+    EXPECT_EQ(a.attributes, b.attributes) << hex;
+    EXPECT_EQ(a.failure, b.failure) << hex;
+}
+
+// The same file read in one pass and in parts of partBytes, both times into a list that
+// held `before` (merged into it when merge is set).
+class PartedReadTest : public ::testing::Test
+{
+protected:
+    ReadEnd readIn(const QByteArray& bytes, const char* format, qint64 partBytes, bool merge = false)
+    {
+        const QString path = dir.filePath(QStringLiteral("list.") + QLatin1String(format));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        LinePrompts prompts;
+        ListDocument document(prompts);
+        document.setPartBytes(partBytes);
+        if (merge) {
+            document.readFile(dir.filePath(QStringLiteral("before.m3u")), *ListFormats::byName("m3u"));
+            prompts.clear();
+        }
+        document.setMergeMode(merge);
+        const ReadResult result = document.readFile(path, *ListFormats::forPath(path));
+        return {result,
+                document.services().services(),
+                prompts.boxes,
+                document.LineList().encoding,
+                document.passedOverText(),
+                document.playlistAttributes(),
+                document.failure()};
+    }
+
+    // One pass (parts larger than the file) against parts of every size up to maxPart.
+    void expectPartsReadAsOne(const QByteArray& bytes, const char* format, qint64 maxPart = 40, bool merge = false)
+    {
+        const ReadEnd whole = readIn(bytes, format, qint64(1) << 40, merge);
+        for (qint64 part : {1, 2, 3, 5, 8, 13, 21})
+            if (part <= maxPart) expectSame(whole, readIn(bytes, format, part, merge), bytes);
+    }
+
+    void SetUp() override
+    {
+        QFile before(dir.filePath(QStringLiteral("before.m3u")));
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("#EXTM3U\n#EXTINF:-1 tvg-logo=\"p\" group-title=\"G\",News\nhttp://old/news\n"
+                     "#EXTINF:-1,Sport\nhttp://old/sport\n");
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
+{
+    const QByteArray cases[] = {
+        // attributes, directives, comments, passed-over lines and blank lines between entries
+        "#EXTM3U x-tvg-url=\"g\"\n#EXTINF:-1 tvg-id=\"a\" group-title=\"Kids\",One\n#EXTVLCOPT:ua=x\n"
+        "http://a/1\n\n  \n#EXTINF:-1 tvg-logo=\"l\",Two\nhttp://a/2\nstray line\n# comment\n"
+        "#EXTINF:-1,Three\n#EXTINF:-1,Four\nhttp://a/4\n",
+        // CR LF and lone CR breaks, an indented info line, a name holding a comma in quotes
+        "#EXTM3U\r\n#EXTINF:-1 tvg-name=\"a,b\",N1\r\nu1\r  #EXTINF:0,N2\ru2\r\n#EXTINF:-1,N3\nu3",
+        // the last info line lacks its URL line: abandoned, its line named
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu\n#EXTINF:-1,C\n",
+        // no header; a header after blank lines; an empty text; a text ended by a NUL
+        "\n\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu\n",
+        "\n \n\n#EXTM3U\n#EXTINF:-1,A\nu\n",
+        "\n\n\n \n\n",
+        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu", 27) + QByteArray(1, '\0') + "\n#EXTINF:-1,C\nu\n",
+        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B", 34) + QByteArray(1, '\0') + "\nu\n#EXTINF:-1,C\nu\n",
+        // marked UTF-8 with an invalid line; unmarked UTF-8; unmarked Windows-1252 whose first
+        // and last lines that are not ASCII differ in what they tell
+        "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nu\n#EXTINF:-1,Bad\xE9\nu\n",
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,\xD0\x9E\xD0\xB1\nu\n#EXTINF:-1,B\nu\n",
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,\xD0\x9E\xD0\xB1\nu\n#EXTINF:-1,B\nu\n#EXTINF:-1,Caf\xE9\nu\n",
+        "#EXTM3U\n#EXTINF:-1,Caf\xE9\nu\n#EXTINF:-1,\xD0\x9E\nu\n",
+    };
+    for (const QByteArray& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        expectPartsReadAsOne(file, "m3u");
+        expectPartsReadAsOne(file, "m3u8");
+        expectPartsReadAsOne(file, "m3u", 40, true);
+    }
+}
+
+TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
+{
+    const QByteArray cases[] = {
+        "http://a#One\n  http://b # Two \r\n\n#Three\rhttp://c#Four#More\n",
+        // a line without "#" stops the read, also past the first part; a later invalid byte
+        // still makes the text Windows-1252
+        "u#A\nu#B\nu#C\nbroken\nu#D\n",
+        "u#A\nu#\xD0\x9E\nbroken\nu#D\nu#Caf\xE9\n",
+        "u#\xD0\x9E\nu#B\nu#C\n",
+        QByteArray("u#A\nu#B", 7) + QByteArray(1, '\0') + "u#C\n",
+    };
+    for (const QByteArray& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        expectPartsReadAsOne(file, "txt");
+        expectPartsReadAsOne(file, "txt", 40, true);
+    }
+}
+
+// Random playlists and text lists made of the pieces the readers look for.
+TEST_F(PartedReadTest, RandomFilesReadInPartsAsInOnePass)
+{
+    const QByteArray pieces[] = {"\xEF\xBB\xBF", "#EXTM3U", "#EXTINF:", "\n#EXTINF:-1,", "tvg-logo=\"", "\"",
+                                 ",", "#", " ", "\r", "\n", "\r\n", QByteArray(1, '\0'), "\xC3\xA9", "\xE9",
+                                 "\xD0\x9E", "http://x", "Name", "#EXTGRP:g"};
+    uint32_t seed = 4242;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 120; ++round) {
+        QByteArray file = round % 2 ? "#EXTM3U\n" : "";
+        const uint32_t length = next(60);
+        for (uint32_t i = 0; i < length; ++i)
+            file += pieces[next(std::size(pieces))];
+        for (const char* format : {"m3u", "txt"}) {
+            const ReadEnd whole = readIn(file, format, qint64(1) << 40);
+            expectSame(whole, readIn(file, format, 1 + next(24)), file);
+        }
+    }
+}
+
+} // namespace
