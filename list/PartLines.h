@@ -40,6 +40,7 @@ public:
     bool sawInvalid() const { return m_invalid; }
 
 private:
+    // A line that is not ASCII, as the list stores it.
     QByteArrayView decoded(QByteArrayView raw);
 
     QByteArrayView m_bytes;
