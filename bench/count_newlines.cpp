@@ -20,7 +20,8 @@ int main(int argc, char** argv)
     std::vector<char> buffer(1 << 17);
     long long lines = 0;
     for (ssize_t got; (got = read(fd, buffer.data(), buffer.size())) > 0;)
-        for (const char *p = buffer.data(), *end = p + got; (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+        for (const char *p = buffer.data(), *end = p + got;
+             (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p)
             ++lines;
     std::printf("lines=%lld\n", lines);
     return 0;

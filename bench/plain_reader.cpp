@@ -36,8 +36,9 @@ int main(int argc, char** argv)
             pending.name = comma == std::string::npos ? line : line.substr(comma + 1);
             const size_t tag = line.find(logoTag);
             const size_t quote = tag == std::string::npos ? tag : line.find('"', tag + logoTag.size());
-            pending.logo = quote == std::string::npos ? std::string()
-                                                      : line.substr(tag + logoTag.size(), quote - tag - logoTag.size());
+            pending.logo = quote == std::string::npos
+                               ? std::string()
+                               : line.substr(tag + logoTag.size(), quote - tag - logoTag.size());
             inEntry = true;
         } else if (line[0] != '#' && inEntry) {
             pending.url = line;

@@ -6,6 +6,7 @@
 #include "SilentPrompts.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,23 @@ void checkPlaylistRoundTrip(const ListDocument& document)
         std::abort();
 }
 
+// A format read in parts on several threads reads the same services in parts of any size,
+// the size taken from the input, as in one pass.
+void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
+{
+    if (!g_format->readParts.read || bytes.isEmpty()) return;
+    static QTemporaryFile file;
+    if (!file.isOpen() && !file.open()) std::abort();
+    if (!file.resize(0) || !file.seek(0) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.seek(0))
+        std::abort();
+    SilentPrompts prompts;
+    ListDocument parted(prompts);
+    parted.setPartBytes(1 + static_cast<unsigned char>(bytes.back()) % 61);
+    parted.readFrom(file, *g_format, QStringLiteral("parts"));
+    if (!(parted.services().services() == whole.services().services())) std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -88,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Reading twice, the second merging, exercises the merge index as well as the plain append.
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));
     if (g_format->readLines == M3uFile::FillAllFromM3u) checkPlaylistRoundTrip(document);
+    checkPartsReadAsOne(bytes, document);
     file.seek(0);
     document.setMergeMode(true);
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));

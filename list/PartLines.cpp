@@ -70,9 +70,11 @@ QByteArrayView PartLines::decoded(QByteArrayView raw)
     if (m_mode == Mode::Detect) m_invalid = true;
     m_text.resize(m_mode == Mode::Ansi ? raw.size() : m_utf8Decoder.requiredSpace(raw.size()));
     QChar* out = m_text.data();
-    m_text.truncate((m_mode == Mode::Ansi ? Windows1252::decode(raw, out) : m_utf8Decoder.appendToBuffer(out, raw)) -
-                    out);
-    if (m_utf8.size() < StoredUtf8::maxBytes(m_text.size())) m_utf8.resize(StoredUtf8::maxBytes(m_text.size()));
+    m_text.truncate(
+        (m_mode == Mode::Ansi ? Windows1252::decode(raw, out) : m_utf8Decoder.appendToBuffer(out, raw)) -
+        out);
+    if (m_utf8.size() < StoredUtf8::maxBytes(m_text.size()))
+        m_utf8.resize(StoredUtf8::maxBytes(m_text.size()));
     char* to = m_utf8.data();
     return QByteArrayView(to, StoredUtf8::append(to, m_text) - to);
 }

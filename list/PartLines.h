@@ -52,7 +52,7 @@ private:
     bool m_multiByte = false;
     bool m_invalid = false;
     QStringDecoder m_utf8Decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                              QStringConverter::Flag::ConvertInitialBom};
+                                                             QStringConverter::Flag::ConvertInitialBom};
     QString m_text;
     QByteArray m_utf8;
 };

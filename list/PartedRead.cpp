@@ -38,8 +38,7 @@ bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partB
 PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes,
                        std::function<bool(qint64, qint64)> tooMuch)
     : m_fd(qobject_cast<QFileDevice*>(&file)->handle()), m_size(file.size()), m_partBytes(partBytes),
-      m_format(format.readParts),
-      m_tooMuch(std::move(tooMuch))
+      m_format(format.readParts), m_tooMuch(std::move(tooMuch))
 {
     if (markOf(m_fd).startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
@@ -100,8 +99,10 @@ ReadOutcome PartedRead::read(ImportFrame& frame, ReadNotes& notes)
         multiByte |= part->multiByte;
         if (part->invalid && !invalid) {
             invalid = true;
-            if (!held.empty()) againFrom = held.front()->begin;
-            else if (!entriesEnded) againFrom = part->begin;
+            if (!held.empty())
+                againFrom = held.front()->begin;
+            else if (!entriesEnded)
+                againFrom = part->begin;
             return false;
         }
         if (entriesEnded) return !textEnds;

@@ -42,7 +42,8 @@ public:
 
 private:
     // Runs the parts from `from` on; take decides what becomes of each.
-    void runFrom(qint64 from, PartLines::Mode mode, const std::function<bool(std::unique_ptr<ParsedPart>&)>& take);
+    void runFrom(qint64 from, PartLines::Mode mode,
+                 const std::function<bool(std::unique_ptr<ParsedPart>&)>& take);
     // Whether the services, with extra bytes more, may be kept; ends the text when not.
     bool mayHold(const ParsedPart& part, qint64 extra);
     // Gives the part to the frame; false once it ended the entries.

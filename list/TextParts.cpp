@@ -18,10 +18,11 @@ constexpr qint64 kLookAhead = 64 * 1024;
 
 } // namespace
 
-TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFormat format, PartLines::Mode mode,
-                     bool fromHead)
+TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFormat format,
+                     PartLines::Mode mode, bool fromHead)
     : m_fd(fd), m_from(from), m_size(size), m_partBytes(std::max<qint64>(1, partBytes)), m_format(format),
-      m_mode(mode), m_fromHead(fromHead), m_parts(std::max<qint64>(1, (size - from + m_partBytes - 1) / m_partBytes))
+      m_mode(mode), m_fromHead(fromHead),
+      m_parts(std::max<qint64>(1, (size - from + m_partBytes - 1) / m_partBytes))
 {
 }
 
@@ -42,7 +43,8 @@ bool TextParts::readInto(std::vector<char>& buffer, qint64 at, qint64 count, int
     return true;
 }
 
-qint64 TextParts::boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64 bufferStart, int& error) const
+qint64 TextParts::boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64 bufferStart,
+                               int& error) const
 {
     qint64 at = std::max(nominal, bufferStart + 1);
     for (;;) {
@@ -81,7 +83,9 @@ std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, std::vector<char>& bu
     buffer.clear();
     int error = 0;
     readInto(buffer, bufferStart, std::min(m_size, nominalEnd + kLookAhead) - bufferStart, error);
-    const qint64 begin = index == 0 ? m_from : error ? m_size : boundaryFrom(nominalBegin, buffer, bufferStart, error);
+    const qint64 begin = index == 0 ? m_from
+                         : error    ? m_size
+                                    : boundaryFrom(nominalBegin, buffer, bufferStart, error);
     part->begin = part->end = begin;
     if (!error && begin < nominalEnd) {
         const qint64 end =

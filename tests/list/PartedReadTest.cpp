@@ -80,7 +80,8 @@ protected:
     }
 
     // One pass (parts larger than the file) against parts of every size up to maxPart.
-    void expectPartsReadAsOne(const QByteArray& bytes, const char* format, qint64 maxPart = 40, bool merge = false)
+    void expectPartsReadAsOne(const QByteArray& bytes, const char* format, qint64 maxPart = 40,
+                              bool merge = false)
     {
         const ReadEnd whole = readIn(bytes, format, qint64(1) << 40, merge);
         for (qint64 part : {1, 2, 3, 5, 8, 13, 21})
@@ -113,8 +114,10 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
         "\n\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu\n",
         "\n \n\n#EXTM3U\n#EXTINF:-1,A\nu\n",
         "\n\n\n \n\n",
-        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu", 27) + QByteArray(1, '\0') + "\n#EXTINF:-1,C\nu\n",
-        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B", 34) + QByteArray(1, '\0') + "\nu\n#EXTINF:-1,C\nu\n",
+        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu", 27) + QByteArray(1, '\0') +
+            "\n#EXTINF:-1,C\nu\n",
+        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B", 34) + QByteArray(1, '\0') +
+            "\nu\n#EXTINF:-1,C\nu\n",
         // marked UTF-8 with an invalid line; unmarked UTF-8; unmarked Windows-1252 whose first
         // and last lines that are not ASCII differ in what they tell
         "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nu\n#EXTINF:-1,Bad\xE9\nu\n",
@@ -151,9 +154,25 @@ TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
 // Random playlists and text lists made of the pieces the readers look for.
 TEST_F(PartedReadTest, RandomFilesReadInPartsAsInOnePass)
 {
-    const QByteArray pieces[] = {"\xEF\xBB\xBF", "#EXTM3U", "#EXTINF:", "\n#EXTINF:-1,", "tvg-logo=\"", "\"",
-                                 ",", "#", " ", "\r", "\n", "\r\n", QByteArray(1, '\0'), "\xC3\xA9", "\xE9",
-                                 "\xD0\x9E", "http://x", "Name", "#EXTGRP:g"};
+    const QByteArray pieces[] = {"\xEF\xBB\xBF",
+                                 "#EXTM3U",
+                                 "#EXTINF:",
+                                 "\n#EXTINF:-1,",
+                                 "tvg-logo=\"",
+                                 "\"",
+                                 ",",
+                                 "#",
+                                 " ",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 QByteArray(1, '\0'),
+                                 "\xC3\xA9",
+                                 "\xE9",
+                                 "\xD0\x9E",
+                                 "http://x",
+                                 "Name",
+                                 "#EXTGRP:g"};
     uint32_t seed = 4242;
     const auto next = [&seed](uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
