@@ -112,8 +112,9 @@ void ServiceArena::adopt(ServiceArena& other)
 {
     for (auto& chunk : other.m_chunks)
         m_chunks.push_back(std::move(chunk));
-    // The other's open chunk is full from now on: its tail counts as used.
-    m_used += other.m_used + std::size_t(other.m_limit - other.m_top);
+    // The other's open chunk takes no more blocks; its tail was never touched, so it costs
+    // address space only.
+    m_used += other.m_used;
     m_live += other.m_live;
     other.m_chunks.clear();
     other.m_top = other.m_limit = nullptr;

@@ -151,6 +151,35 @@ TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
     }
 }
 
+// A file whose services would take more than the hold limit ends between two parts with the
+// failure a read in one pass gives, keeping the services of the parts before.
+TEST_F(PartedReadTest, TheHoldLimitEndsAPartedReadKeepingWhatItRead)
+{
+    QByteArray file = "#EXTM3U\n";
+    for (int i = 0; i < 80000; ++i)
+        file +=
+            "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://host/" + QByteArray::number(i) + "\n";
+    const QString path = dir.filePath(QStringLiteral("large.m3u"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    RecordingPrompts prompts;
+    ListDocument whole(prompts), parted(prompts);
+    ASSERT_EQ(whole.readFile(path, *ListFormats::byName("m3u")), ReadResult::Completed);
+    parted.setPartBytes(128 * 1024);
+    parted.setHoldLimit(1024 * 1024);
+    prompts.clear();
+    EXPECT_EQ(parted.readFile(path, *ListFormats::byName("m3u")), ReadResult::Failed);
+    EXPECT_EQ(
+        prompts.texts().last(),
+        QStringLiteral("Cannot read file \"%1\". The list would take more than 1 MiB of memory.").arg(path));
+    const std::vector<Service> all = whole.services().services(), kept = parted.services().services();
+    ASSERT_GT(kept.size(), 0u);
+    ASSERT_LT(kept.size(), all.size());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), all.begin()));
+    EXPECT_LE(parted.services().heldBytes(), 1024 * 1024);
+}
+
 // Random playlists and text lists made of the pieces the readers look for.
 TEST_F(PartedReadTest, RandomFilesReadInPartsAsInOnePass)
 {
