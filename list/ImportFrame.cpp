@@ -120,9 +120,15 @@ void ImportFrame::apply(const ServiceTexts& entry)
 void ImportFrame::takePart(ParsedPart& part)
 {
     m_list.adoptBlocks(ListKey(), part.blocks);
+    if (!m_mergeMode) {
+        m_list.appendStored(ListKey(), part.rows);
+        m_added += int(part.rows.size());
+        part.rows.clear();
+        return;
+    }
+    buildIndexOnce();
     for (const ServiceRecord record : part.rows) {
         const ServiceTexts entry = ServiceTexts::of(record);
-        if (m_mergeMode && !m_indexBuilt) buildIndexOnce();
         m_entryExtras = entry.extras;
         const bool updated = SerExist(entry.name, entry.url, entry.picon, entry.adult);
         m_entryExtras = {};
@@ -131,7 +137,7 @@ void ImportFrame::takePart(ParsedPart& part)
             ++m_updated;
             continue;
         }
-        m_list.appendStored(ListKey(), record);
+        m_list.appendStored(ListKey(), {record});
         indexLastRow();
         ++m_added;
     }

@@ -366,6 +366,14 @@ void ServiceList::adoptBlocks(ListKey, ServiceArena& blocks)
     m_arena.adopt(blocks);
 }
 
+void ServiceList::appendStored(ListKey, const std::vector<ServiceRecord>& records)
+{
+    if (records.empty()) return;
+    if (!m_bulk) beginInsertRows({}, RowCount(), RowCount() + int(records.size()) - 1);
+    m_rows.insert(m_rows.end(), records.begin(), records.end());
+    if (!m_bulk) endInsertRows();
+}
+
 void ServiceList::appendRecord(ServiceRecord record)
 {
     if (m_bulk) {

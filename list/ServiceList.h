@@ -168,7 +168,7 @@ public:
     // Services a reader stored apart (a part of a file read on another thread): the list
     // takes their blocks over, then appends the records it keeps and drops the others.
     void adoptBlocks(ListKey, ServiceArena& blocks);
-    void appendStored(ListKey, ServiceRecord record) { appendRecord(record); }
+    void appendStored(ListKey, const std::vector<ServiceRecord>& records);
     void dropStored(ListKey, ServiceRecord record) { m_arena.release(record); }
 
 signals:

@@ -26,7 +26,7 @@ TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFor
 {
 }
 
-bool TextParts::readInto(std::vector<char>& buffer, qint64 at, qint64 count, int& error) const
+bool TextParts::readInto(ReadBuffer& buffer, qint64 at, qint64 count, int& error) const
 {
     const size_t old = buffer.size();
     buffer.resize(old + size_t(count));
@@ -43,8 +43,7 @@ bool TextParts::readInto(std::vector<char>& buffer, qint64 at, qint64 count, int
     return true;
 }
 
-qint64 TextParts::boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64 bufferStart,
-                               int& error) const
+qint64 TextParts::boundaryFrom(qint64 nominal, ReadBuffer& buffer, qint64 bufferStart, int& error) const
 {
     qint64 at = std::max(nominal, bufferStart + 1);
     for (;;) {
@@ -73,7 +72,7 @@ qint64 TextParts::boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64
     }
 }
 
-std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, std::vector<char>& buffer) const
+std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, ReadBuffer& buffer) const
 {
     auto part = std::make_unique<ParsedPart>();
     const qint64 nominalBegin = m_from + index * m_partBytes;
@@ -119,7 +118,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
     const qint64 ahead = 2 * threads + 2;
 
     const auto work = [&] {
-        std::vector<char> buffer;
+        ReadBuffer buffer;
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stop || next >= m_parts || next < taken + ahead; });

@@ -6,6 +6,19 @@
 #include <QByteArrayView>
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The bytes a thread reads a part into, reused from part to part. Growing it leaves the new
+// bytes as they are: the read fills them, and zeroing them first would cost a pass of its own.
+struct NoZeroing : std::allocator<char>
+{
+    template <typename U> struct rebind
+    {
+        using other = NoZeroing;
+    };
+    void construct(char* p) noexcept { ::new (static_cast<void*>(p)) char; }
+};
+using ReadBuffer = std::vector<char, NoZeroing>;
 
 // How a text format reads in parts: where an entry may begin, and the reader of one part.
 struct PartFormat
@@ -40,13 +53,13 @@ public:
     static constexpr qint64 DefaultPartBytes = qint64(4) << 20;
 
 private:
-    std::unique_ptr<ParsedPart> parse(qint64 index, std::vector<char>& buffer) const;
+    std::unique_ptr<ParsedPart> parse(qint64 index, ReadBuffer& buffer) const;
     // Reads [at, at + count) of the file onto the end of buffer; false, with error set, when
     // the file cannot be read. A file that ends early leaves less.
-    bool readInto(std::vector<char>& buffer, qint64 at, qint64 count, int& error) const;
+    bool readInto(ReadBuffer& buffer, qint64 at, qint64 count, int& error) const;
     // The first entry boundary at or after nominal in buffer (holding the file from
     // bufferStart on), reading on as needed; the file's size when none follows.
-    qint64 boundaryFrom(qint64 nominal, std::vector<char>& buffer, qint64 bufferStart, int& error) const;
+    qint64 boundaryFrom(qint64 nominal, ReadBuffer& buffer, qint64 bufferStart, int& error) const;
 
     int m_fd;
     qint64 m_from;
