@@ -1,5 +1,6 @@
 #include "AboutText.h"
 #include "Global.h"
+#include "StandardStreams.h"
 #include "StartSequence.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    if (!openStandardStreams()) return 1;
     // Answered before any window exists, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         const bool help = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
