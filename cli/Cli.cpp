@@ -93,8 +93,9 @@ regular file (a device, FIFO, socket or folder is left untouched), an input
 larger than any list of its format (a .uiptv above 138934208 bytes; a text list
 whose services would take more than an eighth of the physical memory, at least
 1 GiB, or past 64 MiB more than 7/4 of the text they came from: a service costs
-12 bytes besides its text, so lines shorter than 14 bytes would), or an output
-that cannot be written; nothing is written then.
+12 bytes besides its text, so lines shorter than 14 bytes would), an output
+that cannot be written, or a closed standard output (for any command but
+convert, whose result is OUT); nothing is written then.
 A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
 )";
@@ -209,18 +210,18 @@ bool outputWritten(QTextStream& out)
     return out.status() == QTextStream::Ok;
 }
 
-int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runCommand(const QStringList& arguments, StandardOutput output, QTextStream& out, QTextStream& err);
 
 } // namespace
 
 // Every run ends here, so no output that failed is taken for success; a run whose messages
 // could not be written fails too, though it has nowhere left to say so.
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, StandardOutput output)
 {
     AtomicWrite::ignoreFileSizeSignal();
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    int status = runCommand(arguments, out, err);
+    int status = runCommand(arguments, output, out, err);
     if (!outputWritten(out)) {
         const QString reason = out.device() ? out.device()->errorString() : QString();
         err << "error: cannot write the standard output. " << reason << '\n';
@@ -232,20 +233,30 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
 namespace {
 
-int runCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCommand(const QStringList& arguments, StandardOutput output, QTextStream& out, QTextStream& err)
 {
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    const bool help =
+        arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    const bool version = arguments.contains(QStringLiteral("--version"));
+    Options o;
+    if (!help && !version) {
+        if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
+            err << "error: " << problem << "\n\n" << usage();
+            return ExitUsage;
+        }
+    }
+    // Nothing is read or probed for a result that cannot be seen; convert's result is OUT.
+    if (output == StandardOutput::Closed && (help || version || o.command != u"convert")) {
+        err << "error: standard output is closed\n";
+        return ExitUsage;
+    }
+    if (help) {
         out << usage();
         return ExitOk;
     }
-    if (arguments.contains(QStringLiteral("--version"))) {
+    if (version) {
         out << "kivora-cli " KIVORA_VERSION "\n";
         return ExitOk;
-    }
-    Options o;
-    if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
-        err << "error: " << problem << "\n\n" << usage();
-        return ExitUsage;
     }
 
     StreamPrompts prompts(err);

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -6,8 +7,10 @@
 
 int main(int argc, char** argv)
 {
+    const std::optional<StandardOutput> output = openStandardStreams();
+    if (!output) return 2;
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runCli(QCoreApplication::arguments().mid(1), out, err);
+    return runCli(QCoreApplication::arguments().mid(1), out, err, *output);
 }

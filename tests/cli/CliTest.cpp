@@ -325,6 +325,53 @@ TEST_F(CliTest, VersionIsTheProjects)
     }
 }
 
+// The real program, so main's descriptors and the decoding of its arguments are in play.
+ProgramRun cliProgram(const QByteArrayList& args, const std::vector<int>& closed = {})
+{
+    return runProgram(KIVORA_CLI, args, closed);
+}
+
+// Nothing kivora-cli opens takes the place of a closed standard stream; a result for a closed
+// standard output is an error, found before any file is read.
+TEST_F(CliTest, ClosedStandardStreams)
+{
+    const QByteArray a = QFile::encodeName(writeVelta("a.uiptv", {{"One", "u1", "", false}}));
+    const QByteArray out = QFile::encodeName(path("out.uiptv"));
+    const QByteArray closedOut = "error: standard output is closed\n";
+    const QByteArray report = "info: Service added   : 1\nService updated : 0\n";
+    const struct
+    {
+        std::vector<int> closed;
+        QByteArrayList args;
+        int status;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {{1}, {"show", "--count", a}, 2, "", closedOut},
+        {{1}, {"show", a}, 2, "", closedOut},
+        {{1}, {"check", a}, 2, "", closedOut},
+        {{1}, {"--version"}, 2, "", closedOut},
+        {{1}, {"convert", a, "-o", out}, 0, "", report},
+        {{0}, {"show", a}, 0, "One\tu1\t\t0\n", report},
+        {{2}, {"show", a}, 0, "One\tu1\t\t0\n", ""},
+        {{2}, {"convert", a, "-o", out}, 0, "", ""},
+        {{0, 1, 2}, {"convert", a, "-o", out}, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path("out.uiptv"));
+        const ProgramRun r = cliProgram(c.args, c.closed);
+        std::string label = c.args.join(' ').toStdString() + ", closed";
+        for (int fd : c.closed)
+            label += ' ' + std::to_string(fd);
+        EXPECT_EQ(r.status, c.status) << label;
+        EXPECT_EQ(r.out.toStdString(), c.out.toStdString()) << label;
+        EXPECT_EQ(r.err.toStdString(), c.err.toStdString()) << label;
+        if (c.args.contains(out)) {
+            EXPECT_EQ(cli({"show", path("out.uiptv")}).out, "One\tu1\t\t0\n") << label;
+        }
+    }
+}
+
 const QByteArray utf8Mark = "\xEF\xBB\xBF";
 
 // The same two services in every readable format; the M3U and the text list in UTF-8 with
