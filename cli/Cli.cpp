@@ -81,7 +81,8 @@ Sync does (services with the same name are updated, the others added).
 
 A field holding a tab, CR, LF, backslash or other control character is printed
 with it escaped as \t, \r, \n, \\ or \xHH, so every line of show keeps four
-fields and every line of check five.
+fields and every line of check five. Arguments and file names in messages are
+printed so too.
 
 Every message the window would show in a box is printed on standard error as
 "error: ", "warning: " or "info: " followed by its text.
@@ -119,7 +120,7 @@ QString parse(const QStringList& args, Options& o)
     if (args.isEmpty()) return QStringLiteral("a command is required");
     o.command = args.first();
     if (o.command != u"show" && o.command != u"convert" && o.command != u"check")
-        return QStringLiteral("unknown command \"%1\"").arg(o.command);
+        return QStringLiteral("unknown command \"%1\"").arg(escapedField(o.command));
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString& v) {
@@ -149,7 +150,7 @@ QString parse(const QStringList& args, Options& o)
         } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
             if (!v.isEmpty()) return v;
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            return QStringLiteral("unknown option \"%1\"").arg(a);
+            return QStringLiteral("unknown option \"%1\"").arg(escapedField(a));
         } else {
             o.inputs << a;
         }
@@ -162,11 +163,11 @@ QString parse(const QStringList& args, Options& o)
             return QStringLiteral("%1 needs -o OUT")
                 .arg(o.check.dropDead ? QStringLiteral("--drop-dead") : o.command);
         if (!o.to && !(o.to = ListFormats::forSavePath(o.output)))
-            return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(o.output);
+            return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(escapedField(o.output));
     }
     for (const QString& in : o.inputs)
         if (!o.format && !ListFormats::forPath(in))
-            return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(in);
+            return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(escapedField(in));
     return {};
 }
 
@@ -224,7 +225,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sta
     int status = runCommand(arguments, output, out, err);
     if (!outputWritten(out)) {
         const QString reason = out.device() ? out.device()->errorString() : QString();
-        err << "error: cannot write the standard output. " << reason << '\n';
+        err << "error: cannot write the standard output. " << escapedField(reason) << '\n';
         status = ExitUsage;
     }
     err.flush();

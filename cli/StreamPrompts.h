@@ -6,7 +6,8 @@
 #include <QTextStream>
 
 // The boxes a window would show, printed as "error: ", "warning: " or "info: " lines, with
-// no control character but the line feed; a reader's error says where, as FILE:LINE:.
+// no control character but the line feed between a box's lines (the names in a text come
+// escaped); a reader's error says where, as FILE:LINE:, FILE escaped.
 class StreamPrompts : public Prompts
 {
 public:
@@ -24,8 +25,9 @@ public:
     QString inputText(const QString&, const QString&) override { return {}; }
     void readError(const QString& file, qint64 line, const QString& text) override
     {
+        const QString name = escapedField(file);
         print("error: ",
-              (line > 0 ? QStringLiteral("%1:%2: ").arg(file).arg(line) : file + QStringLiteral(": ")) +
+              (line > 0 ? QStringLiteral("%1:%2: ").arg(name).arg(line) : name + QStringLiteral(": ")) +
                   text);
     }
 

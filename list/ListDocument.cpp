@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "CfgFile.h"
+#include "EscapedField.h"
 #include "LineStream.h"
 #include "ListFormat.h"
 #include "PartedRead.h"
@@ -63,11 +64,16 @@ QString readWhole(QIODevice& device, qint64 maxSize, QByteArray& bytes)
     return bytes.size() > maxSize ? tooLargeText(maxSize) : QString();
 }
 
+// The path escaped, as kivora-cli prints it: a name holding a line feed or a terminal's control
+// sequence stays inside its line.
+QString failureText(const char* action, const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(action), escapedField(path), reason);
+}
+
 QString writeFailureText(const QString& path, const AtomicWrite::Failure& failure)
 {
-    return (failure.created ? QStringLiteral("Cannot write file \"%1\". %2")
-                            : QStringLiteral("Cannot create file \"%1\". %2"))
-        .arg(path, failure.reason);
+    return failureText(failure.created ? "write" : "create", path, failure.reason);
 }
 
 } // namespace
@@ -87,18 +93,16 @@ ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_prompts.error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        m_prompts.error(failureText("open", path, file.errorString()));
         return ReadResult::Failed;
     }
     // A file known to be too large is refused before any of it is read.
     if (format.maxSize >= 0 && !file.isSequential() && file.size() > format.maxSize) {
-        m_prompts.error(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, tooLargeText(format.maxSize)));
+        m_prompts.error(failureText("open", path, tooLargeText(format.maxSize)));
         return ReadResult::Failed;
     }
     const ReadResult result = readFrom(file, format, path);
-    if (result == ReadResult::Failed)
-        m_prompts.error(QStringLiteral("Cannot read file \"%1\". %2").arg(path, m_failure));
+    if (result == ReadResult::Failed) m_prompts.error(failureText("read", path, m_failure));
     return result;
 }
 

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -369,6 +371,74 @@ TEST_F(CliTest, ClosedStandardStreams)
         if (c.args.contains(out)) {
             EXPECT_EQ(cli({"show", path("out.uiptv")}).out, "One\tu1\t\t0\n") << label;
         }
+    }
+}
+
+// Whether a line reaches a terminal as it stands: valid UTF-8 without a control character.
+bool printable(const QByteArray& line)
+{
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(line);
+    return !decode.hasError() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    });
+}
+
+// Arguments and file names are printed escaped as show's fields are, so an error stays on its
+// line and no control sequence reaches the terminal.
+TEST_F(CliTest, ArgumentsAndFileNamesArePrintedEscaped)
+{
+    const QByteArray d = QFile::encodeName(dir.path());
+    const QByteArray a = QFile::encodeName(writeVelta("a.uiptv", {{"One", "u1", "", false}}));
+    const QByteArray oddName = "r\x1b[2J\ne.m3u";
+    writeBytes(QFile::decodeName(oddName), "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\n");
+    const QByteArray notFound = "\". No such file or directory";
+    const struct
+    {
+        QByteArrayList args;
+        int status;
+        QByteArray error; // the one error line
+    } cases[] = {
+        {{"sh\x1b[31mow", a}, 2, "error: unknown command \"sh\\x1b[31mow\""},
+        {{"show", "--a\nb", a}, 2, "error: unknown option \"--a\\nb\""},
+        {{"show", d + "/a.d\roc"},
+         2,
+         "error: cannot tell the format of \"" + d + "/a.d\\roc\": give --format"},
+        {{"convert", a, "-o", d + "/o\x7f.doc"},
+         2,
+         "error: cannot tell the format of \"" + d + "/o\\x7f.doc\": give --to"},
+        {{"show", d + "/m\x01\x02\x1f.m3u"},
+         2,
+         "error: Cannot open file \"" + d + "/m\\x01\\x02\\x1f.m3u" + notFound},
+        {{"show", d + "/two\nlines.m3u"},
+         2,
+         "error: Cannot open file \"" + d + "/two\\nlines.m3u" + notFound},
+        {{"show", d + "/t\tb\\s.m3u"}, 2, "error: Cannot open file \"" + d + "/t\\tb\\\\s.m3u" + notFound},
+        {{"show", d + "/c\xC2\x9B.m3u"}, 2, "error: Cannot open file \"" + d + "/c\\x9b.m3u" + notFound},
+        // Bytes that are not UTF-8 arrive as replacement characters.
+        {{"show", d + "/bad\xFF.m3u"},
+         2,
+         "error: Cannot open file \"" + d + "/bad\xEF\xBF\xBD.m3u" + notFound},
+        {{"convert", a, "-o", d + "/no\x1b\r\n/x.uiptv"},
+         2,
+         "error: Cannot create file \"" + d + "/no\\x1b\\r\\n/x.uiptv" + notFound},
+        {{"show", d + "/" + oddName},
+         1,
+         "error: " + d + "/r\\x1b[2J\\ne.m3u:4: " + M3uFile::missingUrlLineText().toUtf8()},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = cliProgram(c.args);
+        const std::string label = c.error.toStdString(); // the arguments would reach the terminal
+        EXPECT_EQ(r.status, c.status) << label;
+        const QByteArrayList errLines = r.err.split('\n');
+        EXPECT_EQ(std::count_if(errLines.cbegin(), errLines.cend(),
+                                [](const QByteArray& line) { return line.startsWith("error: "); }),
+                  1)
+            << label;
+        EXPECT_TRUE(errLines.contains(c.error)) << label << "\n"
+                                                << ::testing::PrintToString(r.err.toStdString());
+        for (const QByteArray& line : errLines + r.out.split('\t').join('\n').split('\n'))
+            EXPECT_TRUE(printable(line)) << label << ": " << ::testing::PrintToString(line.toStdString());
     }
 }
 
