@@ -7,7 +7,7 @@
 #include "TextLines.h"
 #include "Windows1252.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <climits>
@@ -36,6 +36,23 @@ template <int64_t... Size> void sizes(benchmark::internal::Benchmark* b)
     b->ArgsProduct({{Size...}, {1, 0}})->ArgNames({"", "fresh"})->Unit(benchmark::kMillisecond);
 }
 
+// A list file on disk, read as a user opens one: a large text file in parts, on every core.
+class ListFile
+{
+public:
+    ListFile(const char* format, const QByteArray& bytes)
+        : m_path(m_dir.filePath(QStringLiteral("list.") + QLatin1String(format)))
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
+    }
+    const QString& path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
 // One run of the program's state: the list document, the boxes (recorded, then dropped).
 struct Session
 {
@@ -43,14 +60,15 @@ struct Session
     ListDocument document{prompts};
     ServiceList& list = document.services();
 
+    void read(const char* format, const ListFile& file, bool merge)
+    {
+        document.setMergeMode(merge);
+        document.readFile(file.path(), *ListFormats::byName(QLatin1String(format)));
+        prompts.clear();
+    }
     void read(const char* format, const QByteArray& bytes, bool merge)
     {
-        QBuffer file;
-        file.setData(bytes);
-        file.open(QIODevice::ReadOnly);
-        document.setMergeMode(merge);
-        document.readFrom(file, *ListFormats::byName(QLatin1String(format)), QString());
-        prompts.clear();
+        read(format, ListFile(format, bytes), merge);
     }
 };
 
@@ -58,12 +76,13 @@ struct Session
 // lines the reader sees.
 void readIntoEmpty(benchmark::State& state, const char* format, const QByteArray& bytes, int64_t lines)
 {
-    if (!freshMemory(state)) Session().read(format, bytes, false);
+    const ListFile file(format, bytes);
+    if (!freshMemory(state)) Session().read(format, file, false);
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
         state.ResumeTiming();
-        session->read(format, bytes, false);
+        session->read(format, file, false);
         benchmark::DoNotOptimize(session->list.RowCount());
         state.PauseTiming();
         session.reset(); // freeing a million services is not part of the read
@@ -126,8 +145,9 @@ BENCHMARK(BM_CfgOpen)->Apply(sizes<1000000>);
 void sync(benchmark::State& state, bool sameServices)
 {
     const int n = int(state.range(0));
-    const QByteArray playlist = PlaylistGenerator::m3u(n);
-    const QByteArray before = sameServices ? playlist : PlaylistGenerator::m3u(n, n);
+    const ListFile playlist("m3u", PlaylistGenerator::m3u(n));
+    const ListFile other("m3u", PlaylistGenerator::m3u(n, n));
+    const ListFile& before = sameServices ? playlist : other;
     if (!freshMemory(state)) Session().read("m3u", playlist, false);
     for (auto _ : state) {
         state.PauseTiming();
