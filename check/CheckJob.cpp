@@ -31,6 +31,7 @@ void CheckJob::start()
         });
         const std::lock_guard lock(m_mutex);
         m_completed = completed;
+        m_stopReason = m_checker.stopReason();
     });
     // Runs on the owner's thread; dropped unrun if the job is gone by then.
     m_thread->start(this, [this] { end(); });
@@ -39,6 +40,12 @@ void CheckJob::start()
 void CheckJob::cancel()
 {
     m_checker.cancel();
+}
+
+QString CheckJob::stopReason() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_stopReason;
 }
 
 void CheckJob::collect()

@@ -31,6 +31,8 @@ public:
     void start();
     // The check stops soon; finished(false) follows unless every target was already decided.
     void cancel();
+    // Once finished: why the check stopped early for a fault on this machine's side, or empty.
+    QString stopReason() const;
 
 signals:
     void resultsReady(const CheckJob::Batch& batch);
@@ -46,8 +48,9 @@ private:
     std::unique_ptr<WorkerThread> m_thread;
     QTimer m_collectTimer;
     int m_reportedDone = -1;
-    std::mutex m_mutex; // guards the three below, shared with the check's thread
+    mutable std::mutex m_mutex; // guards the four below, shared with the check's thread
     Batch m_batch;
     int m_done = 0;
     bool m_completed = false;
+    QString m_stopReason;
 };

@@ -4,22 +4,29 @@
 #include "CurlGlobal.h"
 #include "HostQueue.h"
 #include "LocalAddress.h"
+#include "LocalSide.h"
+#include "NameLookup.h"
 #include "ProbeVerdict.h"
 
 #include <QDir>
+#include <QHash>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kUnansweredLimit = 4;
+// Hosts that must fail on this machine's side, and be more than half of the hosts tried, before
+// the check stops: the fault is then this machine's, and every further verdict would be too.
+constexpr int kHostsFailedHereToStop = 3;
 // Far more than any stream server sends before its body; an endless header stops here.
 constexpr qint64 kMaxHeaderBytes = 256 * 1024;
 // Descriptors one probe may hold at once: its connection, the resolver's pair and a connection
@@ -47,6 +54,8 @@ struct Transfer
     bool redirectedIntoLocalNetwork = false;
     bool headersComplete = false;
     int localErrno = 0; // the socket could not be made for want of resources here
+    bool socketOpened = false; // the name was looked up: a connection was tried
+    sockaddr_storage address{}; // the last one a connection was tried to
     Clock::time_point started;
     char error[CURL_ERROR_SIZE] = {};
 };
@@ -125,19 +134,11 @@ curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
         t->redirectedIntoLocalNetwork = true;
         return CURL_SOCKET_BAD;
     }
+    t->socketOpened = true;
+    std::memcpy(&t->address, &address->addr, std::min<size_t>(address->addrlen, sizeof t->address));
     const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
     if (s == CURL_SOCKET_BAD && isLocalResourceError(errno)) t->localErrno = errno;
     return s;
-}
-
-// Whether this process could open a socket now: after a failure to resolve or connect, tells a
-// host at fault from a process out of descriptors (the resolver's own pair, for one, fails so).
-bool descriptorsRunOut()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) return isLocalResourceError(errno);
-    ::close(s);
-    return false;
 }
 
 // The probes that may run at once within the process's descriptor limit.
@@ -194,8 +195,24 @@ void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const 
     t.redirectedIntoLocalNetwork = false;
     t.headersComplete = false;
     t.localErrno = 0;
+    t.socketOpened = false;
     t.started = Clock::now();
     t.error[0] = '\0';
+}
+
+LocalFault localFaultOf(const Transfer& t, const TransferOutcome& o)
+{
+    const int code = o.curlCode;
+    const bool unreached = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT;
+    if (t.localErrno != 0 || isLocalResourceError(o.osErrno) || (code == CURLE_OUT_OF_MEMORY && !t.connected) ||
+        (unreached && descriptorsRunOut()))
+        return LocalFault::Resources;
+    if (code == CURLE_COULDNT_CONNECT && isNoRouteError(o.osErrno) && t.socketOpened &&
+        noRouteFromHere(reinterpret_cast<const sockaddr*>(&t.address)))
+        return LocalFault::NoRoute;
+    // libcurl gave up while the name was still being looked up.
+    if (code == CURLE_OPERATION_TIMEDOUT && !t.socketOpened && o.redirects == 0) return LocalFault::NoNameAnswer;
+    return LocalFault::None;
 }
 
 TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
@@ -214,10 +231,7 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     o.headerTooLarge = t.headerBytes > kMaxHeaderBytes;
     o.redirectedIntoLocalNetwork = t.redirectedIntoLocalNetwork;
     o.headersComplete = t.headersComplete;
-    o.localFailure =
-        t.localErrno != 0 || isLocalResourceError(o.osErrno) ||
-        (code == CURLE_OUT_OF_MEMORY && !t.connected) ||
-        ((code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) && descriptorsRunOut());
+    o.localFault = localFaultOf(t, o);
     o.error = QString::fromUtf8(t.error[0] ? t.error : curl_easy_strerror(code));
     return o;
 }
@@ -259,8 +273,11 @@ public:
             m_origins[i] = originOf(url, settings);
             m_queue.add(hostKey(url), int(i));
         }
-        m_unansweredInARow.assign(size_t(m_queue.hostCount()), 0);
-        m_slowMs.assign(size_t(m_queue.hostCount()), 0);
+        const size_t hosts = size_t(m_queue.hostCount());
+        m_unansweredInARow.assign(hosts, 0);
+        m_chargedMs.assign(hosts, 0);
+        m_tried.assign(hosts, false);
+        m_failedHere.assign(hosts, false);
         for (Transfer& t : m_pool)
             m_idle.push_back(&t);
     }
@@ -284,23 +301,24 @@ public:
     }
 
     // The check's time is up: every URL not decided yet is left unchecked.
-    void endInTime()
-    {
-        for (int host = 0; host < m_queue.hostCount(); ++host)
-            settleHost(host, notReachedInTime());
-    }
+    void endInTime() { settleAll(notReachedInTime()); }
 
-    // Starts what the bounds allow; false when nothing runs any more.
+    // Starts what the bounds allow; false when nothing runs or waits for an answer any more.
     bool startWaiting()
     {
         while (!m_idle.empty()) {
             const std::optional<HostQueue::Pick> pick = m_queue.next();
             if (!pick) break;
+            if (!m_tried[size_t(pick->host)]) {
+                m_tried[size_t(pick->host)] = true;
+                ++m_hostsTried;
+            }
             Transfer& t = *m_idle.back();
             if (!t.easy) t.easy = curl_easy_init();
             if (!t.easy) {
                 m_queue.finished(pick->host);
                 deliver(pick->item, localResourceLimit());
+                failedHere(pick->host, localResourceLimit());
                 continue;
             }
             m_idle.pop_back();
@@ -311,7 +329,7 @@ public:
             curl_multi_add_handle(m_multi, t.easy);
             t.running = true;
         }
-        return m_idle.size() < m_pool.size();
+        return m_idle.size() < m_pool.size() || !m_lookups.empty();
     }
 
     // Decides the transfers that ended; false when none had.
@@ -325,25 +343,61 @@ public:
             Transfer* t = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             release(*t); // msg is gone from here on
+            const bool overBudget = charge(*t);
             const TransferOutcome outcome = outcomeOf(*t, code);
-            const ProbeResult result = verdictOfTransfer(t->kind, outcome);
-            deliver(t->target, result);
-            int& streak = m_unansweredInARow[size_t(t->host)];
-            streak = leftUnanswered(outcome) ? streak + 1 : 0;
-            if (failsForWholeHost(outcome))
-                settleHost(t->host, result);
-            else if (streak >= kUnansweredLimit)
-                settleHost(t->host, hostNotAnswering());
-            else if (overBudget(*t))
-                settleHost(t->host, hostTooSlow());
+            if (outcome.curlCode == CURLE_COULDNT_RESOLVE_HOST && outcome.localFault == LocalFault::None)
+                askResolver(*t, outcome);
+            else
+                decide(*t, outcome, overBudget);
             any = true;
         }
         return any;
     }
 
-    bool isDone() const { return m_idle.size() == m_pool.size() && !m_queue.hasWaiting(); }
+    // Decides the URLs whose name the resolver was asked about again; false when none was.
+    bool takeAnswers()
+    {
+        bool any = false;
+        for (size_t i = 0; i < m_lookups.size();) {
+            const NameLookup::Answer answer = m_lookups[i].lookup->answer();
+            if (answer == NameLookup::Answer::Pending && Clock::now() < m_lookups[i].deadline) {
+                ++i;
+                continue;
+            }
+            any = true;
+            Lookup done = std::move(m_lookups[i]);
+            m_lookups.erase(m_lookups.begin() + qsizetype(i));
+            if (answer != NameLookup::Answer::NoSuchName) done.outcome.localFault = LocalFault::NoNameAnswer;
+            const ProbeResult result = verdictOfTransfer(done.kind, done.outcome);
+            for (int target : done.targets)
+                deliver(target, result);
+            if (done.host < 0) continue;
+            settleHost(done.host, result);
+            if (done.outcome.localFault != LocalFault::None) failedHere(done.host, result);
+        }
+        return any;
+    }
+
+    bool isDone() const
+    {
+        return m_idle.size() == m_pool.size() && !m_queue.hasWaiting() && m_lookups.empty();
+    }
+
+    // Why the check stopped before its end, empty when it did not.
+    const QString& stopReason() const { return m_stopReason; }
 
 private:
+    // A name libcurl could not resolve, asked about again, and the URLs that wait for the answer.
+    struct Lookup
+    {
+        std::unique_ptr<NameLookup> lookup;
+        int host; // whose URLs all wait for it; -1 for a name reached by a redirect
+        ProbeKind kind;
+        TransferOutcome outcome;
+        std::vector<int> targets;
+        Clock::time_point deadline;
+    };
+
     void release(Transfer& t)
     {
         curl_multi_remove_handle(m_multi, t.easy);
@@ -361,6 +415,48 @@ private:
         m_onResult(target, result);
     }
 
+    void decide(const Transfer& t, const TransferOutcome& outcome, bool overBudget)
+    {
+        const ProbeResult result = verdictOfTransfer(t.kind, outcome);
+        deliver(t.target, result);
+        int& streak = m_unansweredInARow[size_t(t.host)];
+        streak = leftUnanswered(outcome) ? streak + 1 : 0;
+        if (failsForWholeHost(outcome))
+            settleHost(t.host, result);
+        else if (streak >= kUnansweredLimit)
+            settleHost(t.host, hostNotAnswering());
+        else if (overBudget)
+            settleHost(t.host, hostTooSlow());
+        if (outcome.localFault != LocalFault::None) failedHere(t.host, result);
+    }
+
+    // The host's other URLs wait for the answer too: their names are the same.
+    void askResolver(const Transfer& t, const TransferOutcome& outcome)
+    {
+        const int host = outcome.redirects == 0 ? t.host : -1;
+        if (host >= 0) {
+            const auto same = std::find_if(m_lookups.begin(), m_lookups.end(),
+                                           [host](const Lookup& l) { return l.host == host; });
+            if (same != m_lookups.end()) {
+                same->targets.push_back(t.target);
+                return;
+            }
+        }
+        char* url = nullptr;
+        curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &url);
+        const QString name = url ? QUrl(QString::fromUtf8(url)).host() : QString();
+        Lookup lookup{std::make_unique<NameLookup>(name, [multi = m_multi] { curl_multi_wakeup(multi); }),
+                      host,
+                      t.kind,
+                      outcome,
+                      {t.target},
+                      Clock::now() + std::chrono::milliseconds(m_settings.timeoutMs)};
+        if (host >= 0)
+            for (int item : m_queue.takeWaiting(host))
+                lookup.targets.push_back(item);
+        m_lookups.push_back(std::move(lookup));
+    }
+
     // What one probe learnt holds for every URL of the host still waiting or running.
     void settleHost(int host, const ProbeResult& result)
     {
@@ -372,18 +468,68 @@ private:
                 deliver(t.target, result);
             }
         }
+        settleLookups([host](const Lookup& l) { return l.host == host; }, result);
     }
 
-    // Charges the host the whole time of a probe that was not quick; true once it has used up
-    // its budget. Counting only the time beyond a quick answer would let a host whose every
-    // probe is just slow hold the check for as long as it has URLs.
-    bool overBudget(const Transfer& t)
+    void settleAll(const ProbeResult& result)
+    {
+        for (int host = 0; host < m_queue.hostCount(); ++host)
+            settleHost(host, result);
+        settleLookups([](const Lookup&) { return true; }, result);
+    }
+
+    template <typename Which> void settleLookups(Which which, const ProbeResult& result)
+    {
+        std::vector<Lookup> settled;
+        for (auto it = m_lookups.begin(); it != m_lookups.end();) {
+            if (!which(*it)) {
+                ++it;
+                continue;
+            }
+            settled.push_back(std::move(*it));
+            it = m_lookups.erase(it);
+        }
+        for (const Lookup& l : settled)
+            for (int target : l.targets)
+                deliver(target, result);
+    }
+
+    // Once most hosts tried fail on this machine's side, so would the rest: the check stops,
+    // leaving them unchecked for the cause most of them failed of.
+    void failedHere(int host, const ProbeResult& result)
+    {
+        if (m_failedHere[size_t(host)]) return;
+        m_failedHere[size_t(host)] = true;
+        ++m_hostsFailedHere;
+        ++m_causes[result.reason];
+        const int enough = std::min(kHostsFailedHereToStop, m_queue.hostCount());
+        if (m_hostsFailedHere < enough || 2 * m_hostsFailedHere <= m_hostsTried) return;
+        QString cause;
+        int most = 0;
+        for (auto it = m_causes.cbegin(); it != m_causes.cend(); ++it) {
+            if (it.value() > most) {
+                cause = it.key();
+                most = it.value();
+            }
+        }
+        m_stopReason = QStringLiteral("The check stopped early: %1 for %2 of the %3 hosts tried, "
+                                      "a fault on this machine's side, not the hosts'.")
+                           .arg(cause)
+                           .arg(m_hostsFailedHere)
+                           .arg(m_hostsTried);
+        settleAll({LinkStatus::Unchecked, cause});
+    }
+
+    // Charges the host the whole time of the probe, however quick: true once it has used up its
+    // budget. A threshold below which probes went free would let a host whose every probe is
+    // just under it hold the check for as long as it has URLs.
+    bool charge(const Transfer& t)
     {
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
-        qint64& slow = m_slowMs[size_t(t.host)];
-        if (took > m_settings.slowProbeMs) slow += took;
-        return slow > m_settings.hostBudgetMs;
+        qint64& charged = m_chargedMs[size_t(t.host)];
+        charged += took;
+        return charged > m_settings.hostBudgetMs;
     }
 
     CURLM* m_multi;
@@ -394,7 +540,14 @@ private:
     std::vector<QByteArray> m_urls; // encoded, by target
     std::vector<Transfer::Origin> m_origins;
     std::vector<int> m_unansweredInARow; // by host
-    std::vector<qint64> m_slowMs;        // by host
+    std::vector<qint64> m_chargedMs;     // by host
+    std::vector<bool> m_tried;           // by host: a probe of it was started
+    std::vector<bool> m_failedHere;      // by host
+    int m_hostsTried = 0;
+    int m_hostsFailedHere = 0;
+    QHash<QString, int> m_causes; // of the hosts that failed here, by reason
+    QString m_stopReason;
+    std::vector<Lookup> m_lookups;
     std::vector<Transfer> m_pool;
     std::vector<Transfer*> m_idle;
     curl_slist* m_resolve;
@@ -433,8 +586,10 @@ bool LinkChecker::run(const std::vector<ProbeTarget>& targets, const ResultHandl
         }
         int stillRunning = 0;
         curl_multi_perform(m_multi, &stillRunning);
-        if (!round.takeFinished() && !m_cancelled)
+        const bool finished = round.takeFinished();
+        if (!round.takeAnswers() && !finished && !m_cancelled)
             curl_multi_poll(m_multi, nullptr, 0, round.msLeft(1000), nullptr);
     }
+    m_stopReason = round.stopReason();
     return round.isDone();
 }

@@ -4,6 +4,7 @@
 #include "LinkStatus.h"
 #include "ProbeTarget.h"
 
+#include <QString>
 #include <atomic>
 #include <curl/curl.h>
 #include <functional>
@@ -30,8 +31,14 @@ public:
     // From any thread while the checker lives: run() returns soon, and a later run() at once.
     void cancel();
 
+    // Why the last run() stopped before probing everything although nobody cancelled it (most
+    // hosts failed on this machine's side: no network, no resolver), in a sentence; empty when it
+    // did not. The targets it did not probe then are unchecked.
+    const QString& stopReason() const { return m_stopReason; }
+
 private:
     CheckSettings m_settings;
     CURLM* m_multi;
     std::atomic<bool> m_cancelled{false};
+    QString m_stopReason;
 };

@@ -11,6 +11,26 @@ ProbeResult dead(const QString& reason)
     return {LinkStatus::Dead, reason};
 }
 
+ProbeResult noDataInTime()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("no data in time")};
+}
+
+ProbeResult verdictOfLocalFault(LocalFault fault)
+{
+    switch (fault) {
+    case LocalFault::Resources:
+        return localResourceLimit();
+    case LocalFault::NoRoute:
+        return networkUnreachable();
+    case LocalFault::NoNameAnswer:
+        return nameLookupFailedHere();
+    case LocalFault::None:
+        break;
+    }
+    return {};
+}
+
 QString httpReason(long status)
 {
     return QStringLiteral("HTTP %1").arg(status);
@@ -28,10 +48,12 @@ ProbeResult verdictOfAnswer(ProbeKind kind, const TransferOutcome& o)
     default:
         break;
     }
+    // An overloaded or restarting server says so for a while: its services may be fine soon.
+    if (o.httpStatus >= 500 && o.httpStatus < 600)
+        return {LinkStatus::Unchecked, QStringLiteral("server error: ") + httpReason(o.httpStatus)};
     if (o.httpStatus < 200 || o.httpStatus >= 300) return dead(httpReason(o.httpStatus));
     // Servers that start a stream on demand answer at once and send its first bytes later.
-    if (o.curlCode == CURLE_OPERATION_TIMEDOUT)
-        return {LinkStatus::Unchecked, QStringLiteral("no data in time")};
+    if (o.curlCode == CURLE_OPERATION_TIMEDOUT) return noDataInTime();
     if (o.bodyBytes == 0) return dead(QStringLiteral("empty body"));
     if (kind == ProbeKind::Picon && !isPicture(o.head)) return dead(QStringLiteral("not a picture"));
     return {LinkStatus::Alive, {}};
@@ -49,7 +71,8 @@ ProbeResult verdictOfFailure(ProbeKind kind, const TransferOutcome& o)
         // A host may be down for a minute: silence alone never makes a URL dead.
         if (!o.connected || o.httpStatus == 0) return hostNotAnswering();
         if (o.headersComplete) return verdictOfAnswer(kind, o);
-        return dead(QStringLiteral("time-out: no answer"));
+        // An answer begun and not ended in time, its headers as much as its body.
+        return noDataInTime();
     case CURLE_TOO_MANY_REDIRECTS:
         return dead(QStringLiteral("too many redirects"));
     case CURLE_GOT_NOTHING:
@@ -98,7 +121,7 @@ ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
 {
     if (o.redirectedIntoLocalNetwork)
         return {LinkStatus::Unchecked, QStringLiteral("redirect into the local network")};
-    if (o.localFailure) return localResourceLimit();
+    if (o.localFault != LocalFault::None) return verdictOfLocalFault(o.localFault);
     if (o.headerTooLarge) return dead(QStringLiteral("header too large"));
     if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(kind, o);
     return verdictOfAnswer(kind, o);
@@ -106,7 +129,8 @@ ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
 
 bool failsForWholeHost(const TransferOutcome& o)
 {
-    if (o.redirects > 0 || o.localFailure) return false; // it failed somewhere else
+    // After a redirect it failed somewhere else; for want of resources, on one probe only.
+    if (o.redirects > 0 || o.localFault == LocalFault::Resources) return false;
     return o.curlCode == CURLE_COULDNT_RESOLVE_HOST || o.curlCode == CURLE_COULDNT_CONNECT ||
            (o.curlCode == CURLE_OPERATION_TIMEDOUT && !o.connected);
 }
@@ -134,6 +158,16 @@ ProbeResult notReachedInTime()
 ProbeResult localResourceLimit()
 {
     return {LinkStatus::Unchecked, QStringLiteral("local resource limit")};
+}
+
+ProbeResult networkUnreachable()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("network unreachable")};
+}
+
+ProbeResult nameLookupFailedHere()
+{
+    return {LinkStatus::Unchecked, QStringLiteral("name lookup failed here")};
 }
 
 bool isLocalResourceError(int error)

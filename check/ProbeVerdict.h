@@ -9,6 +9,14 @@
 
 class QUrl;
 
+// A cause on this machine's side that made a probe fail: never a verdict on the host.
+enum class LocalFault {
+    None,
+    Resources,    // no descriptor or memory left
+    NoRoute,      // no network or route to the host's address from here
+    NoNameAnswer, // the resolver did not answer for the host's name
+};
+
 // How a probe's transfer ended, as the checker saw it.
 struct TransferOutcome
 {
@@ -24,8 +32,8 @@ struct TransferOutcome
     bool redirectedIntoLocalNetwork = false; // from a public host: not followed
     // The last answer's headers were all there (a final status and the blank line after them).
     bool headersComplete = false;
-    // It failed here, not at the host: no descriptor or memory left for it.
-    bool localFailure = false;
+    // It failed here, not at the host.
+    LocalFault localFault = LocalFault::None;
     QString error; // curl's own words
 };
 
@@ -50,6 +58,10 @@ ProbeResult hostTooSlow();
 ProbeResult notReachedInTime();
 // For a probe that could not run for want of descriptors or memory here.
 ProbeResult localResourceLimit();
+// For a probe with no network or route from here to its host.
+ProbeResult networkUnreachable();
+// For a probe whose host name this machine's resolver did not answer for.
+ProbeResult nameLookupFailedHere();
 
 // The system error means this process ran out of descriptors or memory.
 bool isLocalResourceError(int error);

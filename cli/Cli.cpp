@@ -291,9 +291,9 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
     }
 
     if (o.command == u"check") {
-        checkList(list, o.check, out, err);
+        const bool trusted = checkList(list, o.check, out, err, prompts);
         // No list is saved from a check whose verdicts did not reach their reader.
-        if (!outputWritten(out)) return ExitUsage;
+        if (!outputWritten(out) || !trusted) return ExitUsage;
         if (!o.check.dropDead) return status;
     }
 

@@ -5,6 +5,7 @@
 #include "EscapedField.h"
 #include "LinkChecker.h"
 #include "ListEdit.h"
+#include "Prompts.h"
 #include "ServiceList.h"
 
 #include <QTextStream>
@@ -42,8 +43,9 @@ QString countsText(const StatusCounts& c)
 bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& options, QString& problem)
 {
     const QString& a = args[i];
-    if (a == u"--drop-dead") {
+    if (a == u"--drop-dead" || a == u"--drop-dead-all") {
         options.dropDead = true;
+        options.dropMostOfList = options.dropMostOfList || a == u"--drop-dead-all";
         return true;
     }
     if (a != u"--jobs" && a != u"--timeout" && a != u"--max-time") return false;
@@ -66,7 +68,8 @@ bool takeCheckOption(const QStringList& args, qsizetype& i, CheckOptions& option
     return true;
 }
 
-void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out, QTextStream& err)
+bool checkList(ServiceList& list, const CheckOptions& options, QTextStream& out, QTextStream& err,
+               Prompts& prompts)
 {
     const std::vector<ProbeTarget> targets = distinctTargets(list.services());
     CheckResults results;
@@ -84,11 +87,21 @@ void checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
     out.flush();
     err << "streams: " << countsText(results.streamCounts(list))
         << "; picons: " << countsText(results.piconCounts(list));
-    if (options.dropDead) {
-        const StoredServices dropped = ListEdit(list).takeServices(results.deadRows(list));
+    QString refusal = checker.stopReason();
+    const std::vector<int> dead = results.deadRows(list);
+    if (refusal.isEmpty() && options.dropDead && !options.dropMostOfList && 2 * dead.size() > size_t(list.RowCount()))
+        refusal = QStringLiteral("--drop-dead would drop %1 of the %2 services, more than half the list; "
+                                 "--drop-dead-all drops them all the same.")
+                      .arg(dead.size())
+                      .arg(list.RowCount());
+    if (refusal.isEmpty() && options.dropDead) {
+        const StoredServices dropped = ListEdit(list).takeServices(dead);
         err << "; dropped: " << countText(qsizetype(dropped.size()), "service", "services")
             << " with a dead stream";
     }
     err << '\n';
     err.flush();
+    if (refusal.isEmpty()) return true;
+    prompts.error(options.dropDead ? refusal + QStringLiteral(" Nothing was written.") : refusal);
+    return false;
 }

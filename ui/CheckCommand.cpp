@@ -80,15 +80,20 @@ void CheckCommand::showProgress(int done, int total)
 
 void CheckCommand::end(bool completed)
 {
+    const QString stopReason = m_job->stopReason();
     dropJob();
     if (!completed) {
         emit finished();
         return;
     }
     m_offerWaiting = true;
-    m_mode.whenBrowsing(this, [this] {
+    m_mode.whenBrowsing(this, [this, stopReason] {
         if (!std::exchange(m_offerWaiting, false)) return;
-        askAboutDead();
+        // Verdicts from a check that could not reach the network are none to delete by.
+        if (stopReason.isEmpty())
+            askAboutDead();
+        else
+            m_prompts.error(stopReason);
         emit finished();
     });
 }

@@ -93,7 +93,10 @@ TEST(LinkChecker, GivesEachKindOfEndpointItsVerdict)
         {"live stream (it refuses HEAD)", stream(server.url("/live/1")), kAlive},
         {"not found", stream(server.url("/status/404")), dead("HTTP 404")},
         {"gone", stream(server.url("/status/410")), dead("HTTP 410")},
-        {"server error", stream(server.url("/status/503")), dead("HTTP 503")},
+        {"internal server error", stream(server.url("/status/500")), unchecked("server error: HTTP 500")},
+        {"bad gateway", stream(server.url("/status/502")), unchecked("server error: HTTP 502")},
+        {"service unavailable", stream(server.url("/status/503")), unchecked("server error: HTTP 503")},
+        {"gateway time-out", stream(server.url("/status/504")), unchecked("server error: HTTP 504")},
         {"unauthorized", stream(server.url("/status/401")), blocked("HTTP 401")},
         {"forbidden", stream(server.url("/status/403")), blocked("HTTP 403")},
         {"too many requests", stream(server.url("/status/429")), blocked("HTTP 429")},
@@ -252,7 +255,18 @@ TEST(LinkChecker, AnswersThatAreNoHttpOrNeverEndGetTheirTrueCause)
          ProbeKind::Picon,
          {ok + "\r\n\x89PNG\r\n\x1a\n", QByteArray(64 * 1024, '\0'), 0, 0},
          kAlive},
-        {"drip", ProbeKind::Stream, {ok, "X", 100, 0}, dead("time-out: no answer")},
+        // A status line, then headers that never end in time: as a late body.
+        {"headers drip", ProbeKind::Stream, {ok, "X", 100, 0}, unchecked("no data in time")},
+        {"header lines drip",
+         ProbeKind::Stream,
+         {ok, "X-Pad: a\r\n", 100, 0},
+         unchecked("no data in time")},
+        {"404, then headers drip", ProbeKind::Stream, {"HTTP/1.1 404 Not Found\r\n", "X", 100, 0},
+         unchecked("no data in time")},
+        {"status line drips",
+         ProbeKind::Stream,
+         {"HTTP/1.1 200 O", "K", 100, 0},
+         unchecked("host does not answer")},
         // A stream started on demand: the headers at once, the first bytes after the time-out.
         {"headers, then silence",
          ProbeKind::Stream,
@@ -276,7 +290,7 @@ TEST(LinkChecker, AnswersThatAreNoHttpOrNeverEndGetTheirTrueCause)
         {"100 Continue, then silence",
          ProbeKind::Stream,
          {"HTTP/1.1 100 Continue\r\n\r\n", {}, 0, 0},
-         dead("time-out: no answer")},
+         unchecked("no data in time")},
     };
     std::vector<std::unique_ptr<HostileServer>> servers;
     std::vector<ProbeTarget> targets;
@@ -337,7 +351,6 @@ TEST(LinkChecker, ASlowHostCannotHoldTheCheck)
     LoopbackHttpServer fast;
     CheckSettings settings;
     settings.perHost = 1;
-    settings.slowProbeMs = 100;
     settings.hostBudgetMs = 500;
     std::vector<ProbeTarget> targets;
     for (int i = 0; i < 20; ++i) {
@@ -359,24 +372,30 @@ TEST(LinkChecker, ASlowHostCannotHoldTheCheck)
     EXPECT_LT(slow.accepted(), 5);
 }
 
-// Probes just above the quick bound count whole: otherwise 50 ms of each would be charged and
-// the host probed ten times before its budget ran out.
-TEST(LinkChecker, AHostWhoseProbesAreJustSlowUsesItsBudgetWhole)
+// Every probe is charged whole, however quick: a host whose every probe takes a little less than
+// any bound would otherwise hold the check for as long as it has URLs. Each probe takes at least
+// the server's delay, so the budget buys at most budget / delay of them.
+TEST(LinkChecker, AHostIsChargedForEveryProbeHoweverQuick)
 {
-    HostileServer slow({"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx", {}, 0, 150});
-    CheckSettings settings;
-    settings.perHost = 1;
-    settings.slowProbeMs = 100;
-    settings.hostBudgetMs = 500;
-    std::vector<ProbeTarget> targets;
-    for (int i = 0; i < 30; ++i)
-        targets.push_back(stream(slow.url(QStringLiteral("/live/%1").arg(i))));
-    const CheckRun run = check(targets, settings);
-    EXPECT_TRUE(run.completed);
-    EXPECT_EQ(run.deliveries, 30);
-    EXPECT_LE(slow.accepted(), settings.hostBudgetMs / settings.slowProbeMs + 1);
-    for (const auto& [target, result] : run.results)
-        EXPECT_TRUE(result == kAlive || result == unchecked("host too slow")) << target;
+    for (int delayMs : {20, 150}) {
+        SCOPED_TRACE(delayMs);
+        HostileServer slow({"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx", {}, 0, delayMs});
+        CheckSettings settings;
+        settings.perHost = 1;
+        settings.hostBudgetMs = 300;
+        std::vector<ProbeTarget> targets;
+        for (int i = 0; i < 40; ++i)
+            targets.push_back(stream(slow.url(QStringLiteral("/live/%1").arg(i))));
+        const CheckRun run = check(targets, settings);
+        EXPECT_TRUE(run.completed);
+        EXPECT_EQ(run.deliveries, 40);
+        EXPECT_LE(slow.accepted(), settings.hostBudgetMs / delayMs + 1);
+        std::map<QString, int> reasons;
+        for (const auto& [target, result] : run.results)
+            ++reasons[linkStatusName(result.status) + ": " + result.reason];
+        EXPECT_EQ(reasons.size(), 2u);
+        EXPECT_GE(reasons["unchecked: host too slow"], 40 - (settings.hostBudgetMs / delayMs + 1));
+    }
 }
 
 // Lowers this process's soft descriptor limit for one test.
