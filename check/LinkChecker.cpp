@@ -53,8 +53,8 @@ struct Transfer
     const QList<QByteArray>* testResolve = nullptr;
     bool redirectedIntoLocalNetwork = false;
     bool headersComplete = false;
-    int localErrno = 0; // the socket could not be made for want of resources here
-    bool socketOpened = false; // the name was looked up: a connection was tried
+    int localErrno = 0;         // the socket could not be made for want of resources here
+    bool socketOpened = false;  // the name was looked up: a connection was tried
     sockaddr_storage address{}; // the last one a connection was tried to
     Clock::time_point started;
     char error[CURL_ERROR_SIZE] = {};
@@ -204,14 +204,15 @@ LocalFault localFaultOf(const Transfer& t, const TransferOutcome& o)
 {
     const int code = o.curlCode;
     const bool unreached = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT;
-    if (t.localErrno != 0 || isLocalResourceError(o.osErrno) || (code == CURLE_OUT_OF_MEMORY && !t.connected) ||
-        (unreached && descriptorsRunOut()))
+    if (t.localErrno != 0 || isLocalResourceError(o.osErrno) ||
+        (code == CURLE_OUT_OF_MEMORY && !t.connected) || (unreached && descriptorsRunOut()))
         return LocalFault::Resources;
     if (code == CURLE_COULDNT_CONNECT && isNoRouteError(o.osErrno) && t.socketOpened &&
         noRouteFromHere(reinterpret_cast<const sockaddr*>(&t.address)))
         return LocalFault::NoRoute;
     // libcurl gave up while the name was still being looked up.
-    if (code == CURLE_OPERATION_TIMEDOUT && !t.socketOpened && o.redirects == 0) return LocalFault::NoNameAnswer;
+    if (code == CURLE_OPERATION_TIMEDOUT && !t.socketOpened && o.redirects == 0)
+        return LocalFault::NoNameAnswer;
     return LocalFault::None;
 }
 
@@ -306,7 +307,8 @@ public:
     // Starts what the bounds allow; false when nothing runs or waits for an answer any more.
     bool startWaiting()
     {
-        while (!m_idle.empty()) {
+        // A lookup's thread counts as a probe's: a list of names that fail holds no more at once.
+        while (!m_idle.empty() && m_lookups.size() < m_pool.size()) {
             const std::optional<HostQueue::Pick> pick = m_queue.next();
             if (!pick) break;
             if (!m_tried[size_t(pick->host)]) {

@@ -34,7 +34,7 @@ const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
   kivora-cli convert [--format F] [--to FORMAT] [--admin] [--dedupe KEY] FILE... -o OUT
   kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
-                   [--drop-dead -o OUT [--to FORMAT]]
+                   [--drop-dead|--drop-dead-all -o OUT [--to FORMAT]]
   kivora-cli --help
   kivora-cli --version
 
@@ -65,7 +65,15 @@ Sync does (services with the same name are updated, the others added).
                             "not reached in time"
             --drop-dead     saves the list without the services whose
                             stream is dead to OUT, as convert does (-o,
-                            --to and --admin as for convert).
+                            --to and --admin as for convert); never more
+                            than half the list: past that, nothing is
+                            written and the exit status is 2.
+            --drop-dead-all the same, however many are dead.
+            A probe that fails on this machine's side (no network or
+            route, a resolver that does not answer, no descriptors or
+            memory) leaves its URL unchecked; when most hosts fail so,
+            the check stops with one error, writes nothing and exits 2.
+            A 5xx answer is unchecked ("server error").
 
   --format %2
                                read every FILE in this format; without it
@@ -90,13 +98,14 @@ Every message the window would show in a box is printed on standard error as
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error (the output still holds what was read);
 2 a usage error, a file that cannot be read or written, an OUT that is not a
-regular file (a device, FIFO, socket or folder is left untouched), an input
-larger than any list of its format (a .uiptv above 138934208 bytes; a text list
-whose services would take more than an eighth of the physical memory, at least
-1 GiB, or past 64 MiB more than 7/4 of the text they came from: a service costs
-12 bytes besides its text, so lines shorter than 14 bytes would), an output
-that cannot be written, or a closed standard output (for any command but
-convert, whose result is OUT); nothing is written then.
+regular file (a device, FIFO, socket or folder is left untouched), a check
+stopped by a fault on this machine's side, a --drop-dead of more than half the
+list, an input larger than any list of its format (a .uiptv above 138934208
+bytes; a text list whose services would take more than an eighth of the
+physical memory, at least 1 GiB, or past 64 MiB more than 7/4 of the text they
+came from: a service costs 12 bytes besides its text, so lines shorter than 14
+bytes would), an output that cannot be written, or a closed standard output
+(for any command but convert, whose result is OUT); nothing is written then.
 A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
 )";

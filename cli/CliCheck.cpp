@@ -89,7 +89,8 @@ bool checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
         << "; picons: " << countsText(results.piconCounts(list));
     QString refusal = checker.stopReason();
     const std::vector<int> dead = results.deadRows(list);
-    if (refusal.isEmpty() && options.dropDead && !options.dropMostOfList && 2 * dead.size() > size_t(list.RowCount()))
+    if (refusal.isEmpty() && options.dropDead && !options.dropMostOfList &&
+        2 * dead.size() > size_t(list.RowCount()))
         refusal = QStringLiteral("--drop-dead would drop %1 of the %2 services, more than half the list; "
                                  "--drop-dead-all drops them all the same.")
                       .arg(dead.size())

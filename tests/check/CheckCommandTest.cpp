@@ -2,6 +2,7 @@
 #include "CheckDelegate.h"
 #include "Global.h"
 #include "HostileServer.h"
+#include "IsolatedNetwork.h"
 #include "ListBuilders.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
@@ -116,6 +117,7 @@ private slots:
             {"Locked", url("/status/403"), "", false},
             {"Radio", "rtmp://127.0.0.1/radio", "", false},
             {"No logo", url("/live/2"), url("/picon/html"), false},
+            {"Busy", url("/status/503"), "", false},
         });
         win.prompts.confirmAnswers = {false};
         const std::vector<Service> before = win.list().services();
@@ -124,7 +126,7 @@ private slots:
         QCOMPARE(
             win.prompts.boxes,
             (QList<RecordingPrompts::Box>{
-                {"confirm", report(2, 1, 1, 1) + "\r\n\r\nDelete the 1 service whose stream is dead ?"}}));
+                {"confirm", report(2, 1, 1, 2) + "\r\n\r\nDelete the 1 service whose stream is dead ?"}}));
         QVERIFY(win.list().services() == before);
         QVERIFY(!win.w.document().ListModified());
 
@@ -143,6 +145,7 @@ private slots:
             {3, ServiceList::ColNo, QBrush(kGrey), "Stream: unchecked, rtmp is not checked"},
             {4, ServiceList::ColName, {}, "Stream: alive\nPicon: dead, not a picture"},
             {4, ServiceList::ColPicon, QBrush(kRed), "Stream: alive\nPicon: dead, not a picture"},
+            {5, ServiceList::ColName, QBrush(kGrey), "Stream: unchecked, server error: HTTP 503"},
         };
         for (const Expected& e : cells) {
             const QByteArray where = QByteArray::number(e.row) + ',' + QByteArray::number(e.column);
@@ -161,6 +164,33 @@ private slots:
         QCOMPARE(colourOfRow(2), kAmber);
         QCOMPARE(colourOfRow(3), kGrey);
         QCOMPARE(colourOfRow(4), grid->palette().color(QPalette::Base)); // alive, and not selected
+        QCOMPARE(colourOfRow(5), kGrey);
+    }
+
+    // The window's own thread and the check's in a namespace without a network: the rows stay
+    // unchecked, one box says why, and nothing is offered for deletion.
+    void aCheckWithoutANetworkEndsWithAnErrorAndOffersNoDelete()
+    {
+        Window win({{"One", url("/live/1"), "", false},
+                    {"Two", "http://127.0.0.2:8080/live", "", false},
+                    {"Three", "http://127.0.0.3:8080/live", "", false}});
+        bool ran = false;
+        {
+            const IsolatedNetwork net;
+            if (!net.made()) QSKIP(qPrintable(net.whyNot()));
+            ran = win.runCheck();
+        }
+        QVERIFY(ran);
+        QCOMPARE(win.prompts.boxes.size(), 1);
+        QCOMPARE(win.prompts.boxes[0].kind, QStringLiteral("error"));
+        QVERIFY2(win.prompts.boxes[0].text.startsWith("The check stopped early: network unreachable for "),
+                 qPrintable(win.prompts.boxes[0].text));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(win.cell(row, ServiceList::ColName, Qt::BackgroundRole), QVariant(QBrush(kGrey)));
+            QCOMPARE(win.cell(row, ServiceList::ColName, Qt::ToolTipRole).toString(),
+                     QStringLiteral("Stream: unchecked, network unreachable"));
+        }
+        QCOMPARE(win.list().RowCount(), 3);
     }
 
     // A stream started on demand: headers at once, no byte of it within the probe's 8 s. The

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "IsolatedNetwork.h"
 #include "ListBuilders.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -84,6 +86,66 @@ TEST_F(CliCheckTest, DropDeadSavesTheListWithoutTheDeadServicesAndLeavesTheInput
     EXPECT_EQ(kivoraCli({"show", "--count", in}).out, "4\n");
 }
 
+// More than half the list dead says more about the check than about the list.
+TEST_F(CliCheckTest, DropDeadDropsAtMostHalfTheListUnlessToldToDropAll)
+{
+    const QString in = listFile("in.uiptv", {
+                                                {"One", live("1"), "", false},
+                                                {"Two", server.url("/status/404"), "", false},
+                                                {"Three", server.url("/status/410"), "", false},
+                                                {"Four", "http://four.invalid/x", "", false},
+                                            });
+    const QString out = dir.filePath("out.uiptv");
+    const Outcome refused = kivoraCli({"check", "--drop-dead", in, "-o", out});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains("error: --drop-dead would drop 3 of the 4 services, more than half the "
+                                     "list; --drop-dead-all drops them all the same. Nothing was written.\n"))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    const Outcome all = kivoraCli({"check", "--drop-dead-all", in, "-o", out});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_TRUE(all.err.endsWith("; dropped: 3 services with a dead stream\n")) << all.err.toStdString();
+    EXPECT_EQ(kivoraCli({"show", "--count", out}).out, "1\n");
+}
+
+// With this machine's network down every probe fails here: the check stops with one error, exits
+// 2, and writes nothing, whatever it was told to drop.
+TEST_F(CliCheckTest, ACheckWithoutANetworkWritesNothingAndExitsTwo)
+{
+    const QString in = listFile("in.uiptv", {
+                                                {"One", live("1"), "", false},
+                                                {"Two", live("2"), "", false},
+                                                {"Three", "http://127.0.0.2:8080/live", "", false},
+                                                {"Four", "http://127.0.0.3:8080/live", "", false},
+                                            });
+    const QString out = dir.filePath("out.uiptv");
+    const std::pair<const char*, QStringList> cases[] = {
+        {"check", {"check", in}},
+        {"--drop-dead", {"check", "--drop-dead", in, "-o", out}},
+        {"--drop-dead-all", {"check", "--drop-dead-all", in, "-o", out}},
+    };
+    for (const auto& [what, args] : cases) {
+        SCOPED_TRACE(what);
+        Outcome r;
+        QString skipped;
+        std::thread([&] {
+            IsolatedNetwork net;
+            if (net.made())
+                r = kivoraCli(args);
+            else
+                skipped = net.whyNot();
+        }).join();
+        if (!skipped.isEmpty()) GTEST_SKIP() << skipped.toStdString();
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out.count("\tunchecked\tnone\tnetwork unreachable\t"), 4) << r.out.toStdString();
+        EXPECT_EQ(r.err.count("error: "), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("error: The check stopped early: network unreachable for "))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
 TEST_F(CliCheckTest, TimeoutBoundsEachUrl)
 {
     const QString in = listFile(
@@ -140,7 +202,7 @@ TEST_F(CliCheckTest, HelpDocumentsCheck)
 {
     const Outcome r = kivoraCli({"--help"});
     for (const char* word : {"kivora-cli check", "--jobs N", "--timeout S", "--max-time S", "--drop-dead",
-                             "alive, dead, blocked or"})
+                             "--drop-dead-all", "alive, dead, blocked or"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 

@@ -31,7 +31,8 @@ IsolatedNetwork::~IsolatedNetwork()
 
 bool IsolatedNetwork::fail(const char* what)
 {
-    m_whyNot = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    m_whyNot =
+        QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 

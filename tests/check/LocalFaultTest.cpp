@@ -35,8 +35,8 @@ std::vector<ProbeTarget> streams(const QStringList& urls)
 // Checks the URLs that make(...) gives, on a thread of its own in a network namespace of its own,
 // which setUp readies first (loopback up, a resolver, servers) and returns why not on failure.
 IsolatedRun checkIsolated(const std::function<QString(IsolatedNetwork&)>& setUp,
-                  const std::function<QStringList()>& make, const CheckSettings& settings,
-                  std::optional<LoopbackResolver::Mode> resolver = std::nullopt)
+                          const std::function<QStringList()>& make, const CheckSettings& settings,
+                          std::optional<LoopbackResolver::Mode> resolver = std::nullopt)
 {
     IsolatedRun run;
     std::thread([&] {
@@ -149,7 +149,8 @@ TEST(LocalFault, ANameThatDoesNotExistIsDeadAResolverThatDoesNotAnswerIsNoVerdic
         SCOPED_TRACE(c.what);
         QTemporaryDir scratch;
         const auto setUp = [&](IsolatedNetwork& net) {
-            return net.bringLoopbackUp() && net.useResolverOnLoopback(scratch.path()) ? QString() : net.whyNot();
+            return net.bringLoopbackUp() && net.useResolverOnLoopback(scratch.path()) ? QString()
+                                                                                      : net.whyNot();
         };
         CheckSettings settings;
         settings.timeoutMs = c.timeoutMs;
