@@ -12,9 +12,9 @@ struct CheckSettings
     int maxRedirects = 5;
     // The whole check: what is not probed by then is left unchecked.
     int maxTimeMs = 15 * 60 * 1000;
-    // The time a host's probes may spend, in all, before its other URLs are left unchecked: one
-    // slow host cannot hold the check.
-    int hostBudgetMs = 60 * 1000;
+    // The time a host's probes may spend, in all, before its other URLs are left unchecked: its
+    // perHost probes side by side for a minute, so one slow host holds the check that long at most.
+    int hostBudgetMs = 4 * 60 * 1000;
     // Many IPTV servers answer players and browsers only.
     QByteArray userAgent = "VLC/3.0.18 LibVLC/3.0.18";
     // Tests only: libcurl resolve entries ("name:port:address"). Such a name counts as a public
