@@ -2,8 +2,10 @@
 // platform: Open (the dialog's OK to the report, and to the grid painted), then every
 // editing command from its key press (or toolbar click) to the grid repainted. Prints each
 // time, the median of its runs, and the program's resident memory against the file's size.
+// With ONLY, just the commands whose name holds it run, each with the steps named "its ..."
+// that follow it.
 //
-//   bench_window PLAYLIST.m3u [RUNS]
+//   bench_window PLAYLIST.m3u [RUNS [ONLY]]
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FilterBar.h"
@@ -104,11 +106,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PLAYLIST.m3u [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PLAYLIST.m3u [RUNS [ONLY]]\n", argv[0]);
         return 2;
     }
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     TestEnvironment env;
     Global global;
     TimedPrompts prompts;
@@ -222,10 +225,16 @@ int main(int argc, char** argv)
         {"its Undo (Ctrl+Z)  ", key(Qt::Key_Z, Qt::ControlModifier), [&] { select(middle); }},
     };
 
+    std::vector<bool> chosen(std::size(commands));
+    for (size_t c = 0; c < std::size(commands); ++c) {
+        const QString name = QLatin1String(commands[c].name);
+        chosen[c] = name.contains(only) || (c > 0 && chosen[c - 1] && name.startsWith(QLatin1String("its ")));
+    }
     select(middle);
     std::vector<std::vector<double>> back(std::size(commands)), done(std::size(commands));
     for (int run = 0; run < runs; ++run) {
         for (size_t c = 0; c < std::size(commands); ++c) {
+            if (!chosen[c]) continue;
             back[c].push_back(paintedAfter(grid, commands[c].input));
             done[c].push_back(doneAfter(window, grid, back[c].back()));
             if (commands[c].restore) commands[c].restore();
@@ -242,9 +251,10 @@ int main(int argc, char** argv)
                 "(its answer painted), median of %d runs, ms:\n",
                 runs);
     for (size_t c = 0; c < std::size(commands); ++c)
-        std::printf("  %-36s %8.1f %8.1f   (back %.1f .. %.1f)\n", commands[c].name, median(back[c]),
-                    median(done[c]), *std::min_element(back[c].begin(), back[c].end()),
-                    *std::max_element(back[c].begin(), back[c].end()));
+        if (chosen[c])
+            std::printf("  %-36s %8.1f %8.1f   (back %.1f .. %.1f)\n", commands[c].name, median(back[c]),
+                        median(done[c]), *std::min_element(back[c].begin(), back[c].end()),
+                        *std::max_element(back[c].begin(), back[c].end()));
     const bool whole = list.RowCount() == services;
     if (!whole) std::fprintf(stderr, "the list has %d services, not %d\n", list.RowCount(), services);
     return whole ? 0 : 1;
