@@ -27,24 +27,20 @@ NameCollator::NameCollator()
     ucol_setAttribute(m_collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(m_collator, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
     ucol_setAttribute(m_collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-    m_asciiCollator = ucol_clone(m_collator, &status); // none on failure: m_collator serves all
-    if (m_asciiCollator) ucol_setAttribute(m_asciiCollator, UCOL_NORMALIZATION_MODE, UCOL_OFF, &status);
 }
 
 NameCollator::~NameCollator()
 {
-    if (m_asciiCollator) ucol_close(m_asciiCollator);
     if (m_collator) ucol_close(m_collator);
 }
 
 void NameCollator::appendKey(QByteArrayView name, Keys& keys)
 {
-    const bool ascii = isAscii(name);
     // Folded first: "any case" follows Unicode's case folding, whatever the locale's weights say.
     QString folded;
     const char16_t* units;
     int32_t count;
-    if (ascii) {
+    if (isAscii(name)) {
         m_units.resize(size_t(name.size()));
         for (qsizetype i = 0; i < name.size(); ++i) {
             const char c = name[i];
@@ -63,12 +59,10 @@ void NameCollator::appendKey(QByteArrayView name, Keys& keys)
         keys.push_back('\0');
         return;
     }
-    // ASCII text is in the form the normalization check looks for: the key is the same.
-    UCollator* collator = ascii && m_asciiCollator ? m_asciiCollator : m_collator;
     // Room for most keys at the first try; ICU tells the size of a longer one.
     m_key.resize(std::max(m_key.size(), 16 + 3 * size_t(count)));
     int32_t size;
-    while (size_t(size = ucol_getSortKey(collator, units, count, reinterpret_cast<uint8_t*>(m_key.data()),
+    while (size_t(size = ucol_getSortKey(m_collator, units, count, reinterpret_cast<uint8_t*>(m_key.data()),
                                          int32_t(m_key.size()))) > m_key.size())
         m_key.resize(size_t(size));
     keys.insert(keys.end(), m_key.begin(), m_key.begin() + size); // ICU's key ends in its zero byte

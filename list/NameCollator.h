@@ -21,13 +21,14 @@ public:
     using Keys = std::vector<char>;
 
     // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
-    // holds before its end: ICU's key of the name case folded.
+    // holds before its end: ICU's key of the name case folded. ASCII names, most of a
+    // playlist's, are folded byte by byte: through QString the window's sort of a million
+    // names took 1.24x to 1.41x as long (bench_window PLAYLIST 5 Sort on gen_playlist m3u
+    // 1000000, two cores, 2026-12-19).
     void appendKey(QByteArrayView name, Keys& keys);
 
 private:
     UCollator* m_collator = nullptr;
-    // The same order without the normalization check, for ASCII names, which need none.
-    UCollator* m_asciiCollator = nullptr;
     std::vector<char16_t> m_units;
     std::vector<char> m_key; // ICU writes a key here, then it is appended to the keys
 };

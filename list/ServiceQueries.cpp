@@ -45,7 +45,9 @@ private:
 };
 
 // A row's collation key, its first 16 bytes held as two numbers so that most comparisons
-// never leave the entry.
+// never leave the entry: keys pointed to alone, scattered over their blocks, made the window's
+// sort of a million names 1.39x to 1.55x as slow (bench_window PLAYLIST 5 Sort on
+// gen_playlist m3u 1000000, two cores, 2026-12-19).
 struct SortEntry
 {
     uint64_t head[2];
@@ -73,7 +75,9 @@ int compareKeys(const SortEntry& a, const SortEntry& b)
 
 // The name as duplicates compare it, trimmed as QString::trimmed does and case-folded, in
 // UTF-8. ASCII names are folded byte by byte; other names go through Qt, whose folding may
-// turn them into ASCII ones. The view lives until the next call.
+// turn them into ASCII ones. Folding every name through Qt made the window's duplicate search
+// on a million services 2.2x as slow (bench_window PLAYLIST 5 dup on gen_playlist m3u
+// 1000000, two cores, 2026-12-19). The view lives until the next call.
 class NameKey
 {
 public:
@@ -114,7 +118,9 @@ template <typename KeyOf>
 void markRepeatedKeys(std::vector<std::vector<HashedRow>>& parts, KeyOf keyOf, std::vector<bool>& repeated)
 {
     // Spread by the hash's top bits into buckets small enough to sort in the cache; rows
-    // keep their ascending order within a bucket.
+    // keep their ascending order within a bucket. One sort of all rows made the window's
+    // duplicate search on a million services 1.5x as slow (bench_window PLAYLIST 5 dup on
+    // gen_playlist m3u 1000000, two cores, 2026-12-19).
     constexpr int bucketBits = 16;
     const auto bucketOf = [](size_t hash) { return hash >> (8 * sizeof(size_t) - bucketBits); };
     std::vector<uint32_t> start((size_t(1) << bucketBits) + 1, 0);
@@ -192,25 +198,15 @@ std::vector<int> nameSortOrder(const ServiceList& list, bool descending, const s
             e.row = rows[i];
             begin = ends[i - first];
         }
-        std::sort(entries.begin() + qsizetype(first), entries.begin() + qsizetype(last), before);
     });
     if (isCancelled(cancelled)) return {};
-    // The sorted parts are merged straight into the row order: no second copy of the entries.
-    std::vector<const SortEntry*> heads, partEnds;
-    for (size_t part = 0; part < parts; ++part) {
-        const auto [first, last] = partRange(rows.size(), part, parts);
-        heads.push_back(entries.data() + first);
-        partEnds.push_back(entries.data() + last);
-    }
+    // The keys take most of the time; sorting the parts on their cores and merging them saved
+    // under a tenth of the window's sort.
+    std::sort(entries.begin(), entries.end(), before);
     std::vector<int> order;
     order.reserve(entries.size());
-    while (order.size() < entries.size()) {
-        size_t next = parts;
-        for (size_t part = 0; part < parts; ++part)
-            if (heads[part] != partEnds[part] && (next == parts || before(*heads[part], *heads[next])))
-                next = part;
-        order.push_back(heads[next]++->row);
-    }
+    for (const SortEntry& e : entries)
+        order.push_back(e.row);
     return order;
 }
 
@@ -261,6 +257,9 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
 {
     const bool textIsAscii = isAscii(QStringView(text));
     const QByteArray latin1 = text.toLatin1();
+    // ASCII against ASCII is compared in place: decoding every field made a filter keystroke
+    // on a million services 2.2x as slow (bench_window PLAYLIST 5 Filter on gen_playlist m3u
+    // 1000000, two cores, 2026-12-19).
     const auto fieldContains = [&text, textIsAscii, &latin1](QByteArrayView field) {
         if (textIsAscii && isAscii(field))
             return QLatin1StringView(field.data(), field.size())

@@ -122,8 +122,27 @@ TEST(NameSortOrder, KeepsTheCollatorsOrderOnAwkwardNames)
             << (descending ? "Z-A" : "A-Z");
 }
 
-// Enough rows to be sorted in parts on several cores and merged, with equal names in
-// different parts.
+// Keys of every length around the 16 bytes an entry holds, equal up to their last letters
+// or one a prefix of the other: the order past an entry's bytes comes from the rest of the key.
+TEST(NameSortOrder, KeysDifferingAtAnyLengthKeepTheCollatorsOrder)
+{
+    ServiceList list;
+    {
+        ListEdit edit(list);
+        for (int n = 1; n <= 24; ++n) {
+            const QString run(n, QLatin1Char('m'));
+            for (const QString& name : {run + QStringLiteral("b"), run, run.toUpper() + QStringLiteral("a"),
+                                        run + QStringLiteral("é"), run + QStringLiteral(" 9")})
+                edit.append(Service{name, QString::number(n), {}, false});
+        }
+    }
+    for (bool descending : {false, true})
+        EXPECT_EQ(namesInOrder(list, nameSortOrder(list, descending)),
+                  namesInOrder(list, collatorOrder(list, descending, allRows(list))))
+            << (descending ? "Z-A" : "A-Z");
+}
+
+// Enough rows for their keys to be made in parts on several cores, with equal names far apart.
 TEST(NameSortOrder, ALargeListSortsAsOneWithTiesInRowOrder)
 {
     ServiceList list;
