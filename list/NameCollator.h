@@ -23,8 +23,8 @@ public:
     // Appends the key of the stored UTF-8 name to keys, ending in a zero byte that no key
     // holds before its end: ICU's key of the name case folded. ASCII names, most of a
     // playlist's, are folded byte by byte: through QString the window's sort of a million
-    // names took 1.24x to 1.41x as long (bench_window PLAYLIST 5 Sort on gen_playlist m3u
-    // 1000000, two cores, 2026-12-19).
+    // names took 1.24x (Z-A) to 1.32x (A-Z) as long, medians of 15 paired runs of
+    // bench_window PLAYLIST 5 Sort on gen_playlist m3u 1000000, two cores, 2026-12-19.
     void appendKey(QByteArrayView name, Keys& keys);
 
 private:
