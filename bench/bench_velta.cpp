@@ -1,4 +1,5 @@
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "ListEdit.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -33,6 +34,14 @@ void BM_Create_QBV_10000(benchmark::State& state)
 }
 BENCHMARK(BM_Create_QBV_10000)->Unit(benchmark::kMillisecond);
 
+// Reads the image into the document's list, as Open does, or Sync when merging.
+void readImage(ListDocument& document, const QByteArray& raw, bool merge)
+{
+    document.setMergeMode(merge);
+    document.readWith(QString(),
+                      [&raw](ImportFrame& frame) { return VeltaFile::FillAllFromUiptv(raw, frame); });
+}
+
 QByteArray realisticImage(int n)
 {
     ServiceList src;
@@ -45,9 +54,9 @@ void BM_FillAllFromUiptv_10000_IntoEmpty(benchmark::State& state)
     const QByteArray raw = realisticImage(10000);
     RecordingPrompts prompts;
     for (auto _ : state) {
-        ServiceList list;
-        VeltaFile::FillAllFromUiptv(raw, list, false, prompts);
-        benchmark::DoNotOptimize(list.RowCount());
+        ListDocument document(prompts);
+        readImage(document, raw, false);
+        benchmark::DoNotOptimize(document.services().RowCount());
         prompts.clear();
     }
 }
@@ -59,11 +68,11 @@ void BM_FillAllFromUiptv_10000_MergeIntoSame(benchmark::State& state)
     RecordingPrompts prompts;
     for (auto _ : state) {
         state.PauseTiming();
-        ServiceList list;
-        fillRealistic(list, 10000);
+        ListDocument document(prompts);
+        fillRealistic(document.services(), 10000);
         state.ResumeTiming();
-        VeltaFile::FillAllFromUiptv(raw, list, true, prompts);
-        benchmark::DoNotOptimize(list.RowCount());
+        readImage(document, raw, true);
+        benchmark::DoNotOptimize(document.services().RowCount());
         prompts.clear();
     }
 }

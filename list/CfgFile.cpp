@@ -37,11 +37,9 @@ QString lineFor(const Service& s)
 
 } // namespace
 
-ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes&)
+ReadOutcome FillAllFromCFG(LineStream& LineList, ImportFrame& frame, ReadNotes&)
 {
-    return importEachLine(LineList, list, mergeMode, prompts, QLatin1StringView("I:"), ReadWindow,
-                          parseWindow);
+    return importEachLine(LineList, frame, QLatin1StringView("I:"), ReadWindow, parseWindow);
 }
 
 int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList)

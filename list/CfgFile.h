@@ -20,9 +20,9 @@ constexpr int ExportLimitAdmin = 5000;
 constexpr int UrlLimit = 64;   // a stream URL of this many code units or more is left out
 constexpr int ReadWindow = 80; // code units after "I:" the reader looks at
 
-// Reads the lines into the list through the import frame; a line without "I:" stops the read.
-ReadOutcome FillAllFromCFG(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes&);
+// Reads the lines into the list through the document's import frame; a line without "I:"
+// stops the read.
+ReadOutcome FillAllFromCFG(LineStream& LineList, ImportFrame& frame, ReadNotes&);
 
 // Replaces LineList's lines with the file's lines (its encoding stays) and its lossyRows with
 // the rows whose line holds characters that the encoding cannot hold, shows the limit box

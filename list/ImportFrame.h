@@ -19,11 +19,14 @@ enum class ReadOutcome { Completed, FormatError, Abandoned };
 // The procedure every list reader runs: clear unless merging, offer each entry to the
 // merge rule, append what it does not take, report the counts, select the first row. A
 // merge leaves the list a record of the rows it updated (as they were) and appended.
+// Only the list document makes one, for the read it runs: a reader gets the frame, never the
+// list, so every read goes through the document and is told to whoever records the list.
 class ImportFrame
 {
 public:
-    ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
     ~ImportFrame();
+    ImportFrame(const ImportFrame&) = delete;
+    ImportFrame& operator=(const ImportFrame&) = delete;
 
     // A merge holds its first entries back: a file of this many entries or fewer is looked
     // up in one pass over the list's names, and only a longer one builds the index of them all.
@@ -66,9 +69,13 @@ public:
 
     int added() const { return m_added; }
     int updated() const { return m_updated; }
+    // The document's prompts for the read: an error names the file.
     Prompts& prompts() { return m_prompts; }
 
 private:
+    friend class ListDocument;
+    ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
+
     void endEntries();
     void apply(const ServiceTexts& entry);
     // The first row named name, by the index, which is built on the first call of an import.

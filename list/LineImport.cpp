@@ -31,10 +31,8 @@ ReadOutcome takeEachLine(Lines& lines, Entries& entries, Utf8Parse parse)
 }
 
 // The frame around the entries: cleared unless merging, then the report and the first row.
-template <typename TakeEntries>
-ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, TakeEntries takeEntries)
+template <typename TakeEntries> ReadOutcome importLines(ImportFrame& frame, TakeEntries takeEntries)
 {
-    ImportFrame frame(list, mergeMode, prompts);
     frame.start();
     const ReadOutcome outcome = takeEntries(frame);
     frame.report();
@@ -44,11 +42,9 @@ ReadOutcome importLines(ServiceList& list, bool mergeMode, Prompts& prompts, Tak
 
 } // namespace
 
-ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           Utf8Parse parse)
+ReadOutcome importEachLine(LineStream& LineList, ImportFrame& frame, Utf8Parse parse)
 {
-    return importLines(list, mergeMode, prompts,
-                       [&](ImportFrame& frame) { return takeEachLine(LineList, frame, parse); });
+    return importLines(frame, [&](ImportFrame& frame) { return takeEachLine(LineList, frame, parse); });
 }
 
 ReadOutcome readEachLine(PartLines& lines, ParsedPart& part, Utf8Parse parse)
@@ -56,11 +52,10 @@ ReadOutcome readEachLine(PartLines& lines, ParsedPart& part, Utf8Parse parse)
     return takeEachLine(lines, part, parse);
 }
 
-ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           QLatin1StringView tag, qsizetype window,
+ReadOutcome importEachLine(LineStream& LineList, ImportFrame& frame, QLatin1StringView tag, qsizetype window,
                            std::optional<LineFields<QStringView>> (*parse)(QStringView afterTag))
 {
-    return importLines(list, mergeMode, prompts, [&](ImportFrame& frame) {
+    return importLines(frame, [&](ImportFrame& frame) {
         ServiceEncoder encoder;
         std::optional<QStringView> after;
         while (LineList.nextAfter(tag, window, after)) {

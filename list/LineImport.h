@@ -10,8 +10,6 @@
 class LineStream;
 class PartLines;
 struct ParsedPart;
-class ServiceList;
-class Prompts;
 
 // The error box of a text reader that meets a line breaking its format.
 QString formatErrorText();
@@ -28,13 +26,12 @@ template <typename View> struct LineFields
 // turns a line into its entry, or gives nothing for a line that breaks the format, which
 // stops the read with the format error box. The report follows, then the first row is selected.
 // A format whose lines parse in UTF-8 gets them as the list stores them, decoded nowhere.
-ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
+ReadOutcome importEachLine(LineStream& LineList, ImportFrame& frame,
                            std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));
 // The same over one part of such a list, whose entries wait in the part for the frame.
 ReadOutcome readEachLine(PartLines& lines, ParsedPart& part,
                          std::optional<LineFields<QByteArrayView>> (*parse)(QByteArrayView line));
 // The same for a format that reads a line from its first tag on: parse gets the decoded code
 // units that follow the tag, at most window of them; a line without the tag breaks the format.
-ReadOutcome importEachLine(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           QLatin1StringView tag, qsizetype window,
+ReadOutcome importEachLine(LineStream& LineList, ImportFrame& frame, QLatin1StringView tag, qsizetype window,
                            std::optional<LineFields<QStringView>> (*parse)(QStringView afterTag));

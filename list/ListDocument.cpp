@@ -110,8 +110,6 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
 {
     m_failure.clear();
     m_passedOverText.clear();
-    ReadNotes notes;
-    ReadResult result;
     if (format.readBytes) {
         // The whole file first, so a file that cannot be read whole leaves everything as it was.
         QByteArray bytes;
@@ -120,62 +118,86 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
             return ReadResult::Failed;
         }
         m_RawBuffer = std::move(bytes);
-        emit aboutToRead();
-        ReaderPrompts prompts(m_prompts, name);
-        result = resultOf(format.readBytes(m_RawBuffer, m_services, m_MergeMode, prompts));
-    } else {
-        // Line by line as the text is decoded, blank lines left out: a text file never sits
-        // in memory whole. LineList keeps only the encoding. Past the cost floor a read also
-        // ends once its services cost more than 7/4 of the text read: a service costs a row
-        // and a block header besides its text, so lines too short to hold a channel would
-        // cost the list twice their size and more.
-        qint64 limit = m_holdLimit;
-        const qint64 heldBefore = m_MergeMode ? m_services.heldBytes() : 0;
-        const auto tooMuch = [&](qint64 bytesRead, qint64 waiting) {
-            const qint64 held = m_services.heldBytes() + waiting;
-            if (held - heldBefore > m_costFloor && 4 * (held - heldBefore) > 7 * bytesRead) {
-                limit = std::max(m_costFloor, 7 * bytesRead / 4);
-                return true;
-            }
-            return held > m_holdLimit;
-        };
-        emit aboutToRead();
-        m_LineList.lines.clear();
-        bool tooLarge = false;
-        QString failure;
-        if (PartedRead::suits(device, format, m_partBytes)) {
-            PartedRead parts(device, format, m_partBytes, tooMuch);
-            ReaderPrompts prompts(m_prompts, name, [&parts] { return parts.lineNumber(); });
-            ImportFrame frame(m_services, m_MergeMode, prompts);
-            result = resultOf(parts.read(frame, notes));
-            m_LineList.encoding = parts.encoding();
-            tooLarge = parts.tooLarge();
-            failure = parts.failure();
-        } else {
-            LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
-                             format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
-            lines.stopWhen([&] { return tooMuch(lines.bytesRead(), 0); });
-            ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
-            result = resultOf(format.readLines(lines, m_services, m_MergeMode, prompts, notes));
-            // An unmarked text settles its encoding only where its first line that is not ASCII is read.
-            if (!lines.tooLarge()) lines.settleEncoding();
-            m_LineList.encoding = lines.encoding();
-            tooLarge = lines.tooLarge();
-            failure = lines.failure();
-        }
-        if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
-        if (tooLarge)
-            m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(limit);
-        else if (!failure.isEmpty())
-            m_failure = failure;
-        else
-            m_failure = deviceError(device);
-        if (!m_failure.isEmpty()) result = ReadResult::Failed;
+        return resultOf(readWith(
+            name, [this, &format](ImportFrame& frame) { return format.readBytes(m_RawBuffer, frame); }));
     }
+    // Line by line as the text is decoded, blank lines left out: a text file never sits in
+    // memory whole. LineList keeps only the encoding. Past the cost floor a read also ends
+    // once its services cost more than 7/4 of the text read: a service costs a row and a
+    // block header besides its text, so lines too short to hold a channel would cost the
+    // list twice their size and more.
+    qint64 limit = m_holdLimit;
+    const qint64 heldBefore = m_MergeMode ? m_services.heldBytes() : 0;
+    const auto tooMuch = [&](qint64 bytesRead, qint64 waiting) {
+        const qint64 held = m_services.heldBytes() + waiting;
+        if (held - heldBefore > m_costFloor && 4 * (held - heldBefore) > 7 * bytesRead) {
+            limit = std::max(m_costFloor, 7 * bytesRead / 4);
+            return true;
+        }
+        return held > m_holdLimit;
+    };
+    emit aboutToRead();
+    m_LineList.lines.clear();
+    ReadNotes notes;
+    ReadResult result;
+    bool tooLarge = false;
+    QString failure;
+    if (PartedRead::suits(device, format, m_partBytes)) {
+        PartedRead parts(device, format, m_partBytes, tooMuch);
+        ReaderPrompts prompts(m_prompts, name, [&parts] { return parts.lineNumber(); });
+        result = resultOf(
+            runReader(prompts, [&parts, &notes](ImportFrame& frame) { return parts.read(frame, notes); }));
+        m_LineList.encoding = parts.encoding();
+        tooLarge = parts.tooLarge();
+        failure = parts.failure();
+    } else {
+        LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
+                         format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
+        lines.stopWhen([&] { return tooMuch(lines.bytesRead(), 0); });
+        ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
+        result = resultOf(runReader(prompts, [&lines, &format, &notes](ImportFrame& frame) {
+            return format.readLines(lines, frame, notes);
+        }));
+        // An unmarked text settles its encoding only where its first line that is not ASCII is read.
+        if (!lines.tooLarge()) lines.settleEncoding();
+        m_LineList.encoding = lines.encoding();
+        tooLarge = lines.tooLarge();
+        failure = lines.failure();
+    }
+    if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
+    if (tooLarge)
+        m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(limit);
+    else if (!failure.isEmpty())
+        m_failure = failure;
+    else
+        m_failure = deviceError(device);
+    if (!m_failure.isEmpty()) result = ReadResult::Failed;
+    endRead(name, notes);
+    return result;
+}
+
+ReadOutcome ListDocument::readWith(const QString& name, const Reader& reader)
+{
+    m_failure.clear();
+    m_passedOverText.clear();
+    emit aboutToRead();
+    ReaderPrompts prompts(m_prompts, name);
+    const ReadOutcome outcome = runReader(prompts, reader);
+    endRead(name, {});
+    return outcome;
+}
+
+ReadOutcome ListDocument::runReader(Prompts& prompts, const Reader& reader)
+{
+    ImportFrame frame(m_services, m_MergeMode, prompts);
+    return reader(frame);
+}
+
+void ListDocument::endRead(const QString& name, const ReadNotes& notes)
+{
     if (!m_MergeMode) m_playlistAttributes = notes.playlistAttributes;
     m_currentPath = name;
     emit read(name);
-    return result;
 }
 
 QByteArray ListDocument::image(const ListFormat& format, bool adminMode)

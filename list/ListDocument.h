@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportFrame.h"
 #include "ServiceList.h"
 #include "TextLines.h"
 #include "TextParts.h"
@@ -7,10 +8,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class Prompts;
 class QIODevice;
 struct ListFormat;
+struct ReadNotes;
 
 // How a read ended: the reader reached its report, stopped at a format error (and still
 // reported), gave up before its report, or the file could not be read at all.
@@ -50,6 +53,11 @@ public:
     // The same from an open device, without boxes of its own: Failed, with failure() saying
     // why, when the device fails or goes on past the format's largest file.
     ReadResult readFrom(QIODevice& device, const ListFormat& format, const QString& name);
+    // A reader of the caller's, run as readFrom runs a format's: through an import frame the
+    // document makes, replacing the list or merging into it as MergeMode says; its errors are
+    // read errors of the file called name.
+    using Reader = std::function<ReadOutcome(ImportFrame&)>;
+    ReadOutcome readWith(const QString& name, const Reader& reader);
     const QString& failure() const { return m_failure; }
     // After a read that reported: the text that tells which lines of the file belonged to
     // no service and were passed over; empty otherwise. The caller tells the user.
@@ -106,6 +114,9 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // The frame ends (its held entries taken, a merge's record kept) before read() is told.
+    ReadOutcome runReader(Prompts& prompts, const Reader& reader);
+    void endRead(const QString& name, const ReadNotes& notes);
     void setModified(bool modified);
     bool keepsEveryService(const ListFormat& format) const;
 

@@ -33,10 +33,11 @@ struct SaveEntry
 // that touches neither. Formats with the same open caption share one open dialog entry.
 struct ListFormat
 {
-    using BytesReader = ReadOutcome (*)(const QByteArray& RawBuffer, ServiceList&, bool mergeMode, Prompts&);
+    // A reader fills the list through the import frame the document gives it, which also
+    // holds the merge mode and the prompts.
+    using BytesReader = ReadOutcome (*)(const QByteArray& RawBuffer, ImportFrame&);
     // A text file's reader also notes what the file holds besides its services.
-    using LinesReader = ReadOutcome (*)(LineStream& LineList, ServiceList&, bool mergeMode, Prompts&,
-                                        ReadNotes&);
+    using LinesReader = ReadOutcome (*)(LineStream& LineList, ImportFrame&, ReadNotes&);
     using BytesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, QByteArray& RawBuffer);
     using LinesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, TextLines& LineList);
     // Writes to the file as it goes, with the attributes of the playlist header the document

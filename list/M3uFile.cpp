@@ -327,10 +327,8 @@ ReadOutcome readPlaylist(Lines& LineList, Entries& frame, ReadNotes& notes, bool
 
 } // namespace
 
-ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes& notes)
+ReadOutcome FillAllFromM3u(LineStream& LineList, ImportFrame& frame, ReadNotes& notes)
 {
-    ImportFrame frame(list, mergeMode, prompts);
     frame.carryExtras();
     frame.start();
     const ReadOutcome outcome = readPlaylist(LineList, frame, notes, true);

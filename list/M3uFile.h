@@ -20,12 +20,12 @@ struct ServiceTexts;
 // URL line. Comments may stand anywhere.
 namespace M3uFile {
 
-// Reads the playlist into the list through the import frame. The list is cleared (unless
-// merging) before the header is tested. A playlist without any line, or one whose last
-// "#EXTINF:" line has no URL line after it, is abandoned: an error box, the entries taken
-// stay, no report, no selection. Lines that belong to no service are passed over and noted.
-ReadOutcome FillAllFromM3u(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes& notes);
+// Reads the playlist into the list through the document's import frame. The list is
+// cleared (unless merging) before the header is tested. A playlist without any line, or one
+// whose last "#EXTINF:" line has no URL line after it, is abandoned: an error box, the
+// entries taken stay, no report, no selection. Lines that belong to no service are passed
+// over and noted.
+ReadOutcome FillAllFromM3u(LineStream& LineList, ImportFrame& frame, ReadNotes& notes);
 
 // The same over one part of the playlist, which begins with an info line unless it is the
 // first; the part's entries wait in it for the frame.

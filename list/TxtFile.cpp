@@ -51,10 +51,9 @@ bool keepsWhole(const ServiceTexts& service)
            service.extras.isEmpty();
 }
 
-ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes&)
+ReadOutcome FillAllFromTxt(LineStream& LineList, ImportFrame& frame, ReadNotes&)
 {
-    return importEachLine(LineList, list, mergeMode, prompts, parseLine);
+    return importEachLine(LineList, frame, parseLine);
 }
 
 ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool)

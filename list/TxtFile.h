@@ -16,9 +16,9 @@ struct ServiceTexts;
 // The plain text list: one service per line, "stream URL # name".
 namespace TxtFile {
 
-// Reads the lines into the list through the import frame; a line without "#" stops the read.
-ReadOutcome FillAllFromTxt(LineStream& LineList, ServiceList& list, bool mergeMode, Prompts& prompts,
-                           ReadNotes&);
+// Reads the lines into the list through the document's import frame; a line without "#"
+// stops the read.
+ReadOutcome FillAllFromTxt(LineStream& LineList, ImportFrame& frame, ReadNotes&);
 
 // The same over one part of the list; its entries wait in the part for the frame.
 ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool first);

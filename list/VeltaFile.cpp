@@ -70,14 +70,13 @@ bool isWholeImage(const QByteArray& head, qint64 size)
     return hasMagic(head) && size >= HeaderSize + qint64(RecordSize) * announcedCount(head);
 }
 
-ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode, Prompts& prompts)
+ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame)
 {
-    ImportFrame frame(list, mergeMode, prompts);
     const qsizetype size = RawBuffer.size();
     // A header cut short cannot be told from a foreign file: it is refused the same way.
     if (!hasMagic(RawBuffer)) {
-        prompts.error(QStringLiteral("This is not a valid file "));
-        prompts.information(importReportText(0, 0));
+        frame.prompts().error(QStringLiteral("This is not a valid file "));
+        frame.prompts().information(importReportText(0, 0));
         return ReadOutcome::FormatError;
     }
     frame.start();

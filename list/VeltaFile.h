@@ -26,9 +26,8 @@ constexpr qint64 MaxFileSize = HeaderSize + qint64(RecordSize) * 65535;
 // it, when shorter) holds the Velta magic and every record its header announces.
 bool isWholeImage(const QByteArray& head, qint64 size);
 
-// Reads the image in RawBuffer into the list through the import frame.
-ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ServiceList& list, bool mergeMode,
-                             Prompts& prompts);
+// Reads the image in RawBuffer into the list through the document's import frame.
+ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame);
 
 // Builds the image of the list (at most ExportLimit services) in RawBuffer, shows the limit
 // boxes, and returns the ExportLimit in force.

@@ -202,13 +202,14 @@ TEST(CfgWrite, ServicesThatWouldBreakTheirLineAreLeftOut)
                            "No. 1: \"Line\\nbreak\": a line break in the name\r\n"
                            "No. 3: \"CR\": a line break in the stream URL\r\n"
                            "No. 4: \"Nul\\x00x\": a NUL in the name"}));
-    ServiceList back;
     RecordingPrompts prompts;
+    ListDocument document(prompts);
+    const ServiceList& back = document.services();
     TextLines LineList;
     Create_210(list, false, prompts, LineList);
     LineStream lines(LineList.save(), LineStream::Blank::Skip);
     ReadNotes notes;
-    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts, notes), ReadOutcome::Completed);
+    EXPECT_EQ(readLines(document, FillAllFromCFG, lines, notes), ReadOutcome::Completed);
     EXPECT_EQ(back.services(), (std::vector<Service>{{"KEPT", "http://2", "", false}}));
 }
 
@@ -219,10 +220,11 @@ TEST(CfgWrite, ReadingBackGivesTheWrittenForm)
     RecordingPrompts prompts;
     TextLines LineList;
     Create_210(list, false, prompts, LineList);
-    ServiceList back;
+    ListDocument document(prompts);
+    const ServiceList& back = document.services();
     LineStream lines(LineList.save(), LineStream::Blank::Skip);
     ReadNotes notes;
-    EXPECT_EQ(FillAllFromCFG(lines, back, false, prompts, notes), ReadOutcome::Completed);
+    EXPECT_EQ(readLines(document, FillAllFromCFG, lines, notes), ReadOutcome::Completed);
     EXPECT_EQ(back.services(),
               (std::vector<Service>{{"RAI_UNO", "http://r/1", "", false}, {"http://empty", "", "", false}}));
 }

@@ -1,11 +1,16 @@
 #include "ImportFrame.h"
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
+
+// Only the document makes a frame, for a read it runs: a reader is handed one.
+static_assert(!std::is_constructible_v<ImportFrame, ServiceList&, bool, Prompts&>);
 
 // One entry, stored as a reader hands it over.
 void take(ImportFrame& frame, const Service& entry)
@@ -14,112 +19,125 @@ void take(ImportFrame& frame, const Service& entry)
     frame.take(encoder.encode(entry));
 }
 
-// Runs the frame over the entries as a reader would.
-void import(ServiceList& list, bool merge, RecordingPrompts& prompts, std::initializer_list<Service> entries)
+// A document, whose read makes the frame, with its boxes recorded.
+struct Document
 {
-    ImportFrame frame(list, merge, prompts);
-    frame.start();
-    for (const Service& e : entries)
-        take(frame, e);
-    frame.report();
-    frame.selectFirst();
-}
+    RecordingPrompts prompts;
+    ListDocument document{prompts};
+    ServiceList& list = document.services();
+
+    // Runs body in a read's frame, replacing the list or merging into it.
+    void read(bool merge, const std::function<void(ImportFrame&)>& body)
+    {
+        document.setMergeMode(merge);
+        document.readWith("list", [&body](ImportFrame& frame) {
+            body(frame);
+            return ReadOutcome::Completed;
+        });
+    }
+    // Runs the frame over the entries as a reader would.
+    void import(bool merge, std::initializer_list<Service> entries)
+    {
+        read(merge, [entries](ImportFrame& frame) {
+            frame.start();
+            for (const Service& e : entries)
+                take(frame, e);
+            frame.report();
+            frame.selectFirst();
+        });
+    }
+};
 
 TEST(ImportFrame, WithoutMergingEveryEntryIsAppendedDuplicatesIncluded)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillList(list, {{"Old", "o", "", false}});
-    RecordingPrompts prompts;
-    import(list, false, prompts, {{"News", "u1", "p1", false}, { "News", "u2", "", true }});
+    d.import(false, {{"News", "u1", "p1", false}, {"News", "u2", "", true}});
     ASSERT_EQ(list.RowCount(), 2);
     EXPECT_EQ(list.at(0), (Service{"News", "u1", "p1", false}));
     EXPECT_EQ(list.at(1), (Service{"News", "u2", "", true}));
-    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 0"});
+    EXPECT_EQ(d.prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 0"});
     EXPECT_EQ(list.SelectedRow(), 0);
 }
 
 TEST(ImportFrame, MergingUpdatesTheFirstExactNameOnly)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillList(list, {{"News", "old", "pic", true}, {"Sport", "s", "", false}, {"News", "second", "", false}});
-    RecordingPrompts prompts;
-    import(list, true, prompts,
-           {{"news", "lower", "", false},
-            {"News", "new", "", false},
-            { " Sport",
-              "x",
-              "",
-              false }});
+    d.import(true, {{"news", "lower", "", false}, {"News", "new", "", false}, {" Sport", "x", "", false}});
     ASSERT_EQ(list.RowCount(), 5);
     // Name not rewritten; picon cleared even though empty; adult unticked.
     EXPECT_EQ(list.at(0), (Service{"News", "new", "", false}));
     EXPECT_EQ(list.at(2), (Service{"News", "second", "", false}));
     EXPECT_EQ(list.at(3).name, "news");
     EXPECT_EQ(list.at(4).name, " Sport");
-    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
+    EXPECT_EQ(d.prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
 }
 
 TEST(ImportFrame, MergingAnEntryRepeatedInOneFileUpdatesTheRowItAdded)
 {
-    ServiceList list;
-    RecordingPrompts prompts;
-    import(list, true, prompts, {{"A", "1", "", false}, {"B", "2", "", false}, { "A", "3", "p", true }});
+    Document d;
+    const ServiceList& list = d.list;
+    d.import(true, {{"A", "1", "", false}, {"B", "2", "", false}, {"A", "3", "p", true}});
     ASSERT_EQ(list.RowCount(), 2);
     EXPECT_EQ(list.at(0), (Service{"A", "3", "p", true}));
-    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
+    EXPECT_EQ(d.prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 1"});
 }
 
 TEST(ImportFrame, EmptyReadClearsOnlyWithoutMerging)
 {
     for (bool merge : {false, true}) {
-        ServiceList list;
+        Document d;
+        ServiceList& list = d.list;
         fillList(list, {{"A", "1", "", false}});
-        RecordingPrompts prompts;
-        import(list, merge, prompts, {});
+        d.import(merge, {});
         EXPECT_EQ(list.RowCount(), merge ? 1 : 0);
-        EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 0\r\nService updated : 0"});
+        EXPECT_EQ(d.prompts.texts(), QStringList{"Service added   : 0\r\nService updated : 0"});
         EXPECT_EQ(list.SelectedRow(), merge ? 0 : -1);
     }
 }
 
 TEST(ImportFrame, SerExistReturnsFalseWithoutMergingAndLeavesTheListAlone)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillList(list, {{"A", "1", "", false}});
-    RecordingPrompts prompts;
-    ImportFrame frame(list, false, prompts);
-    EXPECT_FALSE(frame.SerExist("A", "x", "y", true));
+    d.read(false, [](ImportFrame& frame) { EXPECT_FALSE(frame.SerExist("A", "x", "y", true)); });
     EXPECT_EQ(list.at(0), (Service{"A", "1", "", false}));
 }
 
 TEST(ImportFrame, SerExistSetsAndClearsTheAdultFlag)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillList(list, {{"A", "1", "", false}});
-    RecordingPrompts prompts;
-    ImportFrame frame(list, true, prompts);
-    frame.start();
-    EXPECT_TRUE(frame.SerExist("A", "x", "", true));
-    EXPECT_TRUE(list.at(0).adult);
-    EXPECT_TRUE(frame.SerExist("A", "x", "", false));
-    EXPECT_FALSE(list.at(0).adult);
-    EXPECT_FALSE(frame.SerExist("a", "x", "", true)); // the case of a name counts
+    d.read(true, [&list](ImportFrame& frame) {
+        frame.start();
+        EXPECT_TRUE(frame.SerExist("A", "x", "", true));
+        EXPECT_TRUE(list.at(0).adult);
+        EXPECT_TRUE(frame.SerExist("A", "x", "", false));
+        EXPECT_FALSE(list.at(0).adult);
+        EXPECT_FALSE(frame.SerExist("a", "x", "", true)); // the case of a name counts
+    });
 }
 
 TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillNumbered(list, 5000);
-    RecordingPrompts prompts;
-    ImportFrame frame(list, true, prompts);
-    frame.start();
-    for (int i = 4999; i >= 0; i -= 2)
-        take(frame, Service{QStringLiteral("S%1").arg(i), "upd", "", false});
-    take(frame, Service{"S5000", "new", "", false});
-    take(frame, Service{"S5000", "again", "", false});
-    frame.report();
-    EXPECT_EQ(frame.added(), 1);
-    EXPECT_EQ(frame.updated(), 2501);
+    d.read(true, [](ImportFrame& frame) {
+        frame.start();
+        for (int i = 4999; i >= 0; i -= 2)
+            take(frame, Service{QStringLiteral("S%1").arg(i), "upd", "", false});
+        take(frame, Service{"S5000", "new", "", false});
+        take(frame, Service{"S5000", "again", "", false});
+        frame.report();
+        EXPECT_EQ(frame.added(), 1);
+        EXPECT_EQ(frame.updated(), 2501);
+    });
     EXPECT_EQ(list.at(4999).url, "upd");
     EXPECT_EQ(list.at(4998).url, "http://h/4998");
     EXPECT_EQ(list.at(5000).url, "again");
@@ -129,19 +147,15 @@ TEST(ImportFrame, IndexGivesTheSameResultAsARowScanAtScale)
 // row of a name still wins wherever the parts meet, and a name added by the file is found again.
 TEST(ImportFrame, AFewEntriesFindTheFirstRowOfTheirNameInALongList)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillNumbered(list, 200'000);
     fillList(list, {{"S5", "later", "", false}, {"S150000", "later", "", false}});
-    RecordingPrompts prompts;
-    import(list, true, prompts,
-           {{"S150000", "u1", "", false},
-            {"S5", "u2", "", false},
-            {"new", "u3", "", false},
-            {"S199999", "u4", "", false},
-            { "new",
-              "u5",
-              "p",
-              true }});
+    d.import(true, {{"S150000", "u1", "", false},
+                    {"S5", "u2", "", false},
+                    {"new", "u3", "", false},
+                    {"S199999", "u4", "", false},
+                    {"new", "u5", "p", true}});
     ASSERT_EQ(list.RowCount(), 200'003);
     EXPECT_EQ(list.at(150'000).url, "u1");
     EXPECT_EQ(list.at(5).url, "u2");
@@ -149,7 +163,7 @@ TEST(ImportFrame, AFewEntriesFindTheFirstRowOfTheirNameInALongList)
     EXPECT_EQ(list.at(200'000).url, "later");
     EXPECT_EQ(list.at(200'001).url, "later");
     EXPECT_EQ(list.at(200'002), (Service{"new", "u5", "p", true}));
-    EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 1\r\nService updated : 4"});
+    EXPECT_EQ(d.prompts.texts(), QStringList{"Service added   : 1\r\nService updated : 4"});
 }
 
 // A merge of a few entries holds them back until it knows how many come: they take effect
@@ -158,11 +172,10 @@ TEST(ImportFrame, HeldEntriesTakeEffectHoweverTheReadEnds)
 {
     enum class End { Report, Error, Abandoned };
     for (const End end : {End::Report, End::Error, End::Abandoned}) {
-        ServiceList list;
+        Document d;
+        ServiceList& list = d.list;
         fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}});
-        RecordingPrompts prompts;
-        {
-            ImportFrame frame(list, true, prompts);
+        d.read(true, [end, &list](ImportFrame& frame) {
             frame.start();
             take(frame, Service{"B", "b2", "", false});
             take(frame, Service{"C", "c", "", false});
@@ -170,7 +183,7 @@ TEST(ImportFrame, HeldEntriesTakeEffectHoweverTheReadEnds)
             if (end == End::Report) frame.report();
             if (end == End::Error) frame.showError("broken");
             EXPECT_EQ(list.RowCount(), end == End::Abandoned ? 2 : 3) << int(end);
-        }
+        });
         EXPECT_EQ(
             list.services(),
             (std::vector<Service>{{"A", "a", "", false}, {"B", "b2", "", false}, {"C", "c2", "", false}}))
@@ -178,7 +191,7 @@ TEST(ImportFrame, HeldEntriesTakeEffectHoweverTheReadEnds)
         const QStringList boxes = end == End::Report  ? QStringList{importReportText(1, 2)}
                                   : end == End::Error ? QStringList{"broken"}
                                                       : QStringList{};
-        EXPECT_EQ(prompts.texts(), boxes) << int(end);
+        EXPECT_EQ(d.prompts.texts(), boxes) << int(end);
     }
 }
 
@@ -186,20 +199,21 @@ TEST(ImportFrame, HeldEntriesTakeEffectHoweverTheReadEnds)
 // during the import: the index must still find every row by its name.
 TEST(ImportFrame, IndexFindsRowsWhoseBlocksMovedDuringTheImport)
 {
-    ServiceList list;
+    Document d;
+    ServiceList& list = d.list;
     fillNumbered(list, 4000);
-    RecordingPrompts prompts;
-    ImportFrame frame(list, true, prompts);
-    frame.start();
     QString url;
-    for (int pass = 0; pass < 4; ++pass) {
-        url = QString(300 * (pass + 1), u'u');
-        for (int i = 0; i < 4000; ++i)
-            take(frame, Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
-    }
-    frame.report();
-    EXPECT_EQ(frame.added(), 0);
-    EXPECT_EQ(frame.updated(), 16000);
+    d.read(true, [&url](ImportFrame& frame) {
+        frame.start();
+        for (int pass = 0; pass < 4; ++pass) {
+            url = QString(300 * (pass + 1), u'u');
+            for (int i = 0; i < 4000; ++i)
+                take(frame, Service{QStringLiteral("S%1").arg(i), url + QString::number(i), "", false});
+        }
+        frame.report();
+        EXPECT_EQ(frame.added(), 0);
+        EXPECT_EQ(frame.updated(), 16000);
+    });
     EXPECT_EQ(list.at(3999), (Service{"S3999", url + "3999", "", false}));
     EXPECT_EQ(list.at(0).name, "S0");
 }
@@ -232,12 +246,10 @@ TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
          {"a2", "b2", "c2", "d"}},
     };
     for (const Case& c : cases) {
-        ServiceList list;
+        Document d;
+        ServiceList& list = d.list;
         for (const Service& s : c.before)
             fillList(list, {s});
-        RecordingPrompts prompts;
-        ImportFrame frame(list, true, prompts);
-        frame.start();
         std::vector<Service> merged;
         std::vector<QString> urlsAfter(c.urlsAfter.begin(), c.urlsAfter.begin() + qsizetype(c.before.size()));
         for (size_t i = 0; i <= ImportFrame::kFewEntries; ++i) {
@@ -248,12 +260,14 @@ TEST(ImportFrame, TheRowAfterTheLastFoundIsOnlyAShortcut)
         merged.insert(merged.end(), c.merged.begin(), c.merged.end());
         urlsAfter.insert(urlsAfter.end(), c.urlsAfter.begin() + qsizetype(c.before.size()),
                          c.urlsAfter.end());
-        for (const Service& s : merged) {
-            ServiceEncoder encoder;
-            const ServiceTexts texts = encoder.encode(s);
-            frame.take(texts);
-        }
-        frame.report();
+        d.read(true, [&merged](ImportFrame& frame) {
+            frame.start();
+            for (const Service& s : merged) {
+                ServiceEncoder encoder;
+                frame.take(encoder.encode(s));
+            }
+            frame.report();
+        });
         std::vector<QString> urls;
         for (const Service& s : list.services())
             urls.push_back(s.url);

@@ -125,11 +125,12 @@ TEST(LineExportRoundTrip, AwkwardServicesComeBackOrAreNamed)
             warning.contains(QStringLiteral("\r\nNo. %1: \"%2\"").arg(skipped[0] + 1).arg(first.name)))
             << f.name;
 
-        ServiceList back;
         LineStream lines(bytes, LineStream::Blank::Skip, f.unmarked);
         RecordingPrompts readPrompts;
+        ListDocument document(readPrompts);
+        const ServiceList& back = document.services();
         ReadNotes notes;
-        EXPECT_EQ(f.read(lines, back, false, readPrompts, notes), ReadOutcome::Completed) << f.name;
+        EXPECT_EQ(readLines(document, f.read, lines, notes), ReadOutcome::Completed) << f.name;
         EXPECT_EQ(notes.passedOver, 0) << f.name;
         EXPECT_EQ(back.services(), expected) << f.name;
         EXPECT_EQ(lines.encoding(), TextLines::Encoding::Utf8NoMark) << f.name;

@@ -325,11 +325,12 @@ TEST(M3uReadUtf16, LoneSurrogatesSurvive)
     QByteArray bytes("\xFF\xFE");
     for (const QChar c : text)
         bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
-    ServiceList list;
     RecordingPrompts prompts;
+    ListDocument document(prompts);
+    const ServiceList& list = document.services();
     LineStream lines(bytes);
     ReadNotes notes;
-    EXPECT_EQ(FillAllFromM3u(lines, list, false, prompts, notes), ReadOutcome::Completed);
+    EXPECT_EQ(readLines(document, FillAllFromM3u, lines, notes), ReadOutcome::Completed);
     EXPECT_EQ(list.services(), (std::vector<Service>{{name, "http://u", picon, false}}));
 }
 

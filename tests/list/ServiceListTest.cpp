@@ -1,6 +1,7 @@
 #include "ServiceList.h"
 #include "ImportFrame.h"
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "ListEdit.h"
 #include "SilentPrompts.h"
 
@@ -29,7 +30,17 @@ protected:
     {
         fillList(list, {{"A", "a", "", false}, {"B", "b", "", false}, {"C", "c", "", false}});
     }
-    ServiceList list;
+    // A read that clears the list and takes nothing.
+    void readNothing()
+    {
+        document.readWith("empty", [](ImportFrame& frame) {
+            frame.start();
+            return ReadOutcome::Completed;
+        });
+    }
+    SilentPrompts quiet;
+    ListDocument document{quiet};
+    ServiceList& list = document.services();
     ListEdit edit{list};
 };
 
@@ -194,8 +205,7 @@ TEST(ServiceListStorage, RowsSurviveTheReclaimOfReplacedBlocks)
 TEST_F(ServiceListTest, AReplacingReadEmptiesAndDeselects)
 {
     list.setSelectedRow(1);
-    SilentPrompts quiet;
-    ImportFrame(list, false, quiet).start();
+    readNothing();
     EXPECT_EQ(list.RowCount(), 0);
     EXPECT_EQ(list.SelectedRow(), -1);
 }
@@ -324,8 +334,7 @@ TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
     EXPECT_EQ(names(list), (QStringList{"X", "A", "Y"}));
     edit.takeServices({0, 2});
     EXPECT_EQ(replaced, 0);
-    SilentPrompts quiet;
-    ImportFrame(list, false, quiet).start();
+    readNothing();
     EXPECT_GT(replaced, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "ImportFrame.h"
 #include "LineStream.h"
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "ReadNotes.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -88,19 +89,27 @@ struct ReaderCase
     int selected; // the selected row afterwards; the last row of the list is selected before
 };
 
-using TextReader = ReadOutcome (*)(LineStream&, ServiceList&, bool, Prompts&, ReadNotes&);
+using TextReader = ReadOutcome (*)(LineStream&, ImportFrame&, ReadNotes&);
+
+// Runs the reader over the lines into the document's list, as a read of a file does.
+inline ReadOutcome readLines(ListDocument& document, TextReader read, LineStream& lines, ReadNotes& notes)
+{
+    return document.readWith("list", [&](ImportFrame& frame) { return read(lines, frame, notes); });
+}
 
 // Returns what the reader noted besides the services.
 inline ReadNotes checkReader(TextReader read, const ReaderCase& c)
 {
-    ServiceList list;
+    RecordingPrompts prompts;
+    ListDocument document(prompts);
+    ServiceList& list = document.services();
     for (const Service& s : c.before)
         fillList(list, {s});
     list.setSelectedRow(int(c.before.size()) - 1);
-    RecordingPrompts prompts;
+    document.setMergeMode(c.merge);
     LineStream lines = linesOf(c.file);
     ReadNotes notes;
-    EXPECT_EQ(read(lines, list, c.merge, prompts, notes), c.outcome);
+    EXPECT_EQ(readLines(document, read, lines, notes), c.outcome);
     EXPECT_EQ(list.services(), c.after);
     EXPECT_EQ(prompts.boxes, c.boxes);
     EXPECT_EQ(list.SelectedRow(), c.selected);

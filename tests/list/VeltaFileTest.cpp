@@ -1,5 +1,6 @@
 #include "VeltaFile.h"
 #include "ListBuilders.h"
+#include "ListDocument.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
 
@@ -14,6 +15,14 @@ QByteArray image(const ServiceList& list, bool admin, RecordingPrompts& prompts)
     QByteArray raw;
     Create_QBV(list, admin, prompts, raw);
     return raw;
+}
+
+// Reads the image into the document's list, as Open does, or Sync when merging.
+ReadOutcome readImage(ListDocument& document, const QByteArray& raw, bool merge = false)
+{
+    document.setMergeMode(merge);
+    return document.readWith("list.uiptv",
+                             [&raw](ImportFrame& frame) { return FillAllFromUiptv(raw, frame); });
 }
 
 unsigned char byteAt(const QByteArray& raw, qsizetype pos)
@@ -114,8 +123,9 @@ TEST(VeltaReader, RoundTripKeepsServicesAndOrder)
              {{"One", "http://a", "http://pa", false}, {QString::fromUtf8("Caf\u00e9"), "u", "", true}});
     RecordingPrompts prompts;
     const QByteArray raw = image(list, false, prompts);
-    ServiceList back;
-    EXPECT_EQ(FillAllFromUiptv(raw, back, false, prompts), ReadOutcome::Completed);
+    ListDocument document(prompts);
+    const ServiceList& back = document.services();
+    EXPECT_EQ(readImage(document, raw), ReadOutcome::Completed);
     EXPECT_EQ(back.services(), list.services());
     EXPECT_EQ(back.SelectedRow(), 0);
     EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 2\r\nService updated : 0"});
@@ -127,9 +137,10 @@ TEST(VeltaReader, TrimsAndDecodesLatin1)
     raw.replace(0, 6, QByteArray("IPTV\x01\x00", 6));
     raw.replace(8, 7, "  N\x01x\xAC ");
     raw[8 + 2100] = 2; // only 1 means adult
-    ServiceList list;
     RecordingPrompts prompts;
-    FillAllFromUiptv(raw, list, false, prompts);
+    ListDocument document(prompts);
+    const ServiceList& list = document.services();
+    readImage(document, raw);
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.at(0).name, QString("N") + QChar(1) + "x" + QChar(0xAC));
     EXPECT_FALSE(list.at(0).adult);
@@ -139,11 +150,12 @@ TEST(VeltaReader, WrongMagicChangesNothing)
 {
     for (const QByteArray& raw :
          {QByteArray("iptv\x00\x00\x00\x00", 8), QByteArray("IP"), QByteArray(), QByteArray("IPTV\x01", 5)}) {
-        ServiceList list;
+        RecordingPrompts prompts;
+        ListDocument document(prompts);
+        ServiceList& list = document.services();
         fillList(list, {{"Keep", "k", "", false}});
         list.setSelectedRow(0);
-        RecordingPrompts prompts;
-        EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
+        EXPECT_EQ(readImage(document, raw), ReadOutcome::FormatError);
         EXPECT_EQ(prompts.texts(), (QStringList{"This is not a valid file ", report00}));
         EXPECT_EQ(list.RowCount(), 1);
         EXPECT_EQ(list.SelectedRow(), 0);
@@ -174,8 +186,9 @@ TEST(VeltaReader, TruncatedImageKeepsTheWholeRecordsAndSaysSo)
         QByteArray raw = image(src, false, prompts);
         raw.truncate(HeaderSize + qsizetype(RecordSize) * c.whole + 100);
         prompts.clear();
-        ServiceList list;
-        EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::FormatError);
+        ListDocument document(prompts);
+        const ServiceList& list = document.services();
+        EXPECT_EQ(readImage(document, raw), ReadOutcome::FormatError);
         EXPECT_EQ(list.RowCount(), c.whole);
         EXPECT_EQ(prompts.boxes,
                   (QList<RecordingPrompts::Box>{
@@ -189,10 +202,11 @@ TEST(VeltaReader, CountZeroEmptiesOnlyWithoutMerging)
 {
     const QByteArray raw("IPTV\0\0\0\0", 8);
     for (bool merge : {false, true}) {
-        ServiceList list;
-        fillList(list, {{"Keep", "k", "", false}});
         RecordingPrompts prompts;
-        EXPECT_EQ(FillAllFromUiptv(raw, list, merge, prompts), ReadOutcome::Completed);
+        ListDocument document(prompts);
+        ServiceList& list = document.services();
+        fillList(list, {{"Keep", "k", "", false}});
+        EXPECT_EQ(readImage(document, raw, merge), ReadOutcome::Completed);
         EXPECT_EQ(list.RowCount(), merge ? 1 : 0);
         EXPECT_EQ(prompts.texts(), QStringList{report00});
     }
@@ -204,10 +218,11 @@ TEST(VeltaReader, SyncSetsTheAdultFlagFromTheRecord)
     fillList(file, {{"A", "new", "pic", true}, {"B", "b2", "", false}});
     RecordingPrompts prompts;
     const QByteArray raw = image(file, false, prompts);
-    ServiceList list;
+    ListDocument document(prompts);
+    ServiceList& list = document.services();
     fillList(list, {{"B", "b", "old", true}, {"A", "a", "", false}});
     prompts.clear();
-    FillAllFromUiptv(raw, list, true, prompts);
+    readImage(document, raw, true);
     EXPECT_EQ(list.at(0), (Service{"B", "b2", "", false}));
     EXPECT_EQ(list.at(1), (Service{"A", "new", "pic", true}));
     EXPECT_EQ(prompts.texts(), QStringList{"Service added   : 0\r\nService updated : 2"});
@@ -219,8 +234,9 @@ TEST(VeltaReader, BytesAfterTheLastRecordAreIgnored)
     fillNumbered(src, 1);
     RecordingPrompts prompts;
     const QByteArray raw = image(src, false, prompts) + QByteArray(5000, 'x');
-    ServiceList list;
-    EXPECT_EQ(FillAllFromUiptv(raw, list, false, prompts), ReadOutcome::Completed);
+    ListDocument document(prompts);
+    const ServiceList& list = document.services();
+    EXPECT_EQ(readImage(document, raw), ReadOutcome::Completed);
     EXPECT_EQ(list.RowCount(), 1);
 }
 
