@@ -15,15 +15,20 @@ function(kivora_sanitize target)
   endif()
 endfunction()
 
-# kivora_sanitized_copy(<new target> <existing static library> [FLAGS <extra flag>...])
+# kivora_sanitized_copy(<new target> <existing static library> [FLAGS <extra flag>...]
+#                       [LIBS <library>...])
 # Builds the sources of a library a second time with ASan and UBSan, for the
 # tests of the code that parses outside input; FLAGS adds compile options of the copy's own
-# (the fuzz build's coverage instrumentation).
+# (the fuzz build's coverage instrumentation), LIBS links the copy with these instead of the
+# library's own (the sanitized copies of what it builds on).
 function(kivora_sanitized_copy new_target base_target)
-  cmake_parse_arguments(C "" "" "FLAGS" ${ARGN})
+  cmake_parse_arguments(C "" "" "FLAGS;LIBS" ${ARGN})
   get_target_property(srcs ${base_target} SOURCES)
   get_target_property(src_dir ${base_target} SOURCE_DIR)
   get_target_property(libs ${base_target} LINK_LIBRARIES)
+  if(C_LIBS)
+    set(libs ${C_LIBS})
+  endif()
   get_target_property(incs ${base_target} INTERFACE_INCLUDE_DIRECTORIES)
   list(TRANSFORM srcs PREPEND "${src_dir}/" REGEX "^[^/]")
   add_library(${new_target} STATIC ${srcs})
