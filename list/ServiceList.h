@@ -20,15 +20,16 @@ struct MergeRecord
 
 class ServiceList;
 
-// The key to a list's changes. Only the undo history's steps, the readers' import frame and
-// ListEdit (for lists that no history records) can make one: every change of the window's
-// list is a step that can be taken back.
+// The key to a list's changes. Only the changes an undo history records (RecordedChange),
+// the readers' import frame and ListEdit (for lists that no history records, in a library the
+// window does not link) can make one: every change of the window's list is a step that can be
+// taken back, or a read of its document.
 class ListKey
 {
     ListKey() = default;
     friend class ImportFrame;
     friend class ListEdit;
-    friend class ListStep;
+    friend class RecordedChange;
 };
 
 // The services of a list as values, row by row, each made when it is reached: for loops,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordedChange.h"
 #include "ServiceList.h"
 
 #include <QUndoCommand>
@@ -10,7 +11,7 @@ class ListHistory;
 // One change of the list that can be taken back. A step keeps only what it changed: the
 // services it took out or overwrote, or the order it made. The list checks the rows a step
 // names; a step that no longer fits the list tells the history, which starts afresh.
-class ListStep : public QUndoCommand
+class ListStep : public QUndoCommand, protected RecordedChange
 {
 public:
     ListStep(ListHistory& history, const QString& name);
@@ -27,8 +28,6 @@ protected:
     virtual bool apply() = 0;
     virtual bool revert() = 0;
     ServiceList& list();
-    // What the list asks of whoever changes it.
-    static ListKey key() { return ListKey(); }
     void select(const std::vector<int>& rows);
     // Names a step merged with the next one.
     void nameMerged(const ListStep& next);
