@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "CfgFile.h"
+#include "ChangeHistory.h"
 #include "EscapedField.h"
 #include "LineStream.h"
 #include "ListFormat.h"
@@ -229,7 +230,7 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
     if (!m_LineList.lossyRows.isEmpty())
         m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
     if (keepsEveryService(format)) {
-        markSaved();
+        setModified(false);
         emit saved(path);
     }
     return true;
@@ -255,14 +256,10 @@ bool ListDocument::mayLoseChanges(const QString& question)
     return !m_ListModified || m_prompts.confirm(question);
 }
 
-void ListDocument::markModified()
+void ListDocument::follow(ChangeHistory& history)
 {
-    setModified(true);
-}
-
-void ListDocument::markSaved()
-{
-    setModified(false);
+    connect(&history, &ChangeHistory::moved, this,
+            [this, &history] { setModified(!history.atCleanState()); });
 }
 
 void ListDocument::setModified(bool modified)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class ChangeHistory;
 class Prompts;
 class QIODevice;
 struct ListFormat;
@@ -21,9 +22,10 @@ enum class ReadResult { Completed, FormatError, Abandoned, Failed };
 
 // The open list and everything that belongs to it: the services, the buffers the readers
 // and writers work in, the merge and modified flags, and the file it came from. Every file
-// that reaches the list and every file written from it goes through here, and so does every
-// change that has to be saved; the window and kivora-cli only decide which file and format.
-// The readers' and writers' boxes go through the prompts it is given.
+// that reaches the list and every file written from it goes through here; the window and
+// kivora-cli only decide which file and format. The modified flag is the document's alone:
+// a save clears it, and otherwise it follows the clean state of the history that records the
+// list's changes. The readers' and writers' boxes go through the prompts it is given.
 class ListDocument : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     Prompts& prompts() { return m_prompts; }
 
     bool ListModified() const { return m_ListModified; }
+    // From now on the list is modified unless the history stands at its clean state.
+    void follow(ChangeHistory& history);
     bool MergeMode() const { return m_MergeMode; }
     // Set by Open (false) and Sync (true) before anything else, and kept for the next read.
     void setMergeMode(bool merge) { m_MergeMode = merge; }
@@ -100,10 +104,6 @@ public:
         return QStringLiteral("Current services will be loose, proceed anyway ? ");
     }
     static QString exitQuestion() { return QStringLiteral("Current services will be loose, exit anyway ?"); }
-
-    // A command changed the list (markModified), or a save wrote it (markSaved).
-    void markModified();
-    void markSaved();
 
 signals:
     // A reader is about to run over a file: the list is about to be replaced or merged into.

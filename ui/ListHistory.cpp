@@ -3,12 +3,17 @@
 #include "ListDocument.h"
 #include "ListSteps.h"
 
-ListHistory::ListHistory(ListDocument& document, QObject* parent) : QObject(parent), m_document(document)
+ListHistory::ListHistory(ListDocument& document, QObject* parent)
+    : ChangeHistory(parent), m_document(document)
 {
     m_stack.setUndoLimit(StepLimit);
     list().recordMerges();
+    document.follow(*this);
     connect(&document, &ListDocument::read, this, &ListHistory::read);
-    connect(&document, &ListDocument::saved, &m_stack, &QUndoStack::setClean);
+    connect(&document, &ListDocument::saved, this, [this] {
+        m_stack.setClean();
+        emit moved();
+    });
 }
 
 ServiceList& ListHistory::list()
@@ -30,10 +35,10 @@ void ListHistory::push(ListStep* step, bool keepsModified)
         return;
     }
     step->markMade();
+    if (keepsModified) step->keepModified();
     if (bytes() + step->bytes() > ByteLimit) restart(wasModified);
     m_stack.push(step);
-    if (keepsModified && !wasModified) m_stack.setClean();
-    updateModified();
+    emit moved();
 }
 
 void ListHistory::undo()
@@ -55,7 +60,7 @@ void ListHistory::redo()
 void ListHistory::settle()
 {
     if (std::exchange(m_failed, false)) restart(true);
-    updateModified();
+    emit moved();
 }
 
 void ListHistory::showPending(ListStep* step)
@@ -75,6 +80,7 @@ void ListHistory::read()
     std::optional<MergeRecord> merge = list().takeMergeRecord();
     if (!m_document.MergeMode() || !merge) {
         restart(m_document.ListModified());
+        emit moved();
         return;
     }
     // A merge updates services in place and appends the rest.
@@ -101,10 +107,11 @@ size_t ListHistory::bytes() const
     return total;
 }
 
-void ListHistory::updateModified()
+bool ListHistory::atCleanState() const
 {
-    if (m_stack.isClean())
-        m_document.markSaved();
-    else
-        m_document.markModified();
+    const int clean = m_stack.cleanIndex();
+    if (clean < 0 || clean > m_stack.index()) return false;
+    for (int i = clean; i < m_stack.index(); ++i)
+        if (!static_cast<const ListStep*>(m_stack.command(i))->keepsModified()) return false;
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ChangeHistory.h"
 #include "Service.h"
 
-#include <QObject>
 #include <QUndoStack>
 #include <memory>
 #include <optional>
@@ -12,14 +12,15 @@ class ListDocument;
 class ListStep;
 class ServiceList;
 
-// The undo history of the open list document. It decides ListModified: the list is modified
-// unless the history stands where the last save (or the read) left it. A read that replaces
-// the list starts the history afresh; a merge becomes one step named "Sync" that leaves the
-// flag as it was. Memory stays bounded: at most StepLimit steps, and a step that takes the
+// The undo history of the open list document. The document's ListModified follows it: the
+// list is modified unless the history stands where the last save (or the read of an
+// unmodified list) left it, or past there by steps that keep the flag only. A read that
+// replaces the list starts the history afresh; a merge becomes one step named "Sync" that
+// keeps the flag. Memory stays bounded: at most StepLimit steps, and a step that takes the
 // history past ByteLimit once made starts it afresh, so only that step can be taken back.
 // A step that no longer fits the list it was recorded on starts it afresh too: the list
 // stays as it is, marked modified.
-class ListHistory : public QObject
+class ListHistory : public ChangeHistory
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
     QUndoStack& stack() { return m_stack; }
 
     // Runs the step and keeps it. A step that keeps the flag (a merge) leaves an unmodified
-    // list unmodified.
+    // list unmodified, and so does taking it back.
     void push(ListStep* step, bool keepsModified = false);
     void undo();
     void redo();
@@ -48,13 +49,14 @@ public:
     // A step found the list other than it recorded.
     void stepFailed() { m_failed = true; }
 
+    bool atCleanState() const override;
+
 signals:
     // The rows a step changed, to be selected.
     void selectRows(const std::vector<int>& rows);
 
 private:
-    void updateModified();
-    // After a step ran: starts afresh when it failed, then updates the flag.
+    // After a step ran: starts afresh when it failed, then tells the document.
     void settle();
     void restart(bool modified);
     void read();

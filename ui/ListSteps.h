@@ -22,6 +22,9 @@ public:
     void undo() final;
     // The change was made before the step was pushed: the push leaves the list alone.
     void markMade() { m_made = true; }
+    // Made on a list that was not modified, the step leaves it unmodified.
+    void keepModified() { m_keepsModified = true; }
+    bool keepsModified() const { return m_keepsModified; }
 
 protected:
     // False when the list refused the rows the step names.
@@ -35,6 +38,7 @@ protected:
 private:
     ListHistory& m_history;
     bool m_made = false;
+    bool m_keepsModified = false;
 };
 
 // Rows taken out of the list (Delete) or put into it (Add).

@@ -6,6 +6,7 @@
 #include "ServiceList.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
+#include "UnsavedChange.h"
 #include "VeltaFile.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ private slots:
         prompts.confirmAnswers = answers;
         TForm_Main w(g, prompts, {});
         fillNumbered(w.services(), 1);
-        if (modified) w.document().markModified();
+        if (modified) makeUnsavedChange(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget other;

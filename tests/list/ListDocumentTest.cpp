@@ -385,50 +385,39 @@ TEST_F(ListDocumentTest, ServicesThatOutweighTheirTextEndTheRead)
     }
 }
 
-TEST_F(ListDocumentTest, ReadAndSaveSignalsAndTheModifiedFlag)
+// The flag follows the history that records the list's changes (the window's tests drive
+// both); a document that follows none, as kivora-cli's, is never modified.
+TEST_F(ListDocumentTest, ReadAndSaveSignalsAndTheFlagWithoutAHistory)
 {
     QSignalSpy modified(&document, &ListDocument::modifiedChanged);
     QSignalSpy readSpy(&document, &ListDocument::read);
     QSignalSpy saved(&document, &ListDocument::saved);
-    document.markModified();
-    document.markModified();
-    EXPECT_TRUE(document.ListModified());
-    // A read does not change the flag: Open and Sync leave it as it was.
     read("txt", "u#A\r\n");
-    EXPECT_TRUE(document.ListModified());
     EXPECT_EQ(readSpy.count(), 1);
     const QString out = dir.filePath("out.cfg");
     EXPECT_TRUE(document.save(out, saveFormat("tm210"), false));
     EXPECT_FALSE(document.ListModified());
     EXPECT_EQ(document.currentPath(), out);
     EXPECT_EQ(saved.count(), 1);
-    EXPECT_EQ(modified.count(), 2); // on, then off: no signal without a change
+    EXPECT_EQ(modified.count(), 0); // no signal without a change
     EXPECT_EQ(readFile(out), "I: u A\r\n");
-}
-
-TEST_F(ListDocumentTest, MayLoseChangesAsksOnlyWhenModified)
-{
-    EXPECT_TRUE(document.mayLoseChanges(ListDocument::proceedQuestion()));
-    EXPECT_TRUE(prompts.boxes.isEmpty());
-    document.markModified();
-    prompts.confirmAnswers = {false, true};
-    EXPECT_FALSE(document.mayLoseChanges(ListDocument::proceedQuestion()));
+    prompts.clear();
     EXPECT_TRUE(document.mayLoseChanges(ListDocument::exitQuestion()));
-    EXPECT_EQ(prompts.texts(), (QStringList{"Current services will be loose, proceed anyway ? ",
-                                            "Current services will be loose, exit anyway ?"}));
+    EXPECT_TRUE(prompts.boxes.isEmpty());
 }
 
-// A save that cannot be written whole keeps the earlier file, the modified flag, and says so.
+// A save that cannot be written whole keeps the earlier file and says so; it is no save that
+// would clear the modified flag.
 TEST_F(ListDocumentTest, AFailedSaveKeepsTheEarlierFileAndTheFlag)
 {
     fillNumbered(list(), 3);
     const QByteArray earlier = "the earlier list";
     const QString path = writeFile("list.uiptv", earlier);
     const int status = inChild([&] {
-        document.markModified();
+        QSignalSpy saved(&document, &ListDocument::saved);
         if (!limitFileSize(4096)) return 10;
         if (document.save(path, saveFormat("velta"), false)) return 11;
-        if (!document.ListModified()) return 12;
+        if (!saved.isEmpty()) return 12;
         if (prompts.kinds() != QStringList{"error"}) return 13;
         return prompts.texts()[0].startsWith("Cannot write file \"" + path + "\". ") ? 0 : 14;
     });

@@ -2,6 +2,7 @@
 #include "EditPanel.h"
 #include "LimitedLineEdit.h"
 #include "ListBuilders.h"
+#include "ListFormat.h"
 #include "WindowHarness.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ private slots:
         h.edits().Butt_modClick();
         QVERIFY(h.p.adult->isChecked());
         h.p.save->click();
-        h.setModified(false);
+        h.window->history().undo(); // the edit changed nothing: back to the list as it was read
         h.edits().Butt_insClick();
         QVERIFY(h.p.adult->isChecked());
         h.p.save->click();
@@ -131,7 +132,7 @@ private slots:
     {
         QFETCH(bool, modified);
         EditHarness h(5, 2);
-        h.setModified(modified);
+        if (modified) h.makeUnsavedChange();
         h.edits().Butt_insClick();
         h.p.cancel->click();
         QVERIFY(h.browsing());
@@ -581,7 +582,8 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(h.prompts.texts(), (QStringList{"KIVORA|Service name ", kDelete}));
 
-        h.setModified(false); // set by the moves above
+        // Saved, as the moves above left the list unsaved.
+        QVERIFY(h.document().save(h.path("saved.uiptv"), *ListFormats::bySaveName("velta"), false));
         QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(h.chooser.shown.size(), 2);

@@ -93,7 +93,7 @@ private slots:
         QFETCH(QStringList, boxes);
         WindowHarness h;
         fillNumbered(h.list(), 2);
-        h.setModified(modified);
+        if (modified) h.makeUnsavedChange();
         h.document().setMergeMode(!sync);
         h.prompts.confirmAnswers = {answer};
         const QString file = h.writeFile("list.uiptv", threeServices());
@@ -179,7 +179,7 @@ private slots:
         h.chooser.pick(h.writeFile("earlier.uiptv", threeServices()), 1);
         h.fileCommands().NxBu_openClick();
         h.prompts.clear();
-        h.setModified(true);
+        h.makeUnsavedChange();
         h.document().LineList().lines = QStringList{"kept"};
         const QByteArray raw = h.document().RawBuffer();
         const QString status = h.window->statusText();
@@ -291,7 +291,7 @@ private slots:
         QFETCH(bool, showsPath);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.setModified(true);
+        h.makeUnsavedChange();
         h.document().setMergeMode(true);
         const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
         h.chooser.pick(file);
@@ -332,7 +332,7 @@ private slots:
         WindowHarness h;
         fillNumbered(h.list(), 2);
         fillList(h.list(), {last});
-        h.setModified(true);
+        h.makeUnsavedChange();
         h.chooser.pick(h.path("out.export"));
         h.window->findChild<QMenu*>("Popup_Save")->actions().at(item)->trigger();
         QVERIFY(QFile::exists(h.path("out.export")));
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, format);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.setModified(true);
+        h.makeUnsavedChange();
         h.chooser.cancel();
         QSignalSpy saved(&h.document(), &ListDocument::saved);
         save(h, format);
@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, message);
         WindowHarness h;
         fillNumbered(h.list(), 3);
-        h.setModified(true);
+        h.makeUnsavedChange();
         const QByteArray earlier = veltaImage(ServiceList());
         const QString file =
             createFails ? h.path("no such folder/list.uiptv") : h.writeFile("list.uiptv", earlier);
@@ -445,7 +445,7 @@ private slots:
         WindowHarness h;
         fillNumbered(h.list(), 2);
         h.list().setSelectedRow(0);
-        h.setModified(modified);
+        if (modified) h.makeUnsavedChange();
         if (editing) h.window->commands().edits().Butt_modClick();
         QList<QUrl> urls;
         for (const QString& n : names)

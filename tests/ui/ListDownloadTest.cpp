@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
 #include "Unit_waitmsg.h"
+#include "UnsavedChange.h"
 #include "VeltaFile.h"
 
 #include <QAction>
@@ -204,9 +205,9 @@ private slots:
     void aChangedListAsksFirst()
     {
         QFETCH(bool, answer);
-        w->document().markModified();
         prompts->confirmAnswers = {answer};
         fillList(w->services(), {kSport});
+        makeUnsavedChange(*w);
         w->action("btndownload")->trigger();
         QCOMPARE(prompts->boxes.first(),
                  (RecordingPrompts::Box{"confirm", "Current services will be loose, proceed anyway ? "}));

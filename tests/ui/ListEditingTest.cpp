@@ -11,6 +11,7 @@
 #include "WindowHarness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -200,6 +201,51 @@ private slots:
         QVERIFY(!h.document().ListModified());
     }
 
+    // A step that keeps the flag (a Sync, Cancel of a nameless service's edit) taken back
+    // returns to the list as it was opened, whatever the step: Exit then asks nothing.
+    void undoingAStepThatKeptTheFlagLeavesNothingToAskOnExit_data()
+    {
+        QTest::addColumn<std::function<void(WindowHarness&, QWidget * grid)>>("keep");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("sync") << std::function([](WindowHarness& h, QWidget* grid) {
+            const QByteArray more = "#EXTM3U\n#EXTINF:-1,a\nhttp://new/a\n#EXTINF:-1,x\nhttp://x\n";
+            h.chooser.pick(h.writeFile("more.m3u", more), 2);
+            QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        }) << QStringList{"a", "", "x"};
+        QTest::newRow("cancel of a nameless service") << std::function([](WindowHarness&, QWidget* grid) {
+            QTest::keyClick(grid, Qt::Key_Down);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }) << QStringList{"a"};
+    }
+    void undoingAStepThatKeptTheFlagLeavesNothingToAskOnExit()
+    {
+        QFETCH(std::function<void(WindowHarness&, QWidget*)>, keep);
+        QFETCH(QStringList, kept);
+        WindowHarness h;
+        h.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        QWidget* grid = h.window->grid();
+        grid->setFocus();
+        const QByteArray opened = "#EXTM3U\n#EXTINF:-1,a\nhttp://a\n#EXTINF:-1,\nhttp://nameless\n";
+        h.chooser.pick(h.writeFile("opened.m3u", opened), 2);
+        QTest::keyClick(grid, Qt::Key_O, Qt::ControlModifier);
+        const std::vector<Service> services = h.list().services();
+        QCOMPARE(h.names(), (QStringList{"a", ""}));
+
+        keep(h, grid);
+        QCOMPARE(h.names(), kept);
+        QVERIFY(!h.document().ListModified());
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h.list().services(), services);
+        QVERIFY(!h.document().ListModified());
+
+        h.prompts.clear();
+        QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!h.window->isVisible());
+        QVERIFY(h.prompts.boxes.isEmpty());
+    }
+
     void aReadStartsTheHistoryAndASyncIsOneStepThatKeepsTheFlag()
     {
         ListHarness h({"a", "b"});
@@ -218,7 +264,7 @@ private slots:
         h.lists().undo();
         QCOMPARE(h.names(), (QStringList{"A", "b"}));
         QCOMPARE(h.list().at(1).url, QStringLiteral("u:b"));
-        QVERIFY(h.document().ListModified());
+        QVERIFY(!h.document().ListModified()); // back where it was saved
         h.lists().redo();
         QCOMPARE(h.names(), (QStringList{"A", "b", "x"}));
         QCOMPARE(h.list().at(1).url, QStringLiteral("http://new/b"));
@@ -404,7 +450,7 @@ private slots:
         QFETCH(bool, closed);
         ListHarness h({"a"});
         h.window->show();
-        h.setModified(modified);
+        if (modified) h.makeUnsavedChange();
         h.prompts.confirmAnswers = {answer};
         h.window->close(); // as the window manager closes it
         QCOMPARE(h.window->isVisible(), !closed);

@@ -6,6 +6,7 @@
 #include "SingleInstance.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
+#include "UnsavedChange.h"
 #include "VeltaFile.h"
 
 #include <QAction>
@@ -117,7 +118,7 @@ private slots:
         prompts.confirmAnswers = {answer};
         TForm_Main w(g, prompts, {});
         w.show();
-        if (modified) w.document().markModified();
+        if (modified) makeUnsavedChange(w);
         w.action("ToolButton6")->trigger();
         QCOMPARE(w.isVisible(), !closed);
         QCOMPARE(prompts.boxes.size(), questions);

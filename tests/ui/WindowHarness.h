@@ -10,6 +10,7 @@
 #include "ServiceList.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
+#include "UnsavedChange.h"
 #include "VeltaFile.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ struct WindowHarness
 
     ServiceList& list() { return window->services(); }
     ListDocument& document() { return window->document(); }
-    void setModified(bool modified) { modified ? document().markModified() : document().markSaved(); }
+    // An unsaved change that leaves the list as it is: the window starts unmodified.
+    void makeUnsavedChange() { ::makeUnsavedChange(*window); }
     FileCommands& fileCommands() { return window->commands().files(); }
 
     QStringList names()
