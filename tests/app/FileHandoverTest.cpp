@@ -59,7 +59,7 @@ private slots:
         RecordingPrompts prompts;
         prompts.confirmAnswers = answers;
         TForm_Main w(g, prompts, {});
-        fillNumbered(w.services(), 1);
+        readNumbered(w.document(), 1);
         if (modified) makeUnsavedChange(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -34,7 +34,7 @@ struct Window
 {
     explicit Window(std::initializer_list<Service> services)
     {
-        fillList(w.services(), services);
+        readServices(w.document(), services);
         check = w.findChild<CheckCommand*>();
     }
     ServiceList& list() { return w.services(); }

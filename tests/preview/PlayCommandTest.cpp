@@ -55,9 +55,10 @@ class PlayCommandTest : public QObject
         Global g;
         g.AdminMode = admin;
         TForm_Main w(g, prompts, {});
-        fillList(w.services(), {{QStringLiteral("Rai 2"), QStringLiteral("http://127.0.0.1:1/a"), {}, false},
-                                {QStringLiteral("Rai 3"), QStringLiteral("http://127.0.0.1:1/b"), {}, false},
-                                {QStringLiteral("Rai 1"), url, server.url("/picon.png"), false}});
+        readServices(w.document(),
+                     {{QStringLiteral("Rai 2"), QStringLiteral("http://127.0.0.1:1/a"), {}, false},
+                      {QStringLiteral("Rai 3"), QStringLiteral("http://127.0.0.1:1/b"), {}, false},
+                      {QStringLiteral("Rai 1"), url, server.url("/picon.png"), false}});
         w.services().setSelectedRow(2);
         w.show();
         PreviewProbe probe;

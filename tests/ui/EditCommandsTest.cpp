@@ -44,7 +44,7 @@ struct EditHarness : WindowHarness
 {
     EditHarness(int rows = 0, int selected = -1) : p(*window)
     {
-        fillNumbered(list(), rows);
+        readNumbered(document(), rows);
         list().setSelectedRow(selected);
     }
     EditCommands& edits() { return window->commands().edits(); }
@@ -102,9 +102,9 @@ private slots:
     void addThenSaveStoresTheProposalAndTheCheckBoxState()
     {
         EditHarness h;
-        fillList(h.list(), {{"S0", "http://h/0", {}, false},
-                            {"S1", "http://h/1", {}, true},
-                            {"S2", "http://h/2", {}, false}});
+        readServices(h.document(), {{"S0", "http://h/0", {}, false},
+                                    {"S1", "http://h/1", {}, true},
+                                    {"S2", "http://h/2", {}, false}});
         // Edit a service marked adult and save it: the check box keeps that state for Add.
         h.list().setSelectedRow(1);
         h.edits().Butt_modClick();
@@ -229,9 +229,9 @@ private slots:
     void cancelOfARowWithoutANameDeletesIt()
     {
         EditHarness h;
-        fillList(h.list(), {{"S0", "http://h/0", {}, false},
-                            {"", "http://h/1", {}, false},
-                            {"S2", "http://h/2", {}, false}});
+        readServices(h.document(), {{"S0", "http://h/0", {}, false},
+                                    {"", "http://h/1", {}, false},
+                                    {"S2", "http://h/2", {}, false}});
         h.list().setSelectedRow(1);
         h.edits().Butt_modClick();
         h.p.cancel->click();
@@ -243,10 +243,12 @@ private slots:
 
     void editLoadsTheRowWhole()
     {
-        EditHarness h(2, 1);
+        EditHarness h;
         const QString longName(60, u'n');
         const QString longUrl = QStringLiteral("http://h/") + QString(1100, u'u');
-        fillList(h.list(), {{longName, longUrl, "http://p/x.png", true}});
+        std::vector<Service> services = numberedServices(2);
+        services.push_back({longName, longUrl, "http://p/x.png", true});
+        readServices(h.document(), services);
         h.list().setSelectedRow(2);
         h.edits().Butt_modClick();
         QCOMPARE(h.p.panel->caption(), QStringLiteral("IPTV Service 3"));
@@ -465,9 +467,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, result);
         EditHarness h;
-        fillList(h.list(), {{"S0", "http://h/0", {}, false},
-                            {name, "http://MiXeD/a", {}, false},
-                            {name, "http://h/2", {}, false}});
+        readServices(h.document(), {{"S0", "http://h/0", {}, false},
+                                    {name, "http://MiXeD/a", {}, false},
+                                    {name, "http://h/2", {}, false}});
         h.list().setSelectedRow(1);
         if (command == u"cap")
             h.edits().btncapitalizeClick();
@@ -515,8 +517,10 @@ private slots:
         QFETCH(int, selected);
         QFETCH(bool, notFound);
         EditHarness h;
+        std::vector<Service> services;
         for (const QString& r : rows)
-            fillList(h.list(), {{r, "http://h", {}, false}});
+            services.push_back({r, "http://h", {}, false});
+        readServices(h.document(), services);
         h.list().setSelectedRow(rows.size() - 1);
         h.prompts.inputAnswers = {text, text};
         h.edits().btnsearchClick();

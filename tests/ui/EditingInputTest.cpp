@@ -30,7 +30,7 @@ struct Window : WindowHarness
 {
     explicit Window(const std::vector<Service>& services)
     {
-        fillList(list(), services);
+        readServices(document(), services);
         list().setSelectedRow(0);
         window->show();
         window->activateWindow();

@@ -92,7 +92,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, boxes);
         WindowHarness h;
-        fillNumbered(h.list(), 2);
+        readNumbered(h.document(), 2);
         if (modified) h.makeUnsavedChange();
         h.document().setMergeMode(!sync);
         h.prompts.confirmAnswers = {answer};
@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(QList<Shown>, shown);
         WindowHarness h;
-        fillNumbered(h.list(), 1);
+        readNumbered(h.document(), 1);
         h.window->move(100, 80);
         h.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
@@ -265,7 +265,7 @@ private slots:
     {
         using Shown = ScriptedFileChooser::Shown;
         WindowHarness h;
-        fillNumbered(h.list(), 1);
+        readNumbered(h.document(), 1);
         h.fileCommands().pop_veltaClick();
         h.fileCommands().pop_210Click();
         h.fileCommands().pop_260Click();
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(bool, showsPath);
         WindowHarness h;
-        fillNumbered(h.list(), 3);
+        readNumbered(h.document(), 3);
         h.makeUnsavedChange();
         h.document().setMergeMode(true);
         const QString file = h.writeFile("out.list", "an earlier file, replaced whole");
@@ -330,8 +330,9 @@ private slots:
         QFETCH(Service, last);
         QFETCH(bool, modified);
         WindowHarness h;
-        fillNumbered(h.list(), 2);
-        fillList(h.list(), {last});
+        std::vector<Service> services = numberedServices(2);
+        services.push_back(last);
+        readServices(h.document(), services);
         h.makeUnsavedChange();
         h.chooser.pick(h.path("out.export"));
         h.window->findChild<QMenu*>("Popup_Save")->actions().at(item)->trigger();
@@ -344,7 +345,7 @@ private slots:
     {
         QFETCH(QString, format);
         WindowHarness h;
-        fillNumbered(h.list(), 3);
+        readNumbered(h.document(), 3);
         h.makeUnsavedChange();
         h.chooser.cancel();
         QSignalSpy saved(&h.document(), &ListDocument::saved);
@@ -368,7 +369,7 @@ private slots:
         QFETCH(bool, createFails);
         QFETCH(QString, message);
         WindowHarness h;
-        fillNumbered(h.list(), 3);
+        readNumbered(h.document(), 3);
         h.makeUnsavedChange();
         const QByteArray earlier = veltaImage(ServiceList());
         const QString file =
@@ -399,7 +400,7 @@ private slots:
     void droppedFileOpensWithTheEntryOfItsExtension()
     {
         WindowHarness h;
-        fillNumbered(h.list(), 2);
+        readNumbered(h.document(), 2);
         h.document().setMergeMode(true);
         const QString file = h.writeFile("dropped.UIPTV", threeServices());
         QMimeData mime;
@@ -443,7 +444,7 @@ private slots:
         QFETCH(bool, entered);
         QFETCH(QStringList, boxes);
         WindowHarness h;
-        fillNumbered(h.list(), 2);
+        readNumbered(h.document(), 2);
         h.list().setSelectedRow(0);
         if (modified) h.makeUnsavedChange();
         if (editing) h.window->commands().edits().Butt_modClick();

@@ -1,5 +1,5 @@
+#include "ListBuilders.h"
 #include "ListDocument.h"
-#include "ListEdit.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "RecordingPrompts.h"
@@ -23,11 +23,11 @@ struct Walk
 {
     explicit Walk(unsigned seed) : random(seed)
     {
-        ServiceList& list = document.services();
-        ListEdit edit(list);
+        std::vector<Service> services;
         for (int i = 0; i < 30; ++i)
-            edit.append(randomService());
-        states.push_back(list.services());
+            services.push_back(randomService());
+        readServices(document, services);
+        states.push_back(list().services());
     }
 
     ServiceList& list() { return document.services(); }

@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, passive);
         QFETCH(QString, dataCommand);
         g->FtpPassive = passive;
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         w->setStatusText("/lists/mine.m3u");
         const QString cwd = QDir::currentPath();
         clickDownload();
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, report);
         w->document().setMergeMode(merge);
-        fillList(w->services(), {{"Local", "http://l", "", false}, {"Sport", "http://old", "", false}});
+        readServices(w->document(), {{"Local", "http://l", "", false}, {"Sport", "http://old", "", false}});
         clickDownload();
         QCOMPARE(prompts->texts(), QStringList{report});
         QCOMPARE(names(w->services()), rows);
@@ -206,7 +206,7 @@ private slots:
     {
         QFETCH(bool, answer);
         prompts->confirmAnswers = {answer};
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         makeUnsavedChange(*w);
         w->action("btndownload")->trigger();
         QCOMPARE(prompts->boxes.first(),
@@ -244,7 +244,7 @@ private slots:
         if (!fileThere) QVERIFY(QFile::remove(server->root.filePath("QB.uiptv")));
         if (!serverUp) g->FtpPort = FtpServer::closedPort();
         g->FtpPassword = password;
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         writeFile(localCopy(), "earlier copy");
         clickDownload();
         QCOMPARE(prompts->boxes,
@@ -310,7 +310,7 @@ private slots:
         useServer(silent);
         QCOMPARE(download().Timer_timeout.interval(), 30000);
         download().Timer_timeout.setInterval(300);
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         clickDownload();
         QVERIFY(prompts->boxes.isEmpty());
         QCOMPARE(names(w->services()), QStringList{"Sport"});
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(cutting.start());
         cutting.putList(remote);
         useServer(cutting);
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         writeFile(localCopy(), "earlier copy");
         clickDownload();
         QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", box}}));
@@ -389,7 +389,7 @@ private slots:
         QVERIFY(mute.start());
         if (fileThere) mute.putList(uiptv({kNews, kSport, kMovies}));
         useServer(mute);
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
 
         w->action("btndownload")->trigger();
         // Back from the command with the wait still on: no loop of its own ran the transfer.
@@ -447,7 +447,7 @@ private slots:
         // A regular file stands where the data folder would be made.
         writeFile(dataHome->filePath("blocked"), "x");
         qputenv("XDG_DATA_HOME", dataHome->filePath("blocked").toUtf8());
-        fillList(w->services(), {kSport});
+        readServices(w->document(), {kSport});
         clickDownload();
         QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{"error", "FTP Error !"}}));
         QCOMPARE(names(w->services()), QStringList{"Sport"});

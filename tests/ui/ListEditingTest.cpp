@@ -24,7 +24,7 @@ struct ListHarness : WindowHarness
 {
     explicit ListHarness(const QStringList& names)
     {
-        fillList(list(), namedServices(names));
+        readServices(document(), namedServices(names));
         list().setSelectedRow(0);
     }
     EditCommands& edits() { return window->commands().edits(); }
@@ -348,7 +348,7 @@ private slots:
         std::vector<Service> services = namedServices({"Sport 1", "News", "Movies", "sport 2"});
         services[2].url = "http://SPORT/x";
         ListHarness h({});
-        fillList(h.list(), services);
+        readServices(h.document(), services);
         h.window->action("actFilter")->trigger();
         FilterBar* bar = h.window->filterBar();
         QVERIFY(bar->isVisibleTo(h.window.get()));
@@ -393,7 +393,7 @@ private slots:
         std::vector<Service> services = namedServices({"BBC", "arte", " bbc ", "news"});
         services[3].url = "u:arte";
         ListHarness h({});
-        fillList(h.list(), services);
+        readServices(h.document(), services);
         h.lists().findDuplicates();
         h.waitForQueries();
         QCOMPARE(h.window->selectedRows(), (std::vector<int>{2, 3}));

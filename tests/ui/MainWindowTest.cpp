@@ -219,7 +219,7 @@ private slots:
         Global g;
         RecordingPrompts prompts;
         TForm_Main w(g, prompts, {});
-        fillNumbered(w.services(), 5);
+        readNumbered(w.document(), 5);
         w.services().setSelectedRow(3);
         QCOMPARE(w.grid()->selectionModel()->currentIndex().row(), 3);
         w.grid()->selectRow(1);
