@@ -125,6 +125,7 @@ void ServiceList::updateService(ListKey, int row, QByteArrayView url, QByteArray
     if (stored.url == url && stored.picon == picon && stored.adult == adult && stored.extras == newExtras)
         return;
     replaceRow(row, ServiceTexts{stored.name, url, picon, adult, newExtras});
+    changed();
     emitRowChanged(row, ColIptv, ColAdult);
 }
 
@@ -153,6 +154,7 @@ void ServiceList::ClearRows(ListKey)
     if (!m_bulk) beginResetModel();
     std::vector<ServiceRecord>().swap(m_rows);
     m_arena.clear();
+    changed();
     if (!m_bulk) endResetModel();
     m_selected = -1;
     emit selectedRowChanged(-1);
@@ -171,6 +173,7 @@ bool ServiceList::setServices(ListKey, const StoredServices& services)
         first = std::min(first, row);
         last = std::max(last, row);
     }
+    changed();
     if (!m_bulk) emit dataChanged(index(first, ColName), index(last, ColAdult));
     return true;
 }
@@ -248,6 +251,7 @@ StoredServices ServiceList::takeServices(ListKey, const std::vector<int>& rows)
     }
     m_rows.resize(write);
     reclaimGarbage();
+    changed();
     if (m_selected >= RowCount()) m_selected = RowCount() - 1;
     endChange(rows, true);
     emit selectedRowChanged(m_selected);
@@ -271,6 +275,7 @@ bool ServiceList::putServices(ListKey, const StoredServices& services)
             m_rows[--write] = m_rows[--read];
         m_rows[--write] = m_arena.store(services.texts(i));
     }
+    changed();
     endChange(rows, false);
     return true;
 }
@@ -288,6 +293,7 @@ bool ServiceList::moveBlock(ListKey, int first, int count, int to)
         std::rotate(begin + to, begin + first, begin + first + count);
     else
         std::rotate(begin + first, begin + first + count, begin + to + count);
+    changed();
     endMoveRows();
     emit dataChanged(index(std::min(first, to), ColNo), index(std::max(first, to) + count - 1, ColNo));
     return true;
@@ -306,6 +312,7 @@ bool ServiceList::reorder(ListKey, const std::vector<int>& order)
     for (size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows[size_t(order[i])];
     m_rows.swap(rows);
+    changed();
     emit reordered(order);
     endResetModel();
     return true;
@@ -376,6 +383,7 @@ void ServiceList::appendStored(ListKey, const std::vector<ServiceRecord>& record
 
 void ServiceList::appendRecord(ServiceRecord record)
 {
+    changed();
     if (m_bulk) {
         m_rows.push_back(record);
         return;

@@ -111,6 +111,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int RowCount() const { return int(m_rows.size()); }
+    // Counts the changes of the services: what was worked out from the list (a query's
+    // answer, the rows a step names) still holds while the count stays the same.
+    quint64 changeCount() const { return m_changeCount; }
     // About the memory the services take: their blocks and their rows (the vector's room
     // beyond them is not written, so it takes no pages).
     qint64 heldBytes() const { return qint64(m_arena.usedBytes() + m_rows.size() * sizeof(ServiceRecord)); }
@@ -184,6 +187,7 @@ public:
     void ScrollToRow(int index);
 
 private:
+    void changed() { ++m_changeCount; }
     void emitRowChanged(int row, int firstCol, int lastCol);
     void beginChange(const std::vector<int>& rows, bool removing);
     void endChange(const std::vector<int>& rows, bool removing);
@@ -198,6 +202,7 @@ private:
     ServiceEncoder m_encoder;
     int m_selected = -1;
     bool m_bulk = false;
+    quint64 m_changeCount = 0;
     std::optional<MergeRecord> m_mergeRecord;
     bool m_recordsMerges = false;
 };

@@ -8,7 +8,9 @@ ListHistory::ListHistory(ListDocument& document, QObject* parent)
 {
     m_stack.setUndoLimit(StepLimit);
     list().recordMerges();
+    leaveList();
     document.follow(*this);
+    connect(&document, &ListDocument::aboutToRead, this, &ListHistory::catchUp);
     connect(&document, &ListDocument::read, this, &ListHistory::read);
     connect(&document, &ListDocument::saved, this, [this] {
         m_stack.setClean();
@@ -25,6 +27,7 @@ ListHistory::~ListHistory() = default;
 
 void ListHistory::push(ListStep* step, bool keepsModified)
 {
+    catchUp();
     const bool wasModified = m_document.ListModified();
     m_failed = false;
     // Made first, so the cap counts what the step holds once it has run.
@@ -65,6 +68,7 @@ void ListHistory::settle()
 
 void ListHistory::showPending(ListStep* step)
 {
+    catchUp();
     dropPending();
     m_pending.reset(step);
     m_pending->redo();
@@ -83,6 +87,8 @@ void ListHistory::read()
         emit moved();
         return;
     }
+    // The read's own change, which the step below records.
+    leaveList();
     // A merge updates services in place and appends the rest.
     const int appended = list().RowCount() - merge->firstAppended;
     if (merge->updatedBefore.empty() && appended == 0) return;
@@ -97,6 +103,24 @@ void ListHistory::restart(bool modified)
     m_stack.clear();
     // A list still to be saved has no saved state left to return to.
     if (modified) m_stack.resetClean();
+    leaveList();
+}
+
+bool ListHistory::findsListAsLeft() const
+{
+    return m_document.services().changeCount() == m_leftAt;
+}
+
+void ListHistory::leaveList()
+{
+    m_leftAt = m_document.services().changeCount();
+}
+
+void ListHistory::catchUp()
+{
+    if (findsListAsLeft()) return;
+    restart(true);
+    emit moved();
 }
 
 size_t ListHistory::bytes() const

@@ -48,6 +48,10 @@ public:
 
     // A step found the list other than it recorded.
     void stepFailed() { m_failed = true; }
+    // Whether the list has changed since the history last changed it or started afresh, and
+    // the count of its changes taken as the history leaves it.
+    bool findsListAsLeft() const;
+    void leaveList();
 
     bool atCleanState() const override;
 
@@ -59,10 +63,13 @@ private:
     // After a step ran: starts afresh when it failed, then tells the document.
     void settle();
     void restart(bool modified);
+    // A change that came past the history starts it afresh, the list marked modified.
+    void catchUp();
     void read();
 
     ListDocument& m_document;
     QUndoStack m_stack;
     std::unique_ptr<ListStep> m_pending;
     bool m_failed = false;
+    quint64 m_leftAt = 0;
 };

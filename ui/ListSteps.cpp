@@ -24,12 +24,20 @@ ListStep::ListStep(ListHistory& history, const QString& name) : m_history(histor
 void ListStep::redo()
 {
     if (std::exchange(m_made, false)) return;
-    if (!apply()) m_history.stepFailed();
+    act(&ListStep::apply);
 }
 
 void ListStep::undo()
 {
-    if (!revert()) m_history.stepFailed();
+    act(&ListStep::revert);
+}
+
+void ListStep::act(bool (ListStep::*change)())
+{
+    // A change that came past the history may have put other services where the step looks.
+    const bool fits = m_history.findsListAsLeft() && (this->*change)();
+    m_history.leaveList();
+    if (!fits) m_history.stepFailed();
 }
 
 void ListStep::nameMerged(const ListStep& next)

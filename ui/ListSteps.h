@@ -9,7 +9,8 @@
 class ListHistory;
 
 // One change of the list that can be taken back. A step keeps only what it changed: the
-// services it took out or overwrote, or the order it made. The list checks the rows a step
+// services it took out or overwrote, or the order it made. A step acts only on the list as
+// the history's steps left it (its change count tells), and the list checks the rows it
 // names; a step that no longer fits the list tells the history, which starts afresh.
 class ListStep : public QUndoCommand, protected RecordedChange
 {
@@ -36,6 +37,8 @@ protected:
     void nameMerged(const ListStep& next);
 
 private:
+    void act(bool (ListStep::*change)());
+
     ListHistory& m_history;
     bool m_made = false;
     bool m_keepsModified = false;

@@ -319,17 +319,48 @@ private slots:
     }
 
     // A change made outside the history (as a tool without one makes it) leaves the steps
-    // naming rows that are gone: taking one back starts the history afresh, list untouched.
+    // naming rows that are gone, or rows that hold other services: taking one back starts the
+    // history afresh, list untouched.
+    void aStepThatNoLongerFitsStartsTheHistoryAfresh_data()
+    {
+        QTest::addColumn<std::function<void(ServiceList&)>>("outside");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("a row gone") << std::function([](ServiceList& list) {
+            ListEdit(list).takeServices({0});
+        }) << QStringList{"b", "a"};
+        QTest::newRow("a row renamed") << std::function([](ServiceList& list) {
+            ListEdit(list).setServices(StoredServices::single(0, Service{"z", "u:z", {}, false}));
+        }) << QStringList{"z", "b", "a"};
+    }
     void aStepThatNoLongerFitsStartsTheHistoryAfresh()
+    {
+        QFETCH(std::function<void(ServiceList&)>, outside);
+        QFETCH(QStringList, left);
+        ListHarness h({"a", "b", "c"});
+        h.lists().sortDescending();
+        h.waitForQueries();
+        outside(h.list());
+        h.lists().undo();
+        QCOMPARE(h.names(), left);
+        QVERIFY(!h.history().stack().canUndo());
+        QVERIFY(!h.history().stack().canRedo());
+        QVERIFY(h.document().ListModified());
+    }
+
+    // A step made after such a change starts the history afresh: the steps before it, which
+    // the change left naming other services, are gone.
+    void aStepAfterAChangePastTheHistoryStartsItAfresh()
     {
         ListHarness h({"a", "b", "c"});
         h.lists().sortDescending();
         h.waitForQueries();
-        ListEdit(h.list()).takeServices({0});
+        ListEdit(h.list()).setServices(StoredServices::single(0, Service{"z", "u:z", {}, false}));
+        h.select({0});
+        h.edits().NxBu_downClick();
+        QCOMPARE(h.history().stack().count(), 1);
         h.lists().undo();
-        QCOMPARE(h.names(), (QStringList{"b", "a"}));
-        QVERIFY(!h.history().stack().canUndo());
-        QVERIFY(!h.history().stack().canRedo());
+        h.lists().undo();
+        QCOMPARE(h.names(), (QStringList{"z", "b", "a"}));
         QVERIFY(h.document().ListModified());
     }
 
