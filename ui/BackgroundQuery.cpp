@@ -1,14 +1,16 @@
 #include "BackgroundQuery.h"
 
+#include "ServiceList.h"
 #include "WorkerThread.h"
 
 #include <QProgressDialog>
 #include <QWidget>
 
-BackgroundQuery::BackgroundQuery(QWidget* window, Work work, std::function<void()> take)
+BackgroundQuery::BackgroundQuery(QWidget* window, const ServiceList& list, Work work,
+                                 std::function<void()> take)
     : QObject(window),
       m_worker(std::make_unique<WorkerThread>([this, work = std::move(work)] { work(m_cancelled); })),
-      m_take(std::move(take))
+      m_take(std::move(take)), m_list(list), m_listChanges(list.changeCount())
 {
 }
 
@@ -18,9 +20,10 @@ BackgroundQuery::~BackgroundQuery()
     m_worker->wait();
 }
 
-void BackgroundQuery::run(QWidget* window, const QString& label, Work work, std::function<void()> take)
+void BackgroundQuery::run(QWidget* window, const ServiceList& list, const QString& label, Work work,
+                          std::function<void()> take)
 {
-    auto* query = new BackgroundQuery(window, std::move(work), std::move(take));
+    auto* query = new BackgroundQuery(window, list, std::move(work), std::move(take));
     query->m_worker->start(query, [query] { query->finish(); });
     // Input meanwhile waits in the queue, and a modal box holds it off afterwards.
     if (query->m_worker->wait(waitMs)) {
@@ -58,5 +61,5 @@ void BackgroundQuery::finish()
     const std::function<void()> take = std::exchange(m_take, {});
     if (m_progress) m_progress->deleteLater();
     deleteLater();
-    if (!m_cancelled) take();
+    if (!m_cancelled && m_list.changeCount() == m_listChanges) take();
 }

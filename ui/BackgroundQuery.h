@@ -8,13 +8,15 @@
 
 class QProgressDialog;
 class QWidget;
+class ServiceList;
 class WorkerThread;
 
 // A query of the list that may take longer than the window may wait runs on a worker thread.
 // The window waits for it up to waitMs; a query done by then is taken at once, as if it had
 // run in place. A longer one leaves the window with a modal progress box offering Cancel
 // (which keeps the list from changing under the query), and its answer is taken when it
-// returns. A cancelled query is never taken.
+// returns. A cancelled query is never taken, nor one whose list changed meanwhile: its answer
+// is about services that are no longer there.
 class BackgroundQuery : public QObject
 {
     Q_OBJECT
@@ -23,12 +25,14 @@ public:
 
     static constexpr int waitMs = 50; // leaves room for the box and a repaint within 100 ms
 
-    // Runs work, then take on the window's thread once work has returned uncancelled.
-    static void run(QWidget* window, const QString& label, Work work, std::function<void()> take);
+    // Runs work over the list, then take on the window's thread once work has returned
+    // uncancelled and the list is as it was when work started.
+    static void run(QWidget* window, const ServiceList& list, const QString& label, Work work,
+                    std::function<void()> take);
     ~BackgroundQuery() override;
 
 private:
-    BackgroundQuery(QWidget* window, Work work, std::function<void()> take);
+    BackgroundQuery(QWidget* window, const ServiceList& list, Work work, std::function<void()> take);
     void showProgress(const QString& label);
     void cancel();
     void finish();
@@ -36,5 +40,7 @@ private:
     std::atomic<bool> m_cancelled = false;
     std::unique_ptr<WorkerThread> m_worker;
     std::function<void()> m_take;
+    const ServiceList& m_list;
+    quint64 m_listChanges;
     QProgressDialog* m_progress = nullptr;
 };

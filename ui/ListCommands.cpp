@@ -88,7 +88,7 @@ void ListCommands::sort(bool descending)
     auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
     auto sorted = std::make_shared<std::vector<int>>();
     BackgroundQuery::run(
-        &m_session.window, QStringLiteral("Sorting by name"),
+        &m_session.window, list, QStringLiteral("Sorting by name"),
         [&list, descending, within, sorted](const std::atomic<bool>& cancelled) {
             *sorted = nameSortOrder(list, descending, within.get(), &cancelled);
         },
@@ -125,7 +125,7 @@ void ListCommands::withDuplicates(std::function<void(std::vector<int> rows)> tak
     auto rows = std::make_shared<std::vector<int>>();
     const ServiceList& list = m_session.services();
     BackgroundQuery::run(
-        &m_session.window, QStringLiteral("Looking for duplicates"),
+        &m_session.window, list, QStringLiteral("Looking for duplicates"),
         [&list, within, rows](const std::atomic<bool>& cancelled) {
             *rows = duplicateRows(list, DuplicateKey::Both, within.get(), &cancelled);
         },

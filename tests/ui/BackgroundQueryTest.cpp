@@ -1,4 +1,6 @@
 #include "BackgroundQuery.h"
+#include "ListEdit.h"
+#include "ServiceList.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
@@ -31,43 +33,56 @@ private slots:
     {
         QWidget window;
         window.show();
+        ServiceList list;
         int answer = 0;
         bool taken = false;
         BackgroundQuery::run(
-            &window, QStringLiteral("Working"), [&answer](const std::atomic<bool>&) { answer = 42; },
+            &window, list, QStringLiteral("Working"), [&answer](const std::atomic<bool>&) { answer = 42; },
             [&] { taken = answer == 42; });
         QVERIFY(taken);
         QVERIFY(!progressOf(window));
     }
 
+    void aLongQueryLeavesTheWindowWithAModalBoxThenIsTaken_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("the list as it was") << false;
+        // The answer would be about services that are no longer there.
+        QTest::newRow("the list changed meanwhile") << true;
+    }
     void aLongQueryLeavesTheWindowWithAModalBoxThenIsTaken()
     {
+        QFETCH(bool, changed);
         QWidget window;
         window.show();
+        ServiceList list;
         std::atomic<bool> release = false;
         bool taken = false;
         BackgroundQuery::run(
-            &window, QStringLiteral("Working"), [&release](const std::atomic<bool>&) { holdUntil(release); },
-            [&taken] { taken = true; });
+            &window, list, QStringLiteral("Working"),
+            [&release](const std::atomic<bool>&) { holdUntil(release); }, [&taken] { taken = true; });
         QProgressDialog* box = progressOf(window);
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowModality(), Qt::WindowModal);
         QCOMPARE(box->labelText(), QStringLiteral("Working"));
         QVERIFY(!taken);
+        if (changed) ListEdit(list).append(Service{"New", "http://new", {}, false});
         release = true;
-        QTRY_VERIFY(taken);
         QTRY_VERIFY(!progressOf(window));
+        QCoreApplication::processEvents();
+        QCOMPARE(taken, !changed);
     }
 
     void cancelEndsTheQueryAndNothingIsTaken()
     {
         QWidget window;
         window.show();
+        ServiceList list;
         std::atomic<bool> sawCancel = false;
         bool taken = false;
         BackgroundQuery::run(
-            &window, QStringLiteral("Working"),
+            &window, list, QStringLiteral("Working"),
             [&sawCancel](const std::atomic<bool>& cancelled) {
                 holdUntil(cancelled);
                 sawCancel = true;
@@ -90,9 +105,10 @@ private slots:
     {
         auto window = std::make_unique<QWidget>();
         window->show();
+        ServiceList list;
         std::atomic<bool> sawCancel = false;
         BackgroundQuery::run(
-            window.get(), QStringLiteral("Working"),
+            window.get(), list, QStringLiteral("Working"),
             [&sawCancel](const std::atomic<bool>& cancelled) {
                 holdUntil(cancelled);
                 sawCancel = true;
