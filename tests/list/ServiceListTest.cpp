@@ -6,6 +6,7 @@
 #include "SilentPrompts.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -306,6 +307,7 @@ TEST_F(ServiceListTest, ReorderAppliesThePermutationAndItsInverseUndoesIt)
 TEST_F(ServiceListTest, RowsThatDoNotFitTheListChangeNothing)
 {
     const std::vector<Service> before = list.services(); // A B C
+    const quint64 changes = list.changeCount();
     EXPECT_FALSE(edit.reorder({0, 1}));
     EXPECT_FALSE(edit.reorder({0, 1, 1}));
     EXPECT_FALSE(edit.reorder({0, 1, 3}));
@@ -320,6 +322,68 @@ TEST_F(ServiceListTest, RowsThatDoNotFitTheListChangeNothing)
     twice.add(1, Service{});
     EXPECT_FALSE(edit.putServices(twice));
     EXPECT_EQ(list.services(), before);
+    EXPECT_EQ(list.changeCount(), changes);
+}
+
+// What was worked out from the list holds while its change count stays: every change of the
+// services counts once, a call that changes nothing does not count.
+TEST_F(ServiceListTest, EveryChangeOfTheServicesCountsOnce)
+{
+    const auto merge = [this](const Service& entry) {
+        document.setMergeMode(true);
+        document.readWith("merged", [&entry](ImportFrame& frame) {
+            frame.start();
+            frame.take(ServiceEncoder().encode(entry));
+            return ReadOutcome::Completed;
+        });
+        document.setMergeMode(false);
+    };
+    struct Case
+    {
+        const char* label;
+        std::function<void()> change;
+        quint64 counted;
+    };
+    const Case cases[] = {
+        {"append",
+         [&] {
+             edit.append(Service{"D", "d", "", false});
+         },
+         1},
+        {"take", [&] { edit.takeServices({3}); }, 1},
+        {"take nothing", [&] { edit.takeServices({}); }, 0},
+        {"put", [&] { edit.putServices(StoredServices::single(1, {})); }, 1},
+        {"put nothing", [&] { edit.putServices({}); }, 0},
+        {"set",
+         [&] {
+             edit.setServices(StoredServices::single(1, Service{"E", "e", "", false}));
+         },
+         1},
+        {"set nothing", [&] { edit.setServices({}); }, 0},
+        {"move", [&] { edit.moveBlock(0, 1, 2); }, 1},
+        {"move in place", [&] { edit.moveBlock(1, 2, 1); }, 0},
+        {"reorder",
+         [&] {
+             edit.reorder({3, 2, 1, 0});
+         },
+         1},
+        {"a merge that updates",
+         [&] {
+             merge(Service{"E", "e2", "", false});
+         },
+         1},
+        {"a merge that finds the same",
+         [&] {
+             merge(Service{"E", "e2", "", false});
+         },
+         0},
+        {"a replacing read", [&] { readNothing(); }, 1},
+    };
+    for (const Case& c : cases) {
+        const quint64 before = list.changeCount();
+        c.change();
+        EXPECT_EQ(list.changeCount(), before + c.counted) << c.label;
+    }
 }
 
 TEST_F(ServiceListTest, OnlyAReadReplacesTheList)
