@@ -124,9 +124,14 @@ void ServiceList::updateService(ListKey, int row, QByteArrayView url, QByteArray
     // A Sync of a list into itself updates every row to what it holds: nothing to write.
     if (stored.url == url && stored.picon == picon && stored.adult == adult && stored.extras == newExtras)
         return;
+    // New extras may name another group, which every cell's tooltip shows too.
+    const bool regrouped = stored.extras != newExtras;
     replaceRow(row, ServiceTexts{stored.name, url, picon, adult, newExtras});
     changed();
-    emitRowChanged(row, ColIptv, ColAdult);
+    if (regrouped)
+        emitRowChanged(row, 0, ColumnCount - 1);
+    else
+        emitRowChanged(row, ColIptv, ColAdult);
 }
 
 void ServiceList::replaceRow(int row, const ServiceTexts& t)
@@ -174,7 +179,8 @@ bool ServiceList::setServices(ListKey, const StoredServices& services)
         last = std::max(last, row);
     }
     changed();
-    if (!m_bulk) emit dataChanged(index(first, ColName), index(last, ColAdult));
+    // Whole services: every field, the extras and so the group and the tooltips included.
+    if (!m_bulk) emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
     return true;
 }
 

@@ -127,7 +127,8 @@ public:
     QString group(int row) const;
     bool cellBool(int row) const { return texts(row).adult; }
     // Replaces the URL, picon and adult cells at once (the merge rule's update), from the
-    // stored UTF-8 a reader hands over; the extras too when given (compact, for the row's name).
+    // stored UTF-8 a reader hands over; the extras too when given (compact, for the row's name),
+    // and with them the group.
     void updateService(ListKey, int row, QByteArrayView url, QByteArrayView picon, bool adult,
                        std::optional<QByteArrayView> extras = std::nullopt);
 

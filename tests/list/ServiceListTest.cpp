@@ -3,8 +3,10 @@
 #include "ListBuilders.h"
 #include "ListDocument.h"
 #include "ListEdit.h"
+#include "RecordedChange.h"
 #include "SilentPrompts.h"
 
+#include <QSignalSpy>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -383,6 +385,56 @@ TEST_F(ServiceListTest, EveryChangeOfTheServicesCountsOnce)
         const quint64 before = list.changeCount();
         c.change();
         EXPECT_EQ(list.changeCount(), before + c.counted) << c.label;
+    }
+}
+
+// A change made as an undo history's step makes it, straight through the list's mutators.
+struct StepKey : RecordedChange
+{
+    using RecordedChange::key;
+};
+
+// Every change tells the views which cells it changed, in one signal, the group column
+// included wherever new extras may name another group (which every cell's tooltip shows).
+TEST_F(ServiceListTest, EveryChangeAnnouncesTheColumnsItChanged)
+{
+    const Service grouped{"C", "c", "", false, "-1 group-title=\"G\","};
+    ServiceEncoder encoder;
+    const QByteArray groupedExtras = encoder.encode(grouped).extras.toByteArray();
+    struct Case
+    {
+        const char* label;
+        std::function<void()> change;
+        int firstRow, lastRow, firstColumn, lastColumn;
+    };
+    const Case cases[] = {
+        {"whole services",
+         [&] {
+             StoredServices services = StoredServices::single(0, Service{"X", "x", "", false});
+             services.add(1, grouped);
+             edit.setServices(services);
+         },
+         0, 1, ServiceList::ColNo, ServiceList::ColGroup},
+        {"a merge's update", [&] { list.updateService(StepKey::key(), 2, "c2", "p", true); }, 2, 2,
+         ServiceList::ColIptv, ServiceList::ColAdult},
+        {"a merge's update with new extras",
+         [&] { list.updateService(StepKey::key(), 2, "c2", "p", true, QByteArrayView(groupedExtras)); }, 2, 2,
+         ServiceList::ColNo, ServiceList::ColGroup},
+        {"a row taken out: the rows after it renumbered", [&] { edit.takeServices({0}); }, 0, 1,
+         ServiceList::ColNo, ServiceList::ColNo},
+        {"a block moved: the rows it passed renumbered", [&] { edit.moveBlock(0, 1, 1); }, 0, 1,
+         ServiceList::ColNo, ServiceList::ColNo},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        c.change();
+        ASSERT_EQ(changed.count(), 1) << c.label;
+        const auto topLeft = changed[0][0].value<QModelIndex>();
+        const auto bottomRight = changed[0][1].value<QModelIndex>();
+        EXPECT_EQ(topLeft.row(), c.firstRow) << c.label;
+        EXPECT_EQ(bottomRight.row(), c.lastRow) << c.label;
+        EXPECT_EQ(topLeft.column(), c.firstColumn) << c.label;
+        EXPECT_EQ(bottomRight.column(), c.lastColumn) << c.label;
     }
 }
 

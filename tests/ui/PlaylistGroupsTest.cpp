@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 
@@ -133,7 +134,8 @@ private slots:
         QCOMPARE(w.exported(), before);
     }
 
-    // A Sync from a playlist brings new extras; undo restores the old ones.
+    // A Sync from a playlist brings new extras; undo restores the old ones. Both tell the
+    // grid that the service's group cell changed, so a shown group column shows the change.
     void aSyncBringsExtrasAndUndoRestoresThem()
     {
         Window w;
@@ -143,10 +145,25 @@ private slots:
         QTest::keyClick(w.grid(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.list().group(2), QStringLiteral("Films"));
         QVERIFY(w.exported().contains("#EXTINF:-1 group-title=\"Films\",Three\nhttp://s/3b\n"));
+        QSignalSpy changed(w.grid()->model(), &QAbstractItemModel::dataChanged);
+        const auto groupCellAnnounced = [&changed] {
+            for (const QList<QVariant>& signal : changed) {
+                const auto topLeft = signal[0].value<QModelIndex>(),
+                           bottomRight = signal[1].value<QModelIndex>();
+                if (topLeft.row() <= 2 && bottomRight.row() >= 2 &&
+                    topLeft.column() <= ServiceList::ColGroup &&
+                    bottomRight.column() >= ServiceList::ColGroup)
+                    return true;
+            }
+            return false;
+        };
         QTest::keyClick(w.grid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.exported(), before);
+        QVERIFY(groupCellAnnounced());
+        changed.clear();
         QTest::keyClick(w.grid(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.list().group(2), QStringLiteral("Films"));
+        QVERIFY(groupCellAnnounced());
     }
 };
 
