@@ -382,6 +382,7 @@ void ServiceList::adoptBlocks(ListKey, ServiceArena& blocks)
 void ServiceList::appendStored(ListKey, const std::vector<ServiceRecord>& records)
 {
     if (records.empty()) return;
+    changed();
     if (!m_bulk) beginInsertRows({}, RowCount(), RowCount() + int(records.size()) - 1);
     m_rows.insert(m_rows.end(), records.begin(), records.end());
     if (!m_bulk) endInsertRows();

@@ -151,6 +151,25 @@ TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
     }
 }
 
+// A Sync read in parts that only appends changes the list as a Sync in one pass does: what
+// was worked out from the list before (a query's answer, a step's rows) no longer holds.
+TEST_F(PartedReadTest, AMergeInPartsCountsAsAChangeOfTheList)
+{
+    const QString path = dir.filePath(QStringLiteral("more.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("u#New\nu#Newer\n") > 0);
+    out.close();
+    LinePrompts prompts;
+    ListDocument document(prompts);
+    document.readFile(dir.filePath(QStringLiteral("before.m3u")), *ListFormats::byName("m3u"));
+    document.setPartBytes(3);
+    document.setMergeMode(true);
+    const quint64 before = document.services().changeCount();
+    ASSERT_EQ(document.readFile(path, *ListFormats::forPath(path)), ReadResult::Completed);
+    EXPECT_EQ(document.services().RowCount(), 4);
+    EXPECT_GT(document.services().changeCount(), before);
+}
+
 // A file whose services would take more than the hold limit ends between two parts with the
 // failure a read in one pass gives, keeping the services of the parts before.
 TEST_F(PartedReadTest, TheHoldLimitEndsAPartedReadKeepingWhatItRead)
