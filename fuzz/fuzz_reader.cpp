@@ -17,7 +17,7 @@ namespace {
 
 const ListFormat* g_format = nullptr;
 // Small enough that lines longer than it, which are passed over, fit in an input.
-constexpr qint64 kHoldLimit = 16 * 1024;
+constexpr qint64 kHoldLimit = 2 * 1024;
 
 QByteArray exported(const ListDocument& document)
 {
