@@ -29,6 +29,30 @@ QByteArrayView asciiHead(QByteArrayView line, qint64 limit)
 
 } // namespace
 
+bool PartLines::withinBound(const Span& span, QByteArrayView held, qint64 heldStart, qint64 lineStart)
+{
+    if (span.lineLimit < 0) return true;
+    const qint64 last = std::min(lineStart + span.lineLimit, span.size - 1); // a break here or before fits
+    const auto breakIn = [](const char* from, const char* to) {
+        bool ascii = true;
+        return lineBreakIn(from, to, ascii) < to;
+    };
+    const qint64 heldEnd = std::min(heldStart + held.size(), last + 1);
+    if (lineStart < heldEnd &&
+        breakIn(held.data() + (lineStart - heldStart), held.data() + (heldEnd - heldStart)))
+        return true;
+    QByteArray piece(kStep, Qt::Uninitialized);
+    for (qint64 at = std::max(lineStart, heldEnd); at <= last;) {
+        const ssize_t got =
+            ::pread(span.fd, piece.data(), size_t(std::min<qint64>(kStep, last + 1 - at)), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return true; // the line ends with what the file holds
+        if (breakIn(piece.constData(), piece.constData() + got)) return true;
+        at += got;
+    }
+    return last < lineStart + span.lineLimit; // the file ends within the bound
+}
+
 PartLines::PartLines(const Span& span, const PartFormat& format, Mode mode, QByteArray& window,
                      qsizetype windowBytes, qint64 windowStart, ReadNotes& notes)
     : m_span(span), m_format(format), m_mode(mode), m_buf(window),
@@ -78,11 +102,14 @@ bool PartLines::endsHere()
     const qint64 at = m_bufStart + m_pos;
     if (at >= m_span.size) return true;
     if (at < m_span.nominalEnd || !m_afterLineFeed) return false;
-    if (!m_format.beginsEntry) return true;
-    while (m_end - m_pos < m_format.tagLength && readOn()) {
+    if (m_format.beginsEntry) {
+        while (m_end - m_pos < m_format.tagLength && readOn()) {
+        }
+        if (!m_format.beginsEntry(
+                QByteArrayView(m_buf.constData() + m_pos, std::min(m_format.tagLength, m_end - m_pos))))
+            return false;
     }
-    return m_format.beginsEntry(
-        QByteArrayView(m_buf.constData() + m_pos, std::min(m_format.tagLength, m_end - m_pos)));
+    return withinBound(m_span, QByteArrayView(m_buf.constData(), m_end), m_bufStart, at);
 }
 
 bool PartLines::nextUtf8(QByteArrayView& line)

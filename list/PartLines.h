@@ -33,6 +33,11 @@ public:
         qint64 lineLimit; // longer lines are passed over, noted in notes
     };
 
+    // Whether the line that starts at lineStart is within the span's bound: a longer one is
+    // passed over, so it begins no entry. held holds the file from heldStart on; the rest is
+    // read as needed, a piece at a time.
+    static bool withinBound(const Span& span, QByteArrayView held, qint64 heldStart, qint64 lineStart);
+
     // window holds windowBytes of the file from windowStart on (at most begin); it is read on
     // as the lines need, and left for the next part to reuse.
     PartLines(const Span& span, const PartFormat& format, Mode mode, QByteArray& window,

@@ -50,9 +50,11 @@ qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nom
         if (!lf) return -1;
         const qint64 start = static_cast<const char*>(lf) - base + 1;
         if (start >= nominalEnd) return -1;
-        if (!m_format.beginsEntry || m_format.beginsEntry(QByteArrayView(
-                                         base + start, std::min(m_format.tagLength, bytesEnd - start))))
-            return start;
+        const bool tagged = !m_format.beginsEntry ||
+                            m_format.beginsEntry(
+                                QByteArrayView(base + start, std::min(m_format.tagLength, bytesEnd - start)));
+        const PartLines::Span span{m_fd, m_size, start, nominalEnd, m_lineLimit};
+        if (tagged && PartLines::withinBound(span, bytes, bytesStart, start)) return start;
         at = start + 1;
     }
     return -1;

@@ -49,8 +49,8 @@ private:
     // Reads [at, at + count) of the file into buffer; its size, or -1 with error set when the
     // file cannot be read. A file that ends early leaves less.
     qsizetype readInto(QByteArray& buffer, qint64 at, qint64 count, int& error) const;
-    // The first entry boundary in [nominal, nominalEnd) of bytes (the file from bytesStart
-    // on, reaching past nominalEnd as far as the file does or a tag needs); -1 without one.
+    // The first entry boundary (a line within the bound) in [nominal, nominalEnd) of bytes (the file from
+    // bytesStart on, reaching past nominalEnd as far as the file does or a tag needs); -1 without one.
     qint64 boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd) const;
 
     int m_fd;

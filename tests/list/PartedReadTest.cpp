@@ -187,6 +187,8 @@ TEST_F(PartedReadTest, LinesLongerThanTheHoldLimitArePassedOverInBothPaths)
     const QByteArray n(1500, 'N');
     const QByteArray cases[] = {
         "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1," + n + "\nu2\n#EXTINF:-1,B\nu3\n",
+        // a passed-over info line begins no entry, nor a part: A takes the URL after it
+        "#EXTM3U\n#EXTINF:-1,A\n#EXTINF:-1," + n + "\nu\n#EXTINF:-1,B\nu3\n",
         "#EXTM3U\n#EXTINF:-1,A\n#EXTVLCOPT:" + n + "\r\nu\n#EXTINF:-1,B\nu3\n",
         "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\n" + n,
         "#EXTM3U\n#EXTINF:-1,A\nu\n" + n + "\rmore" + n + QByteArray(1, '\0') + "\n#EXTINF:-1,C\nu\n",
@@ -201,12 +203,12 @@ TEST_F(PartedReadTest, LinesLongerThanTheHoldLimitArePassedOverInBothPaths)
         expectPartsReadAsOne(file, format, 40, false, 1000);
         expectPartsReadAsOne(file, format, 40, true, 1000);
     }
-    const ReadEnd passed = readIn(cases[4], "txt", 5, false, 1000);
+    const ReadEnd passed = readIn(cases[5], "txt", 5, false, 1000);
     EXPECT_EQ(passed.result, ReadResult::Completed);
     EXPECT_EQ(passed.services.size(), 2u);
     EXPECT_EQ(passed.passedOver, "1 line belongs to no service and was passed over:\r\n\"" +
                                      QString(80, 'N') + QChar(0x2026) + "\"");
-    const ReadEnd ended = readIn(cases[7], "txt", 5, false, 1000);
+    const ReadEnd ended = readIn(cases[8], "txt", 5, false, 1000);
     EXPECT_EQ(ended.result, ReadResult::Failed);
     EXPECT_EQ(ended.failure, "The list would take more than 0 MiB of memory.");
     EXPECT_EQ(ended.services.size(), 1u);
