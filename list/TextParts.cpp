@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -143,8 +144,15 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
             changed.notify_all();
         }
     };
-    for (qint64 i = 0; i < threads; ++i)
-        workers.emplace_back(work);
+    // A thread that cannot start (no memory for its stack) leaves the work to the others.
+    for (qint64 i = 0; i < threads; ++i) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (workers.empty()) throw std::bad_alloc();
     const Stopper stopper{mutex, changed, stop};
     std::unique_lock lock(mutex);
     for (; taken < m_parts && !stop; ++taken) {
