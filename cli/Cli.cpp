@@ -15,6 +15,7 @@
 #include <QIODevice>
 #include <QTextStream>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace {
@@ -96,7 +97,8 @@ Every message the window would show in a box is printed on standard error as
 "error: ", "warning: " or "info: " followed by its text.
 
 Exit status: 0 every read reached its end without a format error;
-1 a reader reported a format error (the output still holds what was read);
+1 a reader reported a format error, or a NUL byte ended a file before its end
+(the output still holds what was read);
 2 a usage error, a file that cannot be read or written, an OUT that is not a
 regular file (a device, FIFO, socket or folder is left untouched), a check
 stopped by a fault on this machine's side, a --drop-dead of more than half the
@@ -104,8 +106,10 @@ list, an input larger than any list of its format (a .uiptv above 138934208
 bytes; a text list whose services would take more than an eighth of the
 physical memory, at least 1 GiB, or past 64 MiB more than 7/4 of the text they
 came from: a service costs 12 bytes besides its text, so lines shorter than 14
-bytes would), an output that cannot be written, or a closed standard output
-(for any command but convert, whose result is OUT); nothing is written then.
+bytes would; a line longer than that memory bound is passed over, and one that
+the file ends in fails), memory running out, an output that cannot be written,
+or a closed standard output (for any command but convert, whose result is
+OUT); nothing is written then.
 A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
 )";
@@ -231,7 +235,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, Sta
     AtomicWrite::ignoreFileSizeSignal();
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    int status = runCommand(arguments, output, out, err);
+    int status = ExitUsage;
+    try {
+        status = runCommand(arguments, output, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "error: Not enough memory to go on.\n";
+    }
     if (!outputWritten(out)) {
         const QString reason = out.device() ? out.device()->errorString() : QString();
         err << "error: cannot write the standard output. " << escapedField(reason) << '\n';
@@ -283,6 +292,10 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
         // The lines quoted come from the file as they stand.
         if (!document.passedOverText().isEmpty())
             prompts.warning(escapedField(oneLine(document.passedOverText())));
+        if (!document.nulText().isEmpty()) {
+            prompts.warning(document.nulText());
+            status = ExitFormatError;
+        }
     }
 
     if (o.dedupe) {

@@ -16,6 +16,8 @@
 namespace {
 
 const ListFormat* g_format = nullptr;
+// Small enough that lines longer than it, which are passed over, fit in an input.
+constexpr qint64 kHoldLimit = 2 * 1024;
 
 QByteArray exported(const ListDocument& document)
 {
@@ -70,7 +72,12 @@ void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
     SilentPrompts prompts;
     ListDocument parted(prompts);
     parted.setPartBytes(1 + static_cast<unsigned char>(bytes.back()) % 61);
-    parted.readFrom(file, *g_format, QStringLiteral("parts"));
+    parted.setHoldLimit(kHoldLimit);
+    // The hold limit is checked a window at a time in one pass and a part at a time in parts:
+    // where it ends a read may differ.
+    if (parted.readFrom(file, *g_format, QStringLiteral("parts")) == ReadResult::Failed ||
+        !whole.failure().isEmpty())
+        return;
     if (!(parted.services().services() == whole.services().services())) std::abort();
 }
 
@@ -100,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SilentPrompts prompts;
     ListDocument document(prompts);
+    document.setHoldLimit(kHoldLimit);
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);

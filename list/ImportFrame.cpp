@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "ServiceList.h"
 
+#include <new>
 #include <utility>
 
 ImportFrame::ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts)
@@ -12,10 +13,19 @@ ImportFrame::ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts)
 {
 }
 
+// Also when a reader's stack unwinds because memory ran out: the list leaves its bulk
+// change whatever happens, and what cannot be finished for want of memory is dropped.
 ImportFrame::~ImportFrame()
 {
-    endEntries();
-    if (m_recording) m_list.keepMergeRecord(std::move(m_record));
+    try {
+        endEntries();
+        if (m_recording) m_list.keepMergeRecord(std::move(m_record));
+    } catch (const std::bad_alloc&) {
+        if (m_inBulk) {
+            m_inBulk = false;
+            m_list.endBulk(ListKey());
+        }
+    }
 }
 
 void ImportFrame::start()

@@ -1,6 +1,8 @@
 #include "LineStream.h"
 
 #include "AsciiText.h"
+#include "ReadNotes.h"
+#include "ReadWindow.h"
 #include "StoredUtf8.h"
 #include "Trim.h"
 #include "Utf8Validator.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr qsizetype kChunk = 256 * 1024;
+constexpr qsizetype kChunk = kReadWindow;
 // A line read in pieces is handed out once this much of it waits, so the window never grows.
 constexpr qsizetype kPiece = kChunk / 2;
 // A pipe's encoding check keeps at most this much on disk; past it the text counts as UTF-8
@@ -156,8 +158,14 @@ bool LineStream::refill()
         m_scan -= m_pos;
         m_pos = 0;
     }
-    if (m_end == m_buf.size())
-        m_buf.resize(std::max(kChunk, 2 * m_buf.size())); // a line longer than the window
+    if (m_end == m_buf.size()) {
+        // A line longer than the window; a bounded line never needs more than its bound.
+        qsizetype size = std::max(kChunk, 2 * m_buf.size());
+        if (m_lineLimit >= 0) size = qsizetype(std::min<qint64>(size, m_lineLimit + kChunk));
+        m_buf.resize(size);
+    } else if (m_buf.size() > kChunk && m_end <= kChunk / 2) {
+        shrink();
+    }
     const qint64 got = readSource(m_buf.data() + m_end, m_buf.size() - m_end);
     if (got <= 0) {
         m_atEnd = true;
@@ -172,9 +180,45 @@ bool LineStream::refill()
     return true;
 }
 
+void LineStream::shrink()
+{
+    std::memmove(m_buf.data(), m_buf.constData() + m_pos, size_t(m_end - m_pos));
+    m_end -= m_pos;
+    m_scan -= m_pos;
+    m_pos = 0;
+    m_buf.resize(kChunk);
+    m_buf.squeeze();
+}
+
+bool LineStream::passingOver()
+{
+    if (m_passing || m_lineLimit < 0 || m_scan - m_pos <= m_lineLimit) return m_passing;
+    m_passing = true;
+    // Its bytes count for the encoding as any line's, though none of it is decoded.
+    if (m_undecided) decideFrom(m_pos);
+    const qsizetype unit = isUtf16() ? 2 : 1;
+    QByteArray head;
+    for (qsizetype at = m_pos; at + unit <= m_scan && head.size() < ReadNotes::QuotedLength; at += unit) {
+        const char16_t u = isUtf16() ? unitAt(at) : char16_t(static_cast<unsigned char>(m_buf[at]));
+        if (u >= 0x80) break;
+        head += char(u);
+    }
+    if (m_notes) m_notes->passOverLong(head);
+    return true;
+}
+
+void LineStream::endAtNul(qsizetype at)
+{
+    m_end = at;
+    m_atEnd = true;
+    if (m_nulLine == 0) m_nulLine = m_lineNumber + (m_midLine ? 0 : 1);
+}
+
 bool LineStream::nextRangeOfAnyEncoding(qsizetype& start, qsizetype& stop, bool inPieces)
 {
     const bool lineStarts = !m_midLine;
+    // The line handed out last is done with: a window grown for it need not stay so large.
+    if (lineStarts && m_device && m_buf.size() > kChunk && m_end - m_pos <= kChunk / 2) shrink();
     const bool found = isUtf16() ? nextRangeUtf16(start, stop, inPieces) : nextRange(start, stop, inPieces);
     m_lineNumber += found && lineStarts;
     return found;
@@ -208,9 +252,11 @@ bool LineStream::nextRange(qsizetype& start, qsizetype& stop, bool inPieces)
     for (;;) {
         const char* base = m_buf.constData();
         m_scan = findAnyOf<'\n', '\r', '\0'>(base + m_scan, base + m_end) - base; // the next break or NUL
+        if (!inPieces && passingOver()) m_pos = m_scan; // nothing of the line is kept
         if (m_scan == m_end) {
             const bool piece = inPieces && m_end - m_pos >= kPiece;
             if (!piece && refill()) continue;
+            if (m_passing) return !(m_tooLarge = true); // no break came
             if (m_pos == m_end && !m_midLine) return false;
             start = m_pos;
             stop = m_pos = m_end;
@@ -219,8 +265,7 @@ bool LineStream::nextRange(qsizetype& start, qsizetype& stop, bool inPieces)
         }
         const char c = base[m_scan];
         if (c == '\0') {
-            m_end = m_scan;
-            m_atEnd = true;
+            endAtNul(m_scan);
             continue;
         }
         if (c == '\r' && m_scan + 1 == m_end && refill())
@@ -230,6 +275,7 @@ bool LineStream::nextRange(qsizetype& start, qsizetype& stop, bool inPieces)
         m_pos = m_scan + (c == '\r' && m_scan + 1 < m_end && m_buf[m_scan + 1] == '\n' ? 2 : 1);
         m_scan = m_pos;
         m_midLine = false;
+        m_passing = false;
         return true;
     }
 }
@@ -248,9 +294,11 @@ bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop, bool inPieces
         char16_t u = 0;
         while (m_end - m_scan >= 2 && (u = unitAt(m_scan)) != u'\n' && u != u'\r' && u != 0)
             m_scan += 2;
+        if (!inPieces && passingOver()) m_pos = m_scan;
         if (m_end - m_scan < 2) {
             const bool piece = inPieces && m_scan - m_pos >= kPiece;
             if (!piece && refill()) continue;
+            if (m_passing) return !(m_tooLarge = true); // no break came
             if (m_pos == m_end && !m_midLine) return false;
             start = m_pos;
             stop = m_pos = m_scan = piece ? m_scan : m_end;
@@ -258,8 +306,7 @@ bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop, bool inPieces
             return true;
         }
         if (u == 0) {
-            m_end = m_scan;
-            m_atEnd = true;
+            endAtNul(m_scan);
             continue;
         }
         if (u == u'\r' && m_end - m_scan < 4 && refill()) continue;
@@ -268,6 +315,7 @@ bool LineStream::nextRangeUtf16(qsizetype& start, qsizetype& stop, bool inPieces
         m_pos = m_scan + (u == u'\r' && m_end - m_scan >= 4 && unitAt(m_scan + 2) == u'\n' ? 4 : 2);
         m_scan = m_pos;
         m_midLine = false;
+        m_passing = false;
         return true;
     }
 }

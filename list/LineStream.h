@@ -11,6 +11,7 @@
 
 class QIODevice;
 class QTemporaryFile;
+struct ReadNotes;
 
 // The lines of a text file, decoded one at a time by the rules of LineList: the byte-order
 // mark (EF BB BF, FF FE, FE FF, tested in that order) chooses UTF-8 or UTF-16 LE/BE. Without
@@ -44,6 +45,15 @@ public:
     // window holds is the last of it) and tooLarge() says so. Bounds what a read may make
     // of the text.
     void stopWhen(std::function<bool()> tooMuch) { m_tooMuch = std::move(tooMuch); }
+    // A line of more than maxBytes of the file is passed over as a whole, noted by its
+    // beginning, and the line after it follows, so no line costs more than maxBytes however
+    // long it is; a text that ends within such a line ends there, and tooLarge() says so.
+    // Lines read in pieces (nextAfter) are never held whole and have no such bound.
+    void boundLines(qint64 maxBytes, ReadNotes& notes)
+    {
+        m_lineLimit = maxBytes;
+        m_notes = &notes;
+    }
 
     // The encoding the lines were read in; an unmarked text whose lines were all ASCII
     // counts as Windows-1252.
@@ -55,6 +65,8 @@ public:
     // lines included); 0 before the first.
     qint64 lineNumber() const { return m_lineNumber; }
     bool tooLarge() const { return m_tooLarge; }
+    // The line of the NUL that ended the text (0: none was reached).
+    qint64 nulLine() const { return m_nulLine; }
     // The bytes taken from the device so far, the mark included.
     qint64 bytesRead() const { return m_bytesRead; }
     // Why the text could not be read on, when the device itself did not fail; else empty.
@@ -81,6 +93,12 @@ private:
     bool spoolReadAhead(const std::function<bool(const char*, qsizetype)>& feed);
     qint64 readSource(char* to, qint64 max);
     bool refill();
+    // The window back to its own size once the long line it grew for was handed out.
+    void shrink();
+    // Whether the line from m_pos to the break search's place is to be passed over; notes it
+    // the first time.
+    bool passingOver();
+    void endAtNul(qsizetype at);
     // The bytes of the next line in m_buf. In pieces, a line that outgrows half the window
     // comes a window at a time, m_midLine set after every piece but its last.
     bool nextRange(qsizetype& start, qsizetype& stop, bool inPieces);
@@ -115,6 +133,10 @@ private:
     qint64 m_bytesRead = 0;
     qint64 m_lineNumber = 0;
     bool m_tooLarge = false;
+    qint64 m_lineLimit = -1;
+    ReadNotes* m_notes = nullptr;
+    bool m_passing = false; // the line being read is longer than m_lineLimit
+    qint64 m_nulLine = 0;
     bool m_undecided = false; // unmarked, and no line that is not ASCII reached yet
     std::function<bool()> m_tooMuch;
     std::unique_ptr<QTemporaryFile> m_spool; // what a pipe gave while its encoding was checked

@@ -6,12 +6,14 @@
 #include "EscapedField.h"
 #include "LineStream.h"
 #include "ListFormat.h"
+#include "MemoryText.h"
 #include "PartedRead.h"
 #include "Prompts.h"
 #include "ReadNotes.h"
 #include "ReaderPrompts.h"
 
 #include <QFile>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +43,11 @@ QString tooLargeText(qint64 maxSize)
 QString holdLimitText(qint64 limit)
 {
     return QStringLiteral("The list would take more than %1 MiB of memory.").arg(limit >> 20);
+}
+
+QString nulLineText(qint64 line)
+{
+    return QStringLiteral("The file holds a NUL byte at line %1: what follows it was not read.").arg(line);
 }
 
 // What went wrong on the device, or an empty text.
@@ -109,8 +116,28 @@ ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
 
 ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, const QString& name)
 {
+    bool started = false;
+    try {
+        return readDevice(device, format, name, started);
+    } catch (const std::bad_alloc&) {
+        // The reader's frame ended as the stack unwound: the list holds what it had taken.
+        m_failure = notEnoughMemoryText();
+        m_passedOverText.clear();
+        m_nulText.clear();
+        if (started) {
+            m_currentPath = name;
+            emit read(name);
+        }
+        return ReadResult::Failed;
+    }
+}
+
+ReadResult ListDocument::readDevice(QIODevice& device, const ListFormat& format, const QString& name,
+                                    bool& started)
+{
     m_failure.clear();
     m_passedOverText.clear();
+    m_nulText.clear();
     if (format.readBytes) {
         // The whole file first, so a file that cannot be read whole leaves everything as it was.
         QByteArray bytes;
@@ -119,6 +146,7 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
             return ReadResult::Failed;
         }
         m_RawBuffer = std::move(bytes);
+        started = true;
         return resultOf(readWith(
             name, [this, &format](ImportFrame& frame) { return format.readBytes(m_RawBuffer, frame); }));
     }
@@ -137,24 +165,28 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         }
         return held > m_holdLimit;
     };
+    started = true;
     emit aboutToRead();
     m_LineList.lines.clear();
     ReadNotes notes;
     ReadResult result;
     bool tooLarge = false;
+    qint64 nulLine = 0;
     QString failure;
     if (PartedRead::suits(device, format, m_partBytes)) {
-        PartedRead parts(device, format, m_partBytes, tooMuch);
+        PartedRead parts(device, format, m_partBytes, m_holdLimit, tooMuch);
         ReaderPrompts prompts(m_prompts, name, [&parts] { return parts.lineNumber(); });
         result = resultOf(
             runReader(prompts, [&parts, &notes](ImportFrame& frame) { return parts.read(frame, notes); }));
         m_LineList.encoding = parts.encoding();
         tooLarge = parts.tooLarge();
+        nulLine = parts.nulLine();
         failure = parts.failure();
     } else {
         LineStream lines(device, LineStream::Blank::Skip, format.maxSize,
                          format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
         lines.stopWhen([&] { return tooMuch(lines.bytesRead(), 0); });
+        lines.boundLines(m_holdLimit, notes);
         ReaderPrompts prompts(m_prompts, name, [&lines] { return lines.lineNumber(); });
         result = resultOf(runReader(prompts, [&lines, &format, &notes](ImportFrame& frame) {
             return format.readLines(lines, frame, notes);
@@ -163,9 +195,13 @@ ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, c
         if (!lines.tooLarge()) lines.settleEncoding();
         m_LineList.encoding = lines.encoding();
         tooLarge = lines.tooLarge();
+        nulLine = lines.nulLine();
         failure = lines.failure();
     }
-    if (result != ReadResult::Abandoned) m_passedOverText = notes.passedOverText();
+    if (result != ReadResult::Abandoned) {
+        m_passedOverText = notes.passedOverText();
+        if (nulLine > 0) m_nulText = nulLineText(nulLine);
+    }
     if (tooLarge)
         m_failure = format.maxSize >= 0 ? tooLargeText(format.maxSize) : holdLimitText(limit);
     else if (!failure.isEmpty())
@@ -181,6 +217,7 @@ ReadOutcome ListDocument::readWith(const QString& name, const Reader& reader)
 {
     m_failure.clear();
     m_passedOverText.clear();
+    m_nulText.clear();
     emit aboutToRead();
     ReaderPrompts prompts(m_prompts, name);
     const ReadOutcome outcome = runReader(prompts, reader);
@@ -215,13 +252,19 @@ QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 bool ListDocument::save(const QString& path, const ListFormat& format, bool adminMode)
 {
     m_lossText.clear();
-    const std::optional<AtomicWrite::Failure> failure =
-        format.writeFile ? AtomicWrite::replaceFile(
-                               path,
-                               [this, &format](QIODevice& file) {
-                                   return format.writeFile(m_services, m_playlistAttributes, m_prompts, file);
-                               })
-                         : AtomicWrite::replaceFile(path, image(format, adminMode));
+    std::optional<AtomicWrite::Failure> failure;
+    try {
+        failure = format.writeFile
+                      ? AtomicWrite::replaceFile(path,
+                                                 [this, &format](QIODevice& file) {
+                                                     return format.writeFile(m_services, m_playlistAttributes,
+                                                                             m_prompts, file);
+                                                 })
+                      : AtomicWrite::replaceFile(path, image(format, adminMode));
+    } catch (const std::bad_alloc&) {
+        // The file being written is dropped as it unwinds: the earlier one stays.
+        failure = AtomicWrite::Failure{true, QStringLiteral("Not enough memory to write it.")};
+    }
     if (failure) {
         m_prompts.error(writeFailureText(path, *failure));
         return false;

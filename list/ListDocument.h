@@ -66,6 +66,9 @@ public:
     // After a read that reported: the text that tells which lines of the file belonged to
     // no service and were passed over; empty otherwise. The caller tells the user.
     const QString& passedOverText() const { return m_passedOverText; }
+    // After a read that reported: the text that tells at which line a NUL ended the text
+    // early; empty otherwise. The caller tells the user.
+    const QString& nulText() const { return m_nulText; }
     // The attributes of the header of the playlist last opened (a blank first, as written);
     // empty when the list was opened from another format. A Sync keeps them.
     const QByteArray& playlistAttributes() const { return m_playlistAttributes; }
@@ -114,6 +117,8 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // readFrom, which ends in a failure when memory runs out; started: the reader ran.
+    ReadResult readDevice(QIODevice& device, const ListFormat& format, const QString& name, bool& started);
     // The frame ends (its held entries taken, a merge's record kept) before read() is told.
     ReadOutcome runReader(Prompts& prompts, const Reader& reader);
     void endRead(const QString& name, const ReadNotes& notes);
@@ -129,6 +134,7 @@ private:
     QString m_currentPath;
     QString m_failure;
     QString m_passedOverText;
+    QString m_nulText;
     QByteArray m_playlistAttributes;
     QString m_lossText;
     qint64 m_holdLimit = defaultHoldLimit();

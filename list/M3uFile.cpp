@@ -94,6 +94,14 @@ void appendInfoPrefix(QByteArrayView info, QByteArrayView name, QByteArrayView l
     plain.append(logo.data() + logo.size(), size_t(end - logo.data() - logo.size()));
 }
 
+// A scratch text that grew for one very long entry gives its memory back, so the entry's
+// stored copy does not come on top of it.
+void releaseIfLarge(std::string& scratch)
+{
+    constexpr size_t kKept = 1024 * 1024;
+    if (scratch.capacity() > kKept) std::string().swap(scratch);
+}
+
 // The text ran out while an entry waited for its URL line: at the end of the file the read is
 // abandoned, while at the end of a part the next part begins with an info line.
 bool textEnded(const LineStream&)
@@ -170,8 +178,11 @@ ReadOutcome readEntries(Lines& LineList, Entries& frame, ReadNotes& notes)
         if (!plain.empty())
             PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())),
                                     fields.first(name.size()), extras);
+        releaseIfLarge(plain);
         frame.take(ServiceTexts{fields.first(name.size()), url, fields.sliced(name.size()), false,
                                 QByteArrayView(extras.data(), qsizetype(extras.size()))});
+        releaseIfLarge(infoFields);
+        releaseIfLarge(extras);
         if (urlLine) more = LineList.nextUtf8(line);
     }
     return ReadOutcome::Completed;
@@ -186,29 +197,36 @@ bool isHeader(QByteArrayView trimmed)
 
 // The info line of a service with extras: their info part with the picon in its tvg-logo
 // place (or a tvg-logo attribute before the name's comma, where the service has a picon and
-// the part none), then the name; their directive lines follow it, one per line.
+// the part none), then the name; their directive lines follow it, one per line. Each is
+// expanded into room made for it at once, so a very long one is held once, never copied
+// as it grows.
 struct ComposedEntry
 {
     std::string info;
-    QByteArrayView directives; // into plain, from its first line break on
-    std::string plain;
+    std::string directives; // from the first line break on
+    size_t partSize = 0;    // of the info part, which follows "#EXTINF:" before the picon is put in
 
     void compose(const ServiceTexts& s)
     {
-        plain.clear();
-        PlaylistExtras::expand(s.extras, s.name, plain);
-        const size_t lineEnd = std::min(plain.find('\n'), plain.size());
-        directives = QByteArrayView(plain.data() + lineEnd, qsizetype(plain.size() - lineEnd));
-        std::string_view part(plain.data(), lineEnd);
+        const qsizetype lineBreak = s.extras.indexOf('\n');
+        const qsizetype lineEnd = lineBreak < 0 ? s.extras.size() : lineBreak;
+        const QByteArrayView first = s.extras.first(lineEnd), rest = s.extras.sliced(lineEnd);
         info.assign(kInfo.data(), size_t(kInfo.size()));
+        info.reserve(size_t(kInfo.size() + PlaylistExtras::plainSize(first, s.name) + kLogo.size() +
+                            s.picon.size() + s.name.size() + 4));
+        PlaylistExtras::expand(first, s.name, info);
+        partSize = info.size() - size_t(kInfo.size());
+        directives.clear();
+        directives.reserve(size_t(PlaylistExtras::plainSize(rest, s.name)));
+        PlaylistExtras::expand(rest, s.name, directives);
+        const size_t start = size_t(kInfo.size());
+        const std::string_view part(info.data() + start, partSize);
         if (part.empty()) {
             info += "-1";
             if (!s.picon.isEmpty() || find(s.name, kLogo) >= 0) insertLogo(info.size(), s.picon, true);
             info += ',';
         } else {
-            info += part;
             const size_t tag = part.find(std::string_view(kLogo.data(), size_t(kLogo.size())));
-            const size_t start = size_t(kInfo.size());
             if (tag != std::string_view::npos && tag + size_t(kLogo.size()) < part.size() &&
                 part[tag + size_t(kLogo.size())] == '"')
                 insertLogo(start + tag + size_t(kLogo.size()), s.picon, false);
@@ -219,16 +237,30 @@ struct ComposedEntry
     }
 
     QByteArrayView infoLine() const { return QByteArrayView(info.data(), qsizetype(info.size())); }
+    QByteArrayView directiveLines() const
+    {
+        return QByteArrayView(directives.data(), qsizetype(directives.size()));
+    }
 
 private:
+    // In the room compose made: the picon and the attribute around it.
     void insertLogo(size_t at, QByteArrayView picon, bool attribute)
     {
-        std::string text = attribute ? " tvg-logo=\"" : "";
-        text.append(picon.data(), size_t(picon.size()));
-        if (attribute) text += '"';
-        info.insert(at, text);
+        const size_t count = size_t(picon.size()) + (attribute ? size_t(kLogo.size()) + 2 : 0);
+        info.insert(at, count, ' ');
+        char* to = info.data() + at + (attribute ? 1 : 0);
+        if (attribute) to = std::copy(kLogo.begin(), kLogo.end(), to);
+        to = std::copy(picon.begin(), picon.end(), to);
+        if (attribute) *to = '"';
     }
 };
+
+// One entry for the fault check and the writer: a very long entry's texts are held once.
+ComposedEntry& composed()
+{
+    thread_local ComposedEntry entry;
+    return entry;
+}
 
 // The logo ends at the next quote, so a picon may hold none; an empty URL line would be
 // dropped as blank, and one that begins with "#" passed over as a directive. The info line
@@ -242,19 +274,23 @@ QString playlistFault(const ServiceTexts& s)
     if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
     if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
     if (!s.extras.isEmpty()) {
-        thread_local ComposedEntry entry;
+        ComposedEntry& entry = composed();
         entry.compose(s);
-        // Line breaks only part the extras' lines.
-        const QByteArrayView plain(entry.plain.data(), qsizetype(entry.plain.size()));
-        for (qsizetype from = 0; from < plain.size();) {
-            const qsizetype lineBreak = plain.indexOf('\n', from);
-            const qsizetype end = lineBreak < 0 ? plain.size() : lineBreak;
-            if (QString fault = LineExport::faultInLine(plain.sliced(from, end - from), "attributes");
+        const QByteArrayView info = entry.infoLine();
+        // Line breaks only part the extras' lines: the info part, then each directive line.
+        if (QString fault =
+                LineExport::faultInLine(info.sliced(kInfo.size(), qsizetype(entry.partSize)), "attributes");
+            !fault.isEmpty())
+            return fault;
+        const QByteArrayView lines = entry.directiveLines(); // each after a line break
+        for (qsizetype from = 1; from < lines.size();) {
+            const qsizetype lineBreak = lines.indexOf('\n', from);
+            const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak;
+            if (QString fault = LineExport::faultInLine(lines.sliced(from, end - from), "attributes");
                 !fault.isEmpty())
                 return fault;
             from = end + 1;
         }
-        const QByteArrayView info = entry.infoLine();
         if (nameOf(info) != s.name || logoOf(info) != s.picon)
             return QStringLiteral("attributes that would hide the name or the picon");
     }
@@ -263,10 +299,10 @@ QString playlistFault(const ServiceTexts& s)
 
 void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
-    thread_local ComposedEntry entry;
+    ComposedEntry& entry = composed();
     entry.compose(s);
     out.append(entry.infoLine());
-    out.append(entry.directives);
+    out.append(entry.directiveLines());
     out.append(QLatin1StringView("\n"));
     out.append(s.url);
     out.append(QLatin1StringView("\n"));

@@ -35,10 +35,10 @@ bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partB
     return !mark.startsWith("\xFF\xFE") && !mark.startsWith("\xFE\xFF");
 }
 
-PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes,
+PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
                        std::function<bool(qint64, qint64)> tooMuch)
     : m_fd(qobject_cast<QFileDevice*>(&file)->handle()), m_size(file.size()), m_partBytes(partBytes),
-      m_format(format.readParts), m_tooMuch(std::move(tooMuch))
+      m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch))
 {
     if (markOf(m_fd).startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
@@ -53,7 +53,7 @@ PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partByt
 void PartedRead::runFrom(qint64 from, PartLines::Mode mode,
                          const std::function<bool(std::unique_ptr<ParsedPart>&)>& take)
 {
-    TextParts parts(m_fd, from, m_size, m_partBytes, m_format, mode, from == m_start);
+    TextParts parts(m_fd, from, m_size, m_partBytes, m_lineLimit, m_format, mode, from == m_start);
     parts.run([&](std::unique_ptr<ParsedPart>& part) {
         if (!part->readFailure.isEmpty()) {
             m_failure = part->readFailure;
@@ -65,7 +65,9 @@ void PartedRead::runFrom(qint64 from, PartLines::Mode mode,
 
 bool PartedRead::mayHold(const ParsedPart& part, qint64 extra)
 {
-    m_tooLarge = m_tooMuch(part.end, extra + part.heldBytes());
+    // An empty part lies within one before it, which read further.
+    m_readTo = std::max(m_readTo, part.end);
+    m_tooLarge = m_tooMuch(m_readTo, extra + part.heldBytes());
     return !m_tooLarge;
 }
 
@@ -73,6 +75,8 @@ bool PartedRead::apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes)
 {
     addNotes(notes, part.notes);
     frame.takePart(part);
+    if (part.nulLine > 0) m_nulLine = m_lineBase + part.nulLine;
+    m_tooLarge = m_tooLarge || part.endedInLongLine;
     if (part.outcome != ReadOutcome::Completed) {
         m_outcome = part.outcome;
         m_errorLine = m_lineBase + part.errorLine;
@@ -123,6 +127,7 @@ ReadOutcome PartedRead::read(ImportFrame& frame, ReadNotes& notes)
         } else if (againFrom >= 0 && m_failure.isEmpty()) {
             held.clear();
             m_tooLarge = false;
+            m_readTo = 0;
             runFrom(againFrom, PartLines::Mode::Ansi, [&](std::unique_ptr<ParsedPart>& part) {
                 return mayHold(*part, 0) && apply(*part, frame, notes);
             });

@@ -26,8 +26,9 @@ public:
     // Parts of partBytes; a file smaller than two of them is not shared out.
     static bool suits(QIODevice& device, const ListFormat& format, qint64 partBytes);
 
-    // tooMuch(bytes read, bytes the services would take) ends the text where it is.
-    PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes,
+    // tooMuch(bytes read, bytes the services would take) ends the text where it is; a line
+    // longer than lineLimit is passed over, and a text that ends within one is too large.
+    PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
                std::function<bool(qint64, qint64)> tooMuch);
 
     // Reads into the frame, which reports and selects the first row unless the read was
@@ -38,6 +39,8 @@ public:
     qint64 lineNumber() const { return m_errorLine; }
     TextLines::Encoding encoding() const { return m_encoding; }
     bool tooLarge() const { return m_tooLarge; }
+    // The line of the NUL that ended the text, counted in the whole file (0: none reached).
+    qint64 nulLine() const { return m_nulLine; }
     const QString& failure() const { return m_failure; }
 
 private:
@@ -52,12 +55,15 @@ private:
     int m_fd;
     qint64 m_size;
     qint64 m_partBytes;
-    qint64 m_start = 0; // after the mark
+    qint64 m_lineLimit;
+    qint64 m_start = 0;  // after the mark
+    qint64 m_readTo = 0; // the end of the last part taken
     PartFormat m_format;
     PartLines::Mode m_mode = PartLines::Mode::Detect;
     std::function<bool(qint64, qint64)> m_tooMuch;
     qint64 m_lineBase = 0; // lines before the part being applied
     qint64 m_errorLine = 0;
+    qint64 m_nulLine = 0;
     ReadOutcome m_outcome = ReadOutcome::Completed;
     TextLines::Encoding m_encoding = TextLines::Encoding::Ansi;
     bool m_tooLarge = false;

@@ -163,9 +163,11 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
     }();
     const std::string_view text = view(plain);
     const std::string_view n = view(name);
-    // Written through a pointer: an escape doubles a byte at most.
+    // Written through a pointer: only a code byte grows, by its escape.
     const size_t start = out.size();
-    out.resize(start + 2 * text.size());
+    out.resize(start + text.size() + size_t(std::count_if(text.begin(), text.end(), [](char c) {
+                   return static_cast<unsigned char>(c) < 0x20 && isCode(static_cast<unsigned char>(c));
+               })));
     char* to = out.data() + start;
     size_t run = 0;
     for (size_t at = 0; at < text.size();) {
@@ -234,6 +236,23 @@ void expand(QByteArrayView stored, QByteArrayView name, std::string& out)
         at = expandUntilBreak(text, at, view(name), out);
         if (at < text.size()) out += '\n';
     }
+}
+
+qsizetype plainSize(QByteArrayView stored, QByteArrayView name)
+{
+    qsizetype size = 0;
+    for (qsizetype at = 0; at < stored.size(); ++at) {
+        const auto c = static_cast<unsigned char>(stored[at]);
+        if (!isCode(c))
+            ++size;
+        else if (c == kEscape)
+            size += at + 1 < stored.size() ? (++at, 1) : 0;
+        else if (c == kQuotedName)
+            size += name.size() + 2;
+        else
+            size += qsizetype(kWords[c - kFirstWord].size());
+    }
+    return size;
 }
 
 QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch)

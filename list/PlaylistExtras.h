@@ -21,6 +21,8 @@ namespace PlaylistExtras {
 void compact(QByteArrayView plain, QByteArrayView name, std::string& out);
 // Appends the plain form of the compact extras to out.
 void expand(QByteArrayView stored, QByteArrayView name, std::string& out);
+// The bytes expand appends, for the room it needs.
+qsizetype plainSize(QByteArrayView stored, QByteArrayView name);
 
 // The service's group: its group-title value, else its "#EXTGRP:" line; empty without
 // either. The view is into the service's texts, or into scratch where it had to be expanded.

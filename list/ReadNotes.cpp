@@ -2,20 +2,27 @@
 
 #include "StoredUtf8.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kQuoted = 3;
-// A decoration line may be very long; the box shows its beginning.
-constexpr qsizetype kQuotedLength = 80;
 
 } // namespace
 
+// A decoration line may be very long; the box shows its beginning, decoded alone.
 void ReadNotes::passOver(QByteArrayView line)
 {
     if (++passedOver > kQuoted) return;
-    QString text = StoredUtf8::decode(line);
-    if (text.size() > kQuotedLength) text = text.first(kQuotedLength) + QChar(0x2026);
+    // No character takes more than four bytes.
+    QString text = StoredUtf8::decode(line.first(std::min(line.size(), 4 * QuotedLength + 4)));
+    if (text.size() > QuotedLength) text = text.first(QuotedLength) + QChar(0x2026);
     firstPassedOver.append(text);
+}
+
+void ReadNotes::passOverLong(QByteArrayView asciiHead)
+{
+    if (++passedOver <= kQuoted) firstPassedOver.append(QString::fromLatin1(asciiHead) + QChar(0x2026));
 }
 
 QString ReadNotes::passedOverText() const

@@ -16,8 +16,13 @@ struct ReadNotes
     qsizetype passedOver = 0;
     QStringList firstPassedOver; // the first three, as the box quotes them
 
+    // A box quotes this many characters of a line at most.
+    static constexpr qsizetype QuotedLength = 80;
+
     // A line (trimmed, in the list's stored UTF-8) that the reader passed over.
     void passOver(QByteArrayView line);
+    // A line too long for the list to keep, which no reader saw: its ASCII beginning.
+    void passOverLong(QByteArrayView asciiHead);
     // The information box about the lines passed over; empty when there were none.
     QString passedOverText() const;
 };

@@ -1,6 +1,8 @@
 #include "TextParts.h"
 
+#include "MemoryText.h"
 #include "ParallelParts.h"
+#include "ReadWindow.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,99 +10,88 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Past a boundary's nominal place, the file is read on in steps of this size to find it.
-constexpr qint64 kLookAhead = 64 * 1024;
+// A part reads this far past its nominal end at first: a tag that begins before it ends within.
+constexpr qint64 kLookAhead = kPartLookAhead;
 
 } // namespace
 
-TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFormat format,
+TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
                      PartLines::Mode mode, bool fromHead)
-    : m_fd(fd), m_from(from), m_size(size), m_partBytes(std::max<qint64>(1, partBytes)), m_format(format),
-      m_mode(mode), m_fromHead(fromHead),
+    : m_fd(fd), m_from(from), m_size(size), m_partBytes(std::max<qint64>(1, partBytes)),
+      m_lineLimit(lineLimit), m_format(format), m_mode(mode), m_fromHead(fromHead),
       m_parts(std::max<qint64>(1, (size - from + m_partBytes - 1) / m_partBytes))
 {
 }
 
-bool TextParts::readInto(ReadBuffer& buffer, qint64 at, qint64 count, int& error) const
+qsizetype TextParts::readInto(QByteArray& buffer, qint64 at, qint64 count, int& error) const
 {
-    const size_t old = buffer.size();
-    buffer.resize(old + size_t(count));
+    buffer.resize(qsizetype(count));
     for (qint64 done = 0; done < count;) {
-        const ssize_t got = ::pread(m_fd, buffer.data() + old + done, size_t(count - done), at + done);
+        const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(count - done), at + done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            buffer.resize(old + size_t(done));
-            if (got < 0) error = errno;
-            return got == 0; // the file got shorter: what is there is the text
-        }
+        if (got < 0) error = errno;
+        if (got <= 0) return got < 0 ? -1 : qsizetype(done); // a file that got shorter ends there
         done += got;
     }
-    return true;
+    return qsizetype(count);
 }
 
-qint64 TextParts::boundaryFrom(qint64 nominal, ReadBuffer& buffer, qint64 bufferStart, int& error) const
+qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd) const
 {
-    qint64 at = std::max(nominal, bufferStart + 1);
-    for (;;) {
-        const qint64 bufferEnd = bufferStart + qint64(buffer.size());
-        const char* base = buffer.data() - bufferStart; // indexed by file offset
-        while (at <= bufferEnd) {
-            const void* lf = std::memchr(base + at - 1, '\n', size_t(bufferEnd - at + 1));
-            if (!lf) {
-                at = bufferEnd + 1;
-                break;
-            }
-            const qint64 start = static_cast<const char*>(lf) - base + 1;
-            if (!m_format.beginsEntry) return start;
-            if (start + m_format.tagLength > bufferEnd && bufferEnd < m_size) {
-                at = start; // the tag may lie beyond what is read
-                break;
-            }
-            const qint64 seen = std::min(m_format.tagLength, bufferEnd - start);
-            if (m_format.beginsEntry(QByteArrayView(base + start, seen))) return start;
-            at = start + 1;
-        }
-        if (bufferEnd >= m_size) return m_size;
-        if (!readInto(buffer, bufferEnd, std::min(kLookAhead, m_size - bufferEnd), error))
-            return bufferStart + qint64(buffer.size());
-        if (bufferStart + qint64(buffer.size()) == bufferEnd) return bufferEnd; // the file ended early
+    const qint64 bytesEnd = bytesStart + bytes.size();
+    const char* base = bytes.data() - bytesStart; // indexed by file offset
+    for (qint64 at = std::max(nominal, bytesStart + 1); at < nominalEnd && at <= bytesEnd;) {
+        const void* lf = std::memchr(base + at - 1, '\n', size_t(std::min(nominalEnd, bytesEnd) - at + 1));
+        if (!lf) return -1;
+        const qint64 start = static_cast<const char*>(lf) - base + 1;
+        if (start >= nominalEnd) return -1;
+        const bool tagged = !m_format.beginsEntry ||
+                            m_format.beginsEntry(
+                                QByteArrayView(base + start, std::min(m_format.tagLength, bytesEnd - start)));
+        const PartLines::Span span{m_fd, m_size, start, nominalEnd, m_lineLimit};
+        if (tagged && PartLines::withinBound(span, bytes, bytesStart, start)) return start;
+        at = start + 1;
     }
+    return -1;
 }
 
-std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, ReadBuffer& buffer) const
+std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, QByteArray& buffer) const
 {
     auto part = std::make_unique<ParsedPart>();
     const qint64 nominalBegin = m_from + index * m_partBytes;
     const qint64 nominalEnd = index + 1 == m_parts ? m_size : m_from + (index + 1) * m_partBytes;
-    // A part that does not start the run needs the byte before its start.
+    // A part that does not start the run needs the byte before its start, and the bytes of
+    // a tag that begins just before its nominal end.
     const qint64 bufferStart = index == 0 ? m_from : nominalBegin - 1;
-    buffer.clear();
     int error = 0;
-    readInto(buffer, bufferStart, std::min(m_size, nominalEnd + kLookAhead) - bufferStart, error);
-    const qint64 begin = index == 0 ? m_from
-                         : error    ? m_size
-                                    : boundaryFrom(nominalBegin, buffer, bufferStart, error);
-    part->begin = part->end = begin;
-    if (!error && begin < nominalEnd) {
-        const qint64 end =
-            index + 1 == m_parts ? m_size : boundaryFrom(nominalEnd, buffer, bufferStart, error);
-        if (!error) {
-            part->end = end;
-            const QByteArrayView bytes(buffer.data() + (begin - bufferStart), end - begin);
-            PartLines lines(bytes, m_mode, end >= m_size);
-            part->outcome = m_format.read(lines, *part, index == 0 && m_fromHead);
-            part->errorLine = lines.lineNumber();
-            lines.skipRest();
-            part->lines = lines.lineNumber();
-            part->endsText = lines.endsText();
-            part->multiByte = lines.sawMultiByte();
-            part->invalid = lines.sawInvalid();
-        }
+    const qsizetype got =
+        readInto(buffer, bufferStart, std::min(m_size, nominalEnd + kLookAhead) - bufferStart, error);
+    // A part without a boundary before its nominal end is empty: the part before reads on over it.
+    const qint64 begin = got < 0      ? -1
+                         : index == 0 ? m_from
+                                      : boundaryIn(QByteArrayView(buffer.constData(), got), bufferStart,
+                                                   nominalBegin, nominalEnd);
+    part->begin = part->end = begin < 0 ? nominalEnd : begin;
+    if (begin >= 0) {
+        const PartLines::Span span{m_fd, m_size, begin, nominalEnd, m_lineLimit};
+        PartLines lines(span, m_format, m_mode, buffer, got, bufferStart, part->notes);
+        part->outcome = m_format.read(lines, *part, index == 0 && m_fromHead);
+        part->errorLine = lines.lineNumber();
+        lines.skipRest();
+        part->end = lines.end();
+        part->lines = lines.lineNumber();
+        part->endsText = lines.endsText() || lines.endedInLongLine();
+        part->endedInLongLine = lines.endedInLongLine();
+        part->nulLine = lines.nulLine();
+        part->multiByte = lines.sawMultiByte();
+        part->invalid = lines.sawInvalid();
+        error = lines.readError();
     }
     if (error) part->readFailure = QString::fromLocal8Bit(std::strerror(error));
     return part;
@@ -118,7 +109,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
     const qint64 ahead = 2 * threads + 2;
 
     const auto work = [&] {
-        ReadBuffer buffer;
+        QByteArray buffer;
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stop || next >= m_parts || next < taken + ahead; });
@@ -130,7 +121,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
                 part = parse(index, buffer);
             } catch (const std::bad_alloc&) {
                 part = std::make_unique<ParsedPart>();
-                part->readFailure = QStringLiteral("Not enough memory to read on.");
+                part->readFailure = notEnoughMemoryText();
             }
             lock.lock();
             done[size_t(index)] = std::move(part);
@@ -138,8 +129,31 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
         }
     };
     std::vector<std::jthread> workers;
-    for (qint64 i = 0; i < threads; ++i)
-        workers.emplace_back(work);
+    // However the taking ends (an exception included), the workers stop before they are joined.
+    struct Stopper
+    {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stop;
+        ~Stopper()
+        {
+            {
+                const std::lock_guard guard(mutex);
+                stop = true;
+            }
+            changed.notify_all();
+        }
+    };
+    // A thread that cannot start (no memory for its stack) leaves the work to the others.
+    for (qint64 i = 0; i < threads; ++i) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (workers.empty()) throw std::bad_alloc();
+    const Stopper stopper{mutex, changed, stop};
     std::unique_lock lock(mutex);
     for (; taken < m_parts && !stop; ++taken) {
         changed.wait(lock, [&] { return done[size_t(taken)] != nullptr; });
@@ -150,7 +164,4 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
         stop = !more;
         changed.notify_all();
     }
-    stop = true;
-    changed.notify_all();
-    lock.unlock();
 }

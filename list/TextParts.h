@@ -6,19 +6,6 @@
 #include <QByteArrayView>
 #include <functional>
 #include <memory>
-#include <vector>
-
-// The bytes a thread reads a part into, reused from part to part. Growing it leaves the new
-// bytes as they are: the read fills them, and zeroing them first would cost a pass of its own.
-struct NoZeroing : std::allocator<char>
-{
-    template <typename U> struct rebind
-    {
-        using other = NoZeroing;
-    };
-    void construct(char* p) noexcept { ::new (static_cast<void*>(p)) char; }
-};
-using ReadBuffer = std::vector<char, NoZeroing>;
 
 // How a text format reads in parts: where an entry may begin, and the reader of one part.
 struct PartFormat
@@ -36,7 +23,8 @@ struct PartFormat
 // A text file split at entry boundaries and parsed on the cores the process may use, each
 // part read from the file by the thread that parses it. A part ends where a line that begins
 // an entry follows a line feed, so each part reads as it would within the whole file; a run
-// of text without such a line stays in one part. The parts reach the calling thread in file
+// of text without such a line stays in one part, read through a window (PartLines), and the
+// parts whose nominal place lies within it are empty. The parts reach the calling thread in file
 // order, and only a few more than the threads are parsed ahead of the one it is given.
 // It earns its threads: `kivora-cli show --count` of the generated 1,000,000-entry playlist
 // (189 MiB) on 2 cores took 0.55 of the wall time of the read in one pass (medians of nine
@@ -46,8 +34,9 @@ class TextParts
 public:
     // The bytes [from, size) of the open file in parts of about partBytes; fromHead: from is
     // where the text starts.
-    TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, PartFormat format, PartLines::Mode mode,
-              bool fromHead);
+    // Lines longer than lineLimit are passed over.
+    TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
+              PartLines::Mode mode, bool fromHead);
 
     // Gives each part in turn to take, which may keep it; false from take reads no further.
     void run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>& take);
@@ -56,18 +45,19 @@ public:
     static constexpr qint64 DefaultPartBytes = qint64(4) << 20;
 
 private:
-    std::unique_ptr<ParsedPart> parse(qint64 index, ReadBuffer& buffer) const;
-    // Reads [at, at + count) of the file onto the end of buffer; false, with error set, when
-    // the file cannot be read. A file that ends early leaves less.
-    bool readInto(ReadBuffer& buffer, qint64 at, qint64 count, int& error) const;
-    // The first entry boundary at or after nominal in buffer (holding the file from
-    // bufferStart on), reading on as needed; the file's size when none follows.
-    qint64 boundaryFrom(qint64 nominal, ReadBuffer& buffer, qint64 bufferStart, int& error) const;
+    std::unique_ptr<ParsedPart> parse(qint64 index, QByteArray& buffer) const;
+    // Reads [at, at + count) of the file into buffer; its size, or -1 with error set when the
+    // file cannot be read. A file that ends early leaves less.
+    qsizetype readInto(QByteArray& buffer, qint64 at, qint64 count, int& error) const;
+    // The first entry boundary (a line within the bound) in [nominal, nominalEnd) of bytes (the file from
+    // bytesStart on, reaching past nominalEnd as far as the file does or a tag needs); -1 without one.
+    qint64 boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd) const;
 
     int m_fd;
     qint64 m_from;
     qint64 m_size;
     qint64 m_partBytes;
+    qint64 m_lineLimit;
     PartFormat m_format;
     PartLines::Mode m_mode;
     bool m_fromHead;

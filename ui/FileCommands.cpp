@@ -83,6 +83,7 @@ bool FileCommands::readListFile(const QString& path, const ListFormat& format)
     if (result == ReadResult::Failed || result == ReadResult::Abandoned) return false;
     if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
         m_session.prompts.information(passedOver);
+    if (const QString& nul = m_session.document.nulText(); !nul.isEmpty()) m_session.prompts.information(nul);
     return true;
 }
 

@@ -577,6 +577,18 @@ TEST_F(CliTextTest, LinesPassedOverGiveOneWarningLine)
                      "\"=====sudan=====\" \"--\\t--\" \"a\\x1b[2Jb\"\n");
 }
 
+// A NUL ends the text: the services before it are kept, and a warning after the report names
+// its line, which makes the run exit one.
+TEST_F(CliTextTest, ANulEndsTheReadWithAWarningAndExitsOne)
+{
+    const QString list = writeBytes("nul.txt", QByteArray("u#A\n\nu#B\0u#C\nu#D\n", 18));
+    const CliRun r = cli({"show", list});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "A\tu\t\t0\nB\tu\t\t0\n");
+    EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n"
+                     "warning: The file holds a NUL byte at line 3: what follows it was not read.\n");
+}
+
 // An unmarked UTF-8 playlist converts to a playlist for a player (by --to or by extension)
 // and reads back the same; a .cfg save in Windows-1252 warns once about lost characters.
 TEST_F(CliTextTest, ExportsAndTheLossWarning)

@@ -26,6 +26,7 @@ struct ReadEnd
     QList<RecordingPrompts::Box> boxes;
     TextLines::Encoding encoding;
     QString passedOver;
+    QString nul;
     QByteArray attributes;
     QString failure;
 };
@@ -46,6 +47,7 @@ void expectSame(const ReadEnd& a, const ReadEnd& b, const QByteArray& file)
     EXPECT_EQ(boxesText(a.boxes), boxesText(b.boxes)) << hex;
     EXPECT_EQ(a.encoding, b.encoding) << hex;
     EXPECT_EQ(a.passedOver, b.passedOver) << hex;
+    EXPECT_EQ(a.nul, b.nul) << hex;
     EXPECT_EQ(a.attributes, b.attributes) << hex;
     EXPECT_EQ(a.failure, b.failure) << hex;
 }
@@ -55,7 +57,8 @@ void expectSame(const ReadEnd& a, const ReadEnd& b, const QByteArray& file)
 class PartedReadTest : public ::testing::Test
 {
 protected:
-    ReadEnd readIn(const QByteArray& bytes, const char* format, qint64 partBytes, bool merge = false)
+    ReadEnd readIn(const QByteArray& bytes, const char* format, qint64 partBytes, bool merge = false,
+                   qint64 holdLimit = -1)
     {
         const QString path = dir.filePath(QStringLiteral("list.") + QLatin1String(format));
         QFile out(path);
@@ -64,6 +67,7 @@ protected:
         LinePrompts prompts;
         ListDocument document(prompts);
         document.setPartBytes(partBytes);
+        if (holdLimit >= 0) document.setHoldLimit(holdLimit);
         if (merge) {
             document.readFile(dir.filePath(QStringLiteral("before.m3u")), *ListFormats::byName("m3u"));
             prompts.clear();
@@ -75,17 +79,18 @@ protected:
                 prompts.boxes,
                 document.LineList().encoding,
                 document.passedOverText(),
+                document.nulText(),
                 document.playlistAttributes(),
                 document.failure()};
     }
 
     // One pass (parts larger than the file) against parts of every size up to maxPart.
     void expectPartsReadAsOne(const QByteArray& bytes, const char* format, qint64 maxPart = 40,
-                              bool merge = false)
+                              bool merge = false, qint64 holdLimit = -1)
     {
-        const ReadEnd whole = readIn(bytes, format, qint64(1) << 40, merge);
+        const ReadEnd whole = readIn(bytes, format, qint64(1) << 40, merge, holdLimit);
         for (qint64 part : {1, 2, 3, 5, 8, 13, 21})
-            if (part <= maxPart) expectSame(whole, readIn(bytes, format, part, merge), bytes);
+            if (part <= maxPart) expectSame(whole, readIn(bytes, format, part, merge, holdLimit), bytes);
     }
 
     void SetUp() override
@@ -168,6 +173,64 @@ TEST_F(PartedReadTest, AMergeInPartsCountsAsAChangeOfTheList)
     ASSERT_EQ(document.readFile(path, *ListFormats::forPath(path)), ReadResult::Completed);
     EXPECT_EQ(document.services().RowCount(), 4);
     EXPECT_GT(document.services().changeCount(), before);
+}
+
+// A NUL ends the text in both paths, told after the report with the line it stands on.
+TEST_F(PartedReadTest, ANulIsToldWithItsLineInBothPaths)
+{
+    struct Case
+    {
+        QByteArray file;
+        const char* format;
+        const char* nul;
+    };
+    const Case cases[] = {
+        {QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n\n#EXTINF:-1,B\nu\0\n#EXTINF:-1,C\nu\n", 45), "m3u",
+         "The file holds a NUL byte at line 6: what follows it was not read."},
+        {QByteArray("u#A\r\nu#B\r\n\0u#C\n", 17), "txt",
+         "The file holds a NUL byte at line 3: what follows it was not read."},
+        // a text that stops at a format error before its NUL does not reach it
+        {QByteArray("u#A\nbroken\nu#B\0\n", 18), "txt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        expectPartsReadAsOne(c.file, c.format);
+        EXPECT_EQ(readIn(c.file, c.format, 3).nul, QLatin1String(c.nul));
+    }
+}
+
+// Under a hold limit of 1000 bytes a longer line is passed over, noted by its beginning, in
+// parts as in one pass; a text that ends within one fails for memory.
+TEST_F(PartedReadTest, LinesLongerThanTheHoldLimitArePassedOverInBothPaths)
+{
+    const QByteArray n(1500, 'N');
+    const QByteArray cases[] = {
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1," + n + "\nu2\n#EXTINF:-1,B\nu3\n",
+        // a passed-over info line begins no entry, nor a part: A takes the URL after it
+        "#EXTM3U\n#EXTINF:-1,A\n#EXTINF:-1," + n + "\nu\n#EXTINF:-1,B\nu3\n",
+        "#EXTM3U\n#EXTINF:-1,A\n#EXTVLCOPT:" + n + "\r\nu\n#EXTINF:-1,B\nu3\n",
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\n" + n,
+        "#EXTM3U\n#EXTINF:-1,A\nu\n" + n + "\rmore" + n + QByteArray(1, '\0') + "\n#EXTINF:-1,C\nu\n",
+        "u#A\n" + n + "\nu#B\r\n",
+        "u#A\n" + QByteArray(1500, '\xE9') + "\nu#\xC3\xA9\n",
+        "u#\xC3\xA9\n" + QByteArray(1200, '\xC3') + "\nu#B\n",
+        "u#A\nu#" + n,
+    };
+    for (const QByteArray& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        const char* format = file.startsWith("#EXTM3U") ? "m3u" : "txt";
+        expectPartsReadAsOne(file, format, 40, false, 1000);
+        expectPartsReadAsOne(file, format, 40, true, 1000);
+    }
+    const ReadEnd passed = readIn(cases[5], "txt", 5, false, 1000);
+    EXPECT_EQ(passed.result, ReadResult::Completed);
+    EXPECT_EQ(passed.services.size(), 2u);
+    EXPECT_EQ(passed.passedOver, "1 line belongs to no service and was passed over:\r\n\"" +
+                                     QString(80, 'N') + QChar(0x2026) + "\"");
+    const ReadEnd ended = readIn(cases[8], "txt", 5, false, 1000);
+    EXPECT_EQ(ended.result, ReadResult::Failed);
+    EXPECT_EQ(ended.failure, "The list would take more than 0 MiB of memory.");
+    EXPECT_EQ(ended.services.size(), 1u);
 }
 
 // A file whose services would take more than the hold limit ends between two parts with the

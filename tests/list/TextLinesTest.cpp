@@ -1,5 +1,6 @@
 #include "TextLines.h"
 #include "LineStream.h"
+#include "ReadNotes.h"
 #include "TextInput.h"
 #include "Windows1252.h"
 
@@ -227,6 +228,41 @@ TEST(LineStreamDevice, LinesLongerThanTheReadWindow)
     LineStream stream(buffer, LineStream::Blank::Keep);
     EXPECT_EQ(allLines(stream),
               (QStringList{"a", QString::fromLatin1(longLine), QString::fromLatin1(longLine), "b"}));
+}
+
+// Bounded, a line longer than the bound comes out empty, whatever the window and the
+// encoding, and is noted by its ASCII beginning; the line numbers still count it. A text
+// that ends within such a line is too large.
+TEST(LineStreamDevice, LinesLongerThanTheBoundArePassedOver)
+{
+    const QByteArray longLine = "ab\xE9" + QByteArray(700 * 1024, 'x');
+    const auto utf16 = [](const QByteArray& latin1) {
+        QByteArray out = "\xFF\xFE";
+        for (char c : latin1)
+            out.append(c).append('\0');
+        return out;
+    };
+    const QByteArray texts[] = {"a\r\n" + longLine + "\r\nb\n" + longLine,
+                                utf16("a\r\n" + longLine + "\r\nb\n" + longLine)};
+    for (const QByteArray& text : texts) {
+        QByteArray bytes = text;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LineStream stream(buffer, LineStream::Blank::Keep);
+        ReadNotes notes;
+        stream.boundLines(1000, notes);
+        QStringList lines;
+        QStringList numbers;
+        for (QStringView line; stream.next(line);) {
+            lines.append(line.toString());
+            numbers.append(QString::number(stream.lineNumber()));
+        }
+        EXPECT_EQ(lines, (QStringList{"a", "", "b"}));
+        EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
+        EXPECT_TRUE(stream.tooLarge());
+        EXPECT_EQ(notes.passedOver, 2);
+        EXPECT_EQ(notes.firstPassedOver, QStringList(2, QStringLiteral("ab\u2026")));
+    }
 }
 
 // What a line gives from its first "I:" on, with the line's number: the 80 code units after

@@ -487,6 +487,19 @@ private slots:
                  QByteArray("\xEF\xBB\xBFI: http://h/1 CAF\xC3\xA9\r\n"));
     }
 
+    // A NUL ends the text: one box after the report names its line.
+    void aNulIsToldAfterTheReport()
+    {
+        WindowHarness h;
+        h.chooser.pick(h.writeFile("nul.txt", QByteArray("u#A\r\nu#B\0\r\nu#C\r\n", 15)), 4);
+        h.fileCommands().NxBu_openClick();
+        QCOMPARE(h.prompts.texts(),
+                 (QStringList{"Service added   : 2\r\nService updated : 0",
+                              "The file holds a NUL byte at line 2: what follows it was not read."}));
+        QCOMPARE(h.prompts.kinds(), (QStringList{"information", "information"}));
+        QCOMPARE(h.names(), (QStringList{"A", "B"}));
+    }
+
     // A playlist's lines that belong to no service: one box after the report, for Open and
     // Sync by their keys and for a dropped file; none after a read abandoned before its report.
     void linesPassedOverAreToldAfterTheReport()
