@@ -11,6 +11,9 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace PlaylistExtras {
 namespace {
@@ -117,14 +120,49 @@ std::optional<QByteArrayView> groupTitleIn(std::string_view line, QByteArrayView
     return std::nullopt;
 }
 
+// The first code byte in [p, end), or end; sixteen bytes at a time where the processor compares
+// so many. A playlist's own values rarely hold one, and every value passes here.
+const char* nextCode(const char* p, const char* end)
+{
+    static_assert(kWords.size() == 16 && kFirstWord == 0x10, "the word codes are the bytes 0x10 to 0x1F");
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i words =
+            _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(0x10));
+        const __m128i others = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kEscape)),
+                                            _mm_cmpeq_epi8(v, _mm_set1_epi8(kQuotedName)));
+        if (const int found = _mm_movemask_epi8(_mm_or_si128(words, others)))
+            return p + std::countr_zero(unsigned(found));
+    }
+#endif
+    while (p < end && !isCode(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+size_t countCodes(std::string_view text)
+{
+    const char* const end = text.data() + text.size();
+    size_t count = 0;
+    for (const char* p = nextCode(text.data(), end); p < end; p = nextCode(p + 1, end))
+        ++count;
+    return count;
+}
+
 // The bytes as they are, but for code bytes, which are escaped (an own value rarely holds one).
 char* copyEscaped(std::string_view text, char* to)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && isCode(static_cast<unsigned char>(c))) *to++ = kEscape;
-        *to++ = c;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        const char* code = nextCode(p, end);
+        to = std::copy(p, code, to);
+        if (code == end) return to;
+        *to++ = kEscape;
+        *to++ = *code;
+        p = code + 1;
     }
-    return to;
 }
 
 // The closing quote of a value whose opening quote is at open, on the same line; npos without.
@@ -165,9 +203,7 @@ void compact(QByteArrayView plain, QByteArrayView name, std::string& out)
     const std::string_view n = view(name);
     // Written through a pointer: only a code byte grows, by its escape.
     const size_t start = out.size();
-    out.resize(start + text.size() + size_t(std::count_if(text.begin(), text.end(), [](char c) {
-                   return static_cast<unsigned char>(c) < 0x20 && isCode(static_cast<unsigned char>(c));
-               })));
+    out.resize(start + text.size() + countCodes(text));
     char* to = out.data() + start;
     size_t run = 0;
     for (size_t at = 0; at < text.size();) {
