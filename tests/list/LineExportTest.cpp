@@ -117,7 +117,7 @@ TEST(LineExportRoundTrip, AwkwardServicesComeBackOrAreNamed)
             expected.push_back(s);
         }
         ASSERT_EQ(prompts.kinds(), QStringList{"warning"}) << f.name;
-        const QString& warning = prompts.texts()[0];
+        const QString warning = prompts.texts()[0];
         EXPECT_TRUE(warning.startsWith(QStringLiteral("%1 service(s) not saved: ").arg(skipped.size())))
             << f.name;
         const Service& first = table[size_t(skipped[0])].service;
