@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -291,21 +292,33 @@ TEST_F(ListDocumentTest, OversizedFilesAreRefused)
 class EndlessDevice : public QIODevice
 {
 public:
-    explicit EndlessDevice(QByteArray pattern) : m_pattern(std::move(pattern)) { open(QIODevice::ReadOnly); }
+    // The pattern repeated into a block, copied out a block at a time: a read of a hundred
+    // megabytes stays quick in this unoptimized, instrumented code.
+    explicit EndlessDevice(const QByteArray& pattern) : m_period(pattern.size())
+    {
+        while (m_block.size() < 64 * 1024)
+            m_block += pattern;
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        for (qint64 i = 0; i < maxSize; ++i)
-            data[i] = m_pattern[(m_pos + i) % m_pattern.size()];
+        for (qint64 done = 0; done < maxSize;) {
+            const qint64 at = (m_pos + done) % m_period;
+            const qint64 n = std::min(maxSize - done, qint64(m_block.size()) - at);
+            std::memcpy(data + done, m_block.constData() + at, size_t(n));
+            done += n;
+        }
         m_pos += maxSize;
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    QByteArray m_pattern;
+    QByteArray m_block;
+    qint64 m_period;
     qint64 m_pos = 0;
 };
 

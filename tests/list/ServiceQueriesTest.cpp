@@ -43,7 +43,7 @@ std::vector<int> collatorOrder(const ServiceList& list, bool descending, std::ve
     for (int r = 0; r < list.RowCount(); ++r)
         names << list.at(r).name.toCaseFolded();
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const int c = collator.compare(names[a], names[b]);
+        const int c = collator.compare(names.at(a), names.at(b));
         return descending ? c > 0 : c < 0;
     });
     return rows;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -27,11 +28,10 @@ QStringList allLines(LineStream& stream)
 QByteArray utf16(const QString& text, bool littleEndian)
 {
     QByteArray out(text.size() * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        out[2 * i + (littleEndian ? 0 : 1)] = char(u & 0xFF);
-        out[2 * i + (littleEndian ? 1 : 0)] = char(u >> 8);
-    }
+    if (littleEndian)
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), out.data());
+    else
+        qToBigEndian<char16_t>(text.utf16(), text.size(), out.data());
     return out;
 }
 
