@@ -1,28 +1,40 @@
 # Shared build helpers.
 
-# -O1, as the sanitizers advise: their reports stay exact, and the instrumented code
-# compiles in about two thirds of the time -O2 takes.
-set(KIVORA_SANITIZER_FLAGS -O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# The two sanitized builds of the code under test: AddressSanitizer with UBSan (the copies named
+# *_san) over the code that parses outside input, ThreadSanitizer (*_tsan) over the code whose
+# tests run threads.
+set(KIVORA_ADDRESS_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+set(KIVORA_THREAD_FLAGS -fsanitize=thread)
+# The libFuzzer build's own flags on top of its fuzzing instrumentation.
+set(KIVORA_SANITIZER_FLAGS -O1 ${KIVORA_ADDRESS_FLAGS})
 
-# kivora_sanitize(<library>)
-# Instruments the library's own code with ASan and UBSan and links whatever uses it with
-# their runtimes. Only the library is instrumented, not the tests that link it: the tests'
-# code compiled with the sanitizers took four times as long to build and is not what they test.
-function(kivora_sanitize target)
+# kivora_sanitize(<library> ADDRESS|THREAD)
+# Instruments the library's own code at -O1, as the sanitizers advise (their reports stay exact,
+# and it compiles in about two thirds of the time -O2 takes), and whatever links it: the tests'
+# own code is instrumented too, at its own -O0, so that a fault in a test is caught as well.
+function(kivora_sanitize target kind)
   if(KIVORA_SANITIZE)
-    target_compile_options(${target} PRIVATE ${KIVORA_SANITIZER_FLAGS})
-    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+    target_compile_options(${target} PRIVATE -O1 PUBLIC ${KIVORA_${kind}_FLAGS})
+    target_link_options(${target} INTERFACE ${KIVORA_${kind}_FLAGS})
   endif()
 endfunction()
 
-# kivora_sanitized_copy(<new target> <existing static library> [FLAGS <extra flag>...]
-#                       [LIBS <library>...])
-# Builds the sources of a library a second time with ASan and UBSan, for the
-# tests of the code that parses outside input; FLAGS adds compile options of the copy's own
-# (the fuzz build's coverage instrumentation), LIBS links the copy with these instead of the
-# library's own (the sanitized copies of what it builds on).
-function(kivora_sanitized_copy new_target base_target)
-  cmake_parse_arguments(C "" "" "FLAGS;LIBS" ${ARGN})
+# The name suffix of a sanitized copy.
+set(KIVORA_ADDRESS_SUFFIX _san)
+set(KIVORA_THREAD_SUFFIX _tsan)
+
+# kivora_sanitized_copy(<existing static library> ADDRESS|THREAD [NAME <new target>]
+#                       [FLAGS <extra flag>...])
+# Builds the sources of a library a second time under a sanitizer, as <library>_san or
+# <library>_tsan unless NAME says otherwise; it links the copies of the same kind of the
+# libraries the original links, where there are such. FLAGS adds compile options of the copy's
+# own (the fuzz build's coverage instrumentation).
+function(kivora_sanitized_copy base_target kind)
+  cmake_parse_arguments(C "" "NAME" "FLAGS" ${ARGN})
+  set(new_target ${base_target}${KIVORA_${kind}_SUFFIX})
+  if(C_NAME)
+    set(new_target ${C_NAME})
+  endif()
   get_target_property(srcs ${base_target} SOURCES)
   get_target_property(src_dir ${base_target} SOURCE_DIR)
   get_target_property(libs ${base_target} LINK_LIBRARIES)
@@ -30,11 +42,22 @@ function(kivora_sanitized_copy new_target base_target)
     set(libs ${C_LIBS})
   endif()
   get_target_property(incs ${base_target} INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(defs ${base_target} COMPILE_DEFINITIONS)
+  get_target_property(automoc ${base_target} AUTOMOC)
   list(TRANSFORM srcs PREPEND "${src_dir}/" REGEX "^[^/]")
   add_library(${new_target} STATIC ${srcs})
+  set_target_properties(${new_target} PROPERTIES AUTOMOC ${automoc})
   target_include_directories(${new_target} PUBLIC ${incs})
-  target_link_libraries(${new_target} PUBLIC ${libs})
-  kivora_sanitize(${new_target})
+  foreach(lib IN LISTS libs)
+    if(TARGET ${lib}${KIVORA_${kind}_SUFFIX})
+      set(lib ${lib}${KIVORA_${kind}_SUFFIX})
+    endif()
+    target_link_libraries(${new_target} PUBLIC ${lib})
+  endforeach()
+  if(defs)
+    target_compile_definitions(${new_target} PRIVATE ${defs})
+  endif()
+  kivora_sanitize(${new_target} ${kind})
   target_compile_options(${new_target} PRIVATE ${C_FLAGS})
 endfunction()
 
@@ -78,6 +101,11 @@ set(KIVORA_QTEST_HEADERS <QTest> <QSignalSpy> <QApplication> <QAction> <QTableVi
     <QPushButton> <QToolBar> <QLineEdit> <QLabel> <QMainWindow> <QMessageBox> <QMenu> <QTimer>
     <QFile> <QDir> <QTemporaryDir> <memory> <functional>)
 function(kivora_qtest_headers target)
+  # A sanitized program's flags differ from the shared header's: it parses the headers itself.
+  get_target_property(sanitized ${target} KIVORA_SANITIZED)
+  if(sanitized)
+    return()
+  endif()
   target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::Network)
   target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR -Winvalid-pch)
   get_property(host GLOBAL PROPERTY KIVORA_QTEST_HEADERS_HOST)
@@ -92,47 +120,60 @@ function(kivora_qtest_headers target)
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# kivora_gtest(<name> SOURCES ... LIBS ...)   a GoogleTest program registered with CTest
-# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>])  a Qt Test program,
-#   offscreen unless XVFB (a virtual X display) or XVFB_WM (the same, managed by openbox);
-#   WRAP runs it through scripts/<script> (which sets up a peer and runs it)
+# kivora_gtest(<name> SOURCES ... LIBS ... [DEFINITIONS ...])
+#   a GoogleTest program registered with CTest
+# kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>])
+#   a Qt Test program, offscreen unless XVFB (a virtual X display) or XVFB_WM (the same,
+#   managed by openbox); WRAP runs it through scripts/<script> (which sets up a peer and runs it)
 function(kivora_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF) # GoogleTest programs hold no Qt object
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  kivora_test_libraries(${name} ${T_LIBS} GTest::gtest GTest::gtest_main)
   kivora_test_code(${name})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
-  target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-                                             KIVORA_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 function(kivora_qtest name)
   cmake_parse_arguments(T "XVFB;XVFB_WM" "WRAP" "SOURCES;LIBS" ${ARGN})
+  set(runner "")
+  if(T_XVFB_WM)
+    set(runner ${PROJECT_SOURCE_DIR}/scripts/with-xvfb-wm)
+  elseif(T_XVFB)
+    set(runner ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)
+  elseif(T_WRAP)
+    set(runner ${PROJECT_SOURCE_DIR}/scripts/${T_WRAP})
+  endif()
   add_executable(${name} ${T_SOURCES})
   # One test file and its moc: nothing to batch, and its types would leak into a batch.
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+  kivora_test_libraries(${name} ${T_LIBS} Qt6::Test)
   kivora_test_code(${name})
   kivora_qtest_headers(${name})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
-  target_compile_definitions(${name} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-                                             KIVORA_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-                                             KIVORA_SCRIPTS="${PROJECT_SOURCE_DIR}/scripts")
-  if(T_XVFB_WM)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb-wm $<TARGET_FILE:${name}>)
-  elseif(T_XVFB)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}>)
-  else()
-    if(T_WRAP)
-      add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/${T_WRAP} $<TARGET_FILE:${name}>)
-    else()
-      add_test(NAME ${name} COMMAND ${name})
-    endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  target_compile_definitions(${name} PRIVATE KIVORA_SCRIPTS="${PROJECT_SOURCE_DIR}/scripts")
+  add_test(NAME ${name} COMMAND ${runner} $<TARGET_FILE:${name}>)
+  if(NOT T_XVFB AND NOT T_XVFB_WM)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
+endfunction()
+
+# Links a test program with its libraries and gives it the fixtures. KIVORA_SANITIZED tells
+# whether it links a sanitized copy, whose flags its own code then takes; such a program gets
+# the sanitizers' settings too.
+function(kivora_test_libraries program)
+  set(libs ${ARGN})
+  target_link_libraries(${program} PRIVATE ${libs})
+  set(sanitized OFF)
+  if(KIVORA_SANITIZE AND libs MATCHES "_san(;|$)")
+    set(sanitized ON)
+    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures/SanitizerOptions.cpp)
+  endif()
+  set_target_properties(${program} PROPERTIES KIVORA_SANITIZED ${sanitized})
+  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
+  target_compile_definitions(${program} PRIVATE KIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                                KIVORA_DATA="${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # kivora_script_test(<name> <script> [args...])  a shell script registered with CTest
