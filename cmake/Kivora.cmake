@@ -121,7 +121,8 @@ function(kivora_qtest_headers target)
 endfunction()
 
 # kivora_gtest(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [THREAD_TOO])
-#   a GoogleTest program registered with CTest
+#   a GoogleTest program registered with CTest, its tests run in a new random order each time
+#   (the seed is printed first; --gtest_random_seed=<seed> repeats an order)
 # kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>] [THREAD_TOO])
 #   a Qt Test program, offscreen unless XVFB (a virtual X display) or XVFB_WM (the same,
 #   managed by openbox); WRAP runs it through scripts/<script> (which sets up a peer and runs it)
@@ -139,7 +140,7 @@ function(kivora_gtest name)
     kivora_test_libraries(${program} ${T_LIBS} GTest::gtest GTest::gtest_main)
     kivora_test_code(${program})
     target_compile_definitions(${program} PRIVATE ${T_DEFINITIONS})
-    add_test(NAME ${program} COMMAND ${program})
+    add_test(NAME ${program} COMMAND ${program} --gtest_shuffle)
     set_tests_properties(${program} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endforeach()
 endfunction()
