@@ -7,8 +7,9 @@
 class FtpCancel;
 struct FtpRequest;
 
-// How long the log-out waits for QUIT's reply.
-inline constexpr int kQuitReplyMs = 2000;
+// How long the log-out waits for QUIT's reply: the rest of its 2 s goes to closing the
+// connection and ending the worker.
+inline constexpr int kQuitReplyMs = 1500;
 
 // Retrieves the receiver's list over a connection of its own and replaces request.localFile
 // only when the whole file has arrived. ended gets the outcome as soon as the transfer is over

@@ -273,8 +273,8 @@ private slots:
                  kind == FtpOutcome::Kind::Retrieved ? remote : QByteArray("earlier copy"));
     }
 
-    // The outcome comes with the transfer's end, not with the log-out, whose reply is awaited
-    // only briefly: a server that sits on QUIT holds neither the outcome nor the worker.
+    // The outcome comes with the transfer's end, not with the log-out, which is over within
+    // 2 s of it: a server that sits on QUIT holds neither the outcome nor the worker.
     void aServerThatIgnoresQuitHoldsNothing_data()
     {
         QTest::addColumn<bool>("fileThere");
@@ -300,7 +300,8 @@ private slots:
         QVERIFY(done.wait(30000));
         QCOMPARE(done.first().first().value<FtpOutcome>().kind, kind);
         QCOMPARE(done.first().first().value<FtpOutcome>().code, code);
-        QTRY_VERIFY_WITH_TIMEOUT(!transfer.isBusy(), 20000);
+        // qWaitFor's deadline is the clock's; QTRY_* counts its steps and may wait longer.
+        QVERIFY(QTest::qWaitFor([&transfer] { return !transfer.isBusy(); }, 2000));
         QCOMPARE(server.commands().count("QUIT"), 1);
         QCOMPARE(done.size(), 1);
     }
