@@ -225,8 +225,9 @@ private slots:
                                   1000); // its thread may take a moment to exit
 
         download.DownloadImage(server.url("/silent.png"), std::nullopt, [&calls](const QImage&) { ++calls; });
+        // The next fetch cancels this one, whose thread has ended before that one starts:
+        // whatever it posted is handled before that one's picture arrives.
         QVERIFY(!downloaded(download, server.url("/logo.png")).isNull());
-        QTest::qWait(100);
         QCOMPARE(calls, 0);
     }
 };

@@ -206,10 +206,12 @@ private slots:
         QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(!w->piconDownload().fetching());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QTest::qWait(300);
+        // The fetch's thread has ended and no timer of the preview runs: what they posted is
+        // all that could still start the stream.
+        QVERIFY(!w->Timerpw->isActive());
+        QCoreApplication::processEvents();
         QCOMPARE(playing.count(), 0);
         QVERIFY(!server.requests.contains("/frame.png"));
-        QVERIFY(!w->Timerpw->isActive());
         QVERIFY(mainWindow.isVisible());
     }
 

@@ -6,8 +6,10 @@
 #include "LoopbackHttpServer.h"
 #include "ServiceFilter.h"
 #include "WindowHarness.h"
+#include "WindowMode.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,7 +136,10 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), "Renamed");
         }
         QTRY_VERIFY_WITH_TIMEOUT(!check->isRunning(), kCheckBoundMs);
-        QTest::qWait(300); // time for an offer that should not come yet
+        // The check has ended and the window is still editing: the offer, and the check's
+        // finished that comes with it, wait for the panel.
+        QCOMPARE(w.window->mode().mode(), WindowMode::Mode::Editing);
+        QCOMPARE(finished.count(), 0);
         QVERIFY(w.prompts.boxes.isEmpty());
         QCOMPARE(w.names(), whileOpen);
 
@@ -382,7 +387,8 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QTest::mouseMove(viewport, from + QPoint(0, i * 3), 20);
         QTRY_COMPARE(w.names(), (QStringList{"c", "d", "e", "a", "b"}));
-        QTest::qWait(100); // the release that ends a drag comes after the drop
+        // The drag's object goes once its loop has taken the release that ends it.
+        QTRY_VERIFY(!w.grid()->findChild<QDrag*>());
         QCOMPARE(w.window->selectedRows(), (std::vector<int>{3, 4}));
         QCOMPARE(w.window->history().stack().count(), 1);
         w.press(Qt::Key_Z, Qt::ControlModifier);

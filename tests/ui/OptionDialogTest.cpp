@@ -304,7 +304,8 @@ private slots:
                  QStringLiteral("The settings store %1 can not be written").arg(broken.fileName()));
         QCOMPARE(g->FtpHost, QStringLiteral("new-host")); // the failing one changes in memory
         QCOMPARE(g->FtpPort, QStringLiteral("21"));       // the later ones do not change
-        QTest::qWait(0);
+        // A dialog that had closed would go at the next deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(d);
         QVERIFY(d->isVisible());
         delete d;
