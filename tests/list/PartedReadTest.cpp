@@ -31,6 +31,12 @@ struct ReadEnd
     QString failure;
 };
 
+// The text with a NUL byte for each "@".
+QByteArray withNuls(const char* text)
+{
+    return QByteArray(text).replace('@', '\0');
+}
+
 std::string boxesText(const QList<RecordingPrompts::Box>& boxes)
 {
     std::string text;
@@ -119,10 +125,8 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
         "\n\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu\n",
         "\n \n\n#EXTM3U\n#EXTINF:-1,A\nu\n",
         "\n\n\n \n\n",
-        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu", 27) + QByteArray(1, '\0') +
-            "\n#EXTINF:-1,C\nu\n",
-        QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B", 34) + QByteArray(1, '\0') +
-            "\nu\n#EXTINF:-1,C\nu\n",
+        withNuls("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B\nu@\n#EXTINF:-1,C\nu\n"),
+        withNuls("#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,B@\nu\n#EXTINF:-1,C\nu\n"),
         // marked UTF-8 with an invalid line; unmarked UTF-8; unmarked Windows-1252 whose first
         // and last lines that are not ASCII differ in what they tell
         "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nu\n#EXTINF:-1,Bad\xE9\nu\n",
@@ -147,7 +151,7 @@ TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
         "u#A\nu#B\nu#C\nbroken\nu#D\n",
         "u#A\nu#\xD0\x9E\nbroken\nu#D\nu#Caf\xE9\n",
         "u#\xD0\x9E\nu#B\nu#C\n",
-        QByteArray("u#A\nu#B", 7) + QByteArray(1, '\0') + "u#C\n",
+        withNuls("u#A\nu#B@u#C\n"),
     };
     for (const QByteArray& file : cases) {
         SCOPED_TRACE(file.toStdString());
@@ -185,12 +189,12 @@ TEST_F(PartedReadTest, ANulIsToldWithItsLineInBothPaths)
         const char* nul;
     };
     const Case cases[] = {
-        {QByteArray("#EXTM3U\n#EXTINF:-1,A\nu\n\n#EXTINF:-1,B\nu\0\n#EXTINF:-1,C\nu\n", 45), "m3u",
+        {withNuls("#EXTM3U\n#EXTINF:-1,A\nu\n\n#EXTINF:-1,B\nu@\n#EXTINF:-1,C\nu\n"), "m3u",
          "The file holds a NUL byte at line 6: what follows it was not read."},
-        {QByteArray("u#A\r\nu#B\r\n\0u#C\n", 17), "txt",
+        {withNuls("u#A\r\nu#B\r\n@u#C\n"), "txt",
          "The file holds a NUL byte at line 3: what follows it was not read."},
         // a text that stops at a format error before its NUL does not reach it
-        {QByteArray("u#A\nbroken\nu#B\0\n", 18), "txt", ""},
+        {withNuls("u#A\nbroken\nu#B@\n"), "txt", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
