@@ -120,16 +120,17 @@ function(kivora_qtest_headers target)
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# kivora_gtest(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [THREAD_TOO])
+# kivora_gtest(<name> SOURCES ... LIBS ... [DEFINITIONS ...] [THREAD_TOO] [SHARDS <n>])
 #   a GoogleTest program registered with CTest, its tests run in a new random order each time
-#   (the seed is printed first; --gtest_random_seed=<seed> repeats an order)
+#   (the seed is printed first; --gtest_random_seed=<seed> repeats an order); SHARDS splits them
+#   among n CTest runs (<name>-1 ...) that run at once, for a program longer than the rest
 # kivora_qtest(<name> SOURCES ... LIBS ... [XVFB | XVFB_WM] [WRAP <script>] [THREAD_TOO])
 #   a Qt Test program, offscreen unless XVFB (a virtual X display) or XVFB_WM (the same,
 #   managed by openbox); WRAP runs it through scripts/<script> (which sets up a peer and runs it)
 # THREAD_TOO builds the program a second time, as <name>_tsan, against the ThreadSanitizer
 # copies of the *_san libraries it links, and runs that too.
 function(kivora_gtest name)
-  cmake_parse_arguments(T "THREAD_TOO" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "THREAD_TOO" "SHARDS" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   set(programs ${name})
   if(T_THREAD_TOO)
     list(APPEND programs ${name}_tsan)
@@ -140,8 +141,18 @@ function(kivora_gtest name)
     kivora_test_libraries(${program} ${T_LIBS} GTest::gtest GTest::gtest_main)
     kivora_test_code(${program})
     target_compile_definitions(${program} PRIVATE ${T_DEFINITIONS})
-    add_test(NAME ${program} COMMAND ${program} --gtest_shuffle)
-    set_tests_properties(${program} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    if(NOT T_SHARDS)
+      add_test(NAME ${program} COMMAND ${program} --gtest_shuffle)
+      set_tests_properties(${program} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+      continue()
+    endif()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      math(EXPR number "${shard} + 1")
+      add_test(NAME ${program}-${number} COMMAND ${program} --gtest_shuffle)
+      set_tests_properties(${program}-${number} PROPERTIES ENVIRONMENT
+                           "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
   endforeach()
 endfunction()
 
