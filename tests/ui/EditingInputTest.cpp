@@ -51,11 +51,11 @@ struct Window : WindowHarness
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, cell(shownRow));
     }
     // A key to the widget with the focus, as the keyboard sends it.
+    // When a box has just closed, the window manager gives the focus back a moment later.
     static void press(int key, Qt::KeyboardModifiers modifiers = {})
     {
-        QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        QTest::keyClick(focus, Qt::Key(key), modifiers);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
     int shownRowNamed(const QString& name) const
     {
