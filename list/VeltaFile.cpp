@@ -52,6 +52,28 @@ void writeField(char* field, int width, QByteArrayView stored)
         field[i] = char(src[i].unicode() & 0xFF);
 }
 
+// A URL character above U+00FF as the percent-encoded bytes of its UTF-8: the same address
+// (RFC 3987), in characters the one-byte field holds; a lone surrogate, which has no UTF-8,
+// stands as U+FFFD. What is already percent-encoded is plain ASCII and stays as it is.
+QByteArray percentEncoded(char32_t c)
+{
+    const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+    QByteArray out;
+    for (const char b : utf8) {
+        out += '%';
+        out += "0123456789ABCDEF"[static_cast<unsigned char>(b) >> 4];
+        out += "0123456789ABCDEF"[b & 0xF];
+    }
+    return out;
+}
+
+// A URL longer than the field is cut to it.
+void writeUrl(char* field, int width, QByteArrayView stored)
+{
+    const QByteArray bytes = urlBytes(stored);
+    std::memcpy(field, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), width)));
+}
+
 int announcedCount(const QByteArray& image)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(image.constData());
@@ -64,6 +86,26 @@ bool hasMagic(const QByteArray& image)
 }
 
 } // namespace
+
+QByteArray urlBytes(QByteArrayView stored)
+{
+    if (isAscii(stored)) return QByteArray::fromRawData(stored.data(), stored.size());
+    const QString text = StoredUtf8::decode(stored);
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() <= 0xFF) {
+            out += char(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += percentEncoded(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else {
+            out += percentEncoded(c.isSurrogate() ? 0xFFFD : c.unicode());
+        }
+    }
+    return out;
+}
 
 bool isWholeImage(const QByteArray& head, qint64 size)
 {
@@ -120,8 +162,8 @@ int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteA
     for (int r = 0; r < n; ++r) {
         const ServiceTexts s = list.texts(r);
         writeField(out + BufferPos + NameOffset, NameWidth, s.name);
-        writeField(out + BufferPos + PiconOffset, PiconWidth, s.picon);
-        writeField(out + BufferPos + UrlOffset, UrlWidth, s.url);
+        writeUrl(out + BufferPos + PiconOffset, PiconWidth, s.picon);
+        writeUrl(out + BufferPos + UrlOffset, UrlWidth, s.url);
         out[BufferPos + AdultOffset] = s.adult ? 1 : 0;
         BufferPos += RecordSize;
     }

@@ -26,6 +26,11 @@ constexpr qint64 MaxFileSize = HeaderSize + qint64(RecordSize) * 65535;
 // it, when shorter) holds the Velta magic and every record its header announces.
 bool isWholeImage(const QByteArray& head, qint64 size);
 
+// A URL as its field holds it, before the field's width cuts it: each character up to U+00FF
+// as its byte, each above as its UTF-8 bytes percent-encoded ("%D0%9E"). An ASCII URL is
+// given back in place: the answer lasts as long as stored.
+QByteArray urlBytes(QByteArrayView stored);
+
 // Reads the image in RawBuffer into the list through the document's import frame.
 ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame);
 

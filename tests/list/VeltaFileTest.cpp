@@ -60,14 +60,65 @@ TEST(VeltaWriter, LayoutByteByByte)
 TEST(VeltaWriter, FieldsTakeTheLowByteAndAreCutToTheirWidth)
 {
     ServiceList list;
-    fillList(list,
-             {{QString(60, 'N') + QChar(0x20AC), QString(1100, 'u'), QString::fromUtf8("\u20ac"), false}});
+    fillList(list, {{QString(60, 'N') + QChar(0x20AC), QString(1100, 'u'), "", false},
+                    {QString::fromUtf8("\u20ac"), "", QString(400, QChar(0x416)), false}});
     RecordingPrompts prompts;
     const QByteArray raw = image(list, false, prompts);
     EXPECT_EQ(raw.mid(8, 50), QByteArray(50, 'N'));
-    EXPECT_EQ(byteAt(raw, 8 + 50), 0xAC);
     EXPECT_EQ(raw.mid(8 + 1074, 1024), QByteArray(1024, 'u'));
     EXPECT_EQ(byteAt(raw, 8 + 2098), 0); // the URL did not spill over
+    const qsizetype second = 8 + RecordSize;
+    EXPECT_EQ(byteAt(raw, second), 0xAC);
+    EXPECT_EQ(byteAt(raw, second + 1), 0);
+    // 400 characters take 2400 bytes as an address: cut to the field, not into the stream URL.
+    EXPECT_EQ(raw.mid(second + 50, 1024), QByteArray("%D0%96").repeated(171).left(1024));
+    EXPECT_EQ(raw.mid(second + 1074, 1), QByteArray(1, '\0'));
+}
+
+// Stream and picon URLs keep what they address: characters above U+00FF as percent-encoded
+// UTF-8, the rest byte for byte; the reader takes the field as it stands.
+TEST(VeltaWriter, UrlsInAnyScriptStayAddresses)
+{
+    struct Case
+    {
+        const char* url;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {"http://tv.example/\u041e\u0431\u043d\u043e\u0432\u043b\u0435\u043d\u0438\u0435.m3u8",
+         "http://tv.example/%D0%9E%D0%B1%D0%BD%D0%BE%D0%B2%D0%BB%D0%B5%D0%BD%D0%B8%D0%B5.m3u8"},
+        {"http://p.example/CCTV-1\u7efc\u5408HD.png", "http://p.example/CCTV-1%E7%BB%BC%E5%90%88HD.png"},
+        {"http://a.example/\u0642\u0646\u0627\u0629?x=1", "http://a.example/%D9%82%D9%86%D8%A7%D8%A9?x=1"},
+        {"http://e.example/\U0001F600/\u20ac", "http://e.example/%F0%9F%98%80/%E2%82%AC"},
+        {"http://l.example/Caf\u00e9 \u00ff", "http://l.example/Caf\xE9 \xFF"},
+        {"http://d.example/%D0%9E%20\u0416", "http://d.example/%D0%9E%20%D0%96"},
+        {"rtp://@239.0.0.1:5000", "rtp://@239.0.0.1:5000"},
+    };
+    for (const Case& c : cases) {
+        const QString url = QString::fromUtf8(c.url);
+        SCOPED_TRACE(c.url);
+        ServiceList list;
+        fillList(list, {{"A", url, url + "/logo", false}});
+        RecordingPrompts prompts;
+        const QByteArray raw = image(list, false, prompts);
+        const QByteArray fieldPadded = c.field + QByteArray(1024 - c.field.size(), '\0');
+        EXPECT_EQ(raw.mid(8 + 1074, 1024), fieldPadded);
+        EXPECT_EQ(raw.mid(8 + 50, 1024), c.field + "/logo" + QByteArray(1024 - c.field.size() - 5, '\0'));
+
+        ListDocument document(prompts);
+        readImage(document, raw);
+        EXPECT_EQ(document.services().at(0).url, QString::fromLatin1(c.field));
+        EXPECT_EQ(document.services().at(0).picon, QString::fromLatin1(c.field + "/logo"));
+    }
+}
+
+TEST(VeltaWriter, ALoneSurrogateInAUrlStandsAsTheReplacementCharacter)
+{
+    ServiceList list;
+    fillList(list, {{"A", QStringLiteral("http://s/") + QChar(0xD800) + "x", "", false}});
+    RecordingPrompts prompts;
+    const QByteArray raw = image(list, false, prompts);
+    EXPECT_EQ(raw.mid(8 + 1074, 20), QByteArray("http://s/%EF%BF%BDx\0", 20));
 }
 
 struct VeltaLimitCase
