@@ -1,4 +1,5 @@
 #include "AboutText.h"
+#include "DisplayFailure.h"
 #include "Global.h"
 #include "StandardStreams.h"
 #include "StartSequence.h"
@@ -17,11 +18,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const bool help = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
         if (help || std::strcmp(argv[i], "--version") == 0) {
-            std::fputs(qPrintable(help ? commandLineHelp() : versionLine() + QLatin1Char('\n')), stdout);
-            return 0;
+            const QByteArray text =
+                (help ? commandLineHelp() : versionLine() + QLatin1Char('\n')).toLocal8Bit();
+            // A full disk or a closed pipe is a failure a script must see.
+            const bool written = std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0;
+            return written ? 0 : 1;
         }
     }
+    DisplayFailure displayFailure;
     QApplication app(argc, argv);
+    displayFailure.release();
     QApplication::setOrganizationName(QStringLiteral("Kivora"));
     QApplication::setApplicationName(QStringLiteral("Kivora"));
     Global global;

@@ -58,7 +58,8 @@ Sync does (services with the same name are updated, the others added).
             once) and prints one tab-separated line per service: row number
             (from 1), stream status, picon status, reason, name. A status is
             alive, dead, blocked or unchecked; a service without a picon URL
-            has picon status none. A summary line goes to standard error.
+            has picon status none. A summary line, "info: streams: ...",
+            goes to standard error.
             --jobs N        probes at once, at most 4 per host (default 32)
             --timeout S     seconds allowed for each URL (default 8)
             --max-time S    seconds allowed for the whole check (default
@@ -86,7 +87,9 @@ Sync does (services with the same name are updated, the others added).
                                (trimmed, any case), stream URL, or either,
                                equals an earlier service's, keeping the first
                                of each group; the count dropped goes to
-                               standard error.
+                               standard error as an "info: " line.
+  --                           ends the options: every argument after it is
+                               a FILE, even one that begins with "-".
 
 A field holding a tab, CR, LF, backslash or other control character is printed
 with it escaped as \t, \r, \n, \\ or \xHH, so every line of show keeps four
@@ -94,7 +97,9 @@ fields and every line of check five. Arguments and file names in messages are
 printed so too.
 
 Every message the window would show in a box is printed on standard error as
-"error: ", "warning: " or "info: " followed by its text.
+"error: ", "warning: " or "info: " followed by its text; a message of several
+lines has the prefix on each. An option that does nothing in its command is a
+usage error.
 
 Exit status: 0 every read reached its end without a format error;
 1 a reader reported a format error, or a NUL byte ended a file before its end
@@ -134,15 +139,22 @@ QString parse(const QStringList& args, Options& o)
     o.command = args.first();
     if (o.command != u"show" && o.command != u"convert" && o.command != u"check")
         return QStringLiteral("unknown command \"%1\"").arg(escapedField(o.command));
+    bool optionsEnded = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (optionsEnded) {
+            o.inputs << a;
+            continue;
+        }
         auto value = [&](QString& v) {
             if (i + 1 >= args.size()) return false;
             v = args[++i];
             return true;
         };
         QString v;
-        if (a == u"--format") {
+        if (a == u"--") {
+            optionsEnded = true; // what follows are FILEs, even those that begin with "-"
+        } else if (a == u"--format") {
             if (!value(v) || !(o.format = ListFormats::byName(v)))
                 return QStringLiteral("--format takes %1").arg(ListFormats::readNamesText("or"));
         } else if (a == u"--to" && o.command != u"show") {
@@ -169,8 +181,12 @@ QString parse(const QStringList& args, Options& o)
         }
     }
     if (o.inputs.isEmpty()) return QStringLiteral("at least one FILE is required");
-    if (o.command == u"check" && !o.check.dropDead && !o.output.isEmpty())
-        return QStringLiteral("check writes OUT only with --drop-dead");
+    if (o.command == u"check" && !o.check.dropDead) {
+        if (!o.output.isEmpty()) return QStringLiteral("check writes OUT only with --drop-dead");
+        // Taken silently, they would look as if they had done something.
+        if (o.to) return QStringLiteral("check takes --to only with --drop-dead");
+        if (o.admin) return QStringLiteral("check takes --admin only with --drop-dead");
+    }
     if (o.command == u"convert" || o.check.dropDead) {
         if (o.output.isEmpty())
             return QStringLiteral("%1 needs -o OUT")
@@ -254,9 +270,10 @@ namespace {
 
 int runCommand(const QStringList& arguments, StandardOutput output, QTextStream& out, QTextStream& err)
 {
-    const bool help =
-        arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
-    const bool version = arguments.contains(QStringLiteral("--version"));
+    // A FILE after "--" may be called --help.
+    const QStringList options = arguments.mid(0, arguments.indexOf(QStringLiteral("--")));
+    const bool help = options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"));
+    const bool version = options.contains(QStringLiteral("--version"));
     Options o;
     if (!help && !version) {
         if (const QString problem = parse(arguments, o); !problem.isEmpty()) {
@@ -300,7 +317,7 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
 
     if (o.dedupe) {
         const StoredServices dropped = ListEdit(list).takeServices(duplicateRows(list, *o.dedupe));
-        err << "duplicates dropped: " << dropped.size() << '\n';
+        err << "info: duplicates dropped: " << dropped.size() << '\n';
         err.flush();
     }
 

@@ -85,7 +85,7 @@ bool checkList(ServiceList& list, const CheckOptions& options, QTextStream& out,
             << escapedField(reasonText(stream, picon)) << '\t' << escapedField(s.name) << '\n';
     }
     out.flush();
-    err << "streams: " << countsText(results.streamCounts(list))
+    err << "info: streams: " << countsText(results.streamCounts(list))
         << "; picons: " << countsText(results.piconCounts(list));
     QString refusal = checker.stopReason();
     const std::vector<int> dead = results.deadRows(list);

@@ -5,9 +5,9 @@
 
 #include <QTextStream>
 
-// The boxes a window would show, printed as "error: ", "warning: " or "info: " lines, with
-// no control character but the line feed between a box's lines (the names in a text come
-// escaped); a reader's error says where, as FILE:LINE:, FILE escaped.
+// The boxes a window would show, printed as "error: ", "warning: " or "info: " lines, each
+// line of a box with its own prefix, so a script can take any line alone (the names in a text
+// come escaped); a reader's error says where, as FILE:LINE:, FILE escaped.
 class StreamPrompts : public Prompts
 {
 public:
@@ -35,7 +35,8 @@ private:
     void print(const char* kind, QString text)
     {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        m_err << kind << escapedMessage(text) << '\n';
+        for (const QString& line : escapedMessage(text).split(u'\n'))
+            m_err << kind << line << '\n';
         m_err.flush();
     }
 

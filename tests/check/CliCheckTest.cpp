@@ -62,7 +62,7 @@ TEST_F(CliCheckTest, PrintsALinePerServiceAndASummaryAndProbesASharedUrlOnce)
                                    "3\tblocked\tnone\tHTTP 403\tLocked\n"
                                    "4\tunchecked\tnone\trtmp is not checked\tRadio\n"
                                    "5\talive\tnone\t\tNews again\n");
-    EXPECT_TRUE(r.err.endsWith("streams: 2 alive, 1 dead, 1 blocked, 1 unchecked; "
+    EXPECT_TRUE(r.err.endsWith("info: streams: 2 alive, 1 dead, 1 blocked, 1 unchecked; "
                                "picons: 1 alive, 1 dead, 0 blocked, 0 unchecked\n"))
         << r.err.toStdString();
     EXPECT_EQ(server.requestsFor("/live/news"), 1);

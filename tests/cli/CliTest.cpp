@@ -68,7 +68,7 @@ TEST_F(CliTest, ShowPrintsTheListAsTsv)
     const CliRun r = cli({"show", a});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "One\thttp://1\thttp://p1\t1\nTwo\thttp://2\t\t0\n");
-    EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n");
+    EXPECT_EQ(r.err, "info: Service added   : 2\ninfo: Service updated : 0\n");
 }
 
 TEST_F(CliTest, ConvertMergesFurtherFilesAsSyncDoes)
@@ -78,8 +78,8 @@ TEST_F(CliTest, ConvertMergesFurtherFilesAsSyncDoes)
     const QString c = path("c.uiptv");
     const CliRun r = cli({"convert", a, b, "-o", c});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n"
-                     "info: Service added   : 1\nService updated : 1\n");
+    EXPECT_EQ(r.err, "info: Service added   : 2\ninfo: Service updated : 0\n"
+                     "info: Service added   : 1\ninfo: Service updated : 1\n");
     EXPECT_EQ(cli({"show", c}).out, "One\tu1\t\t0\nTwo\tnew\tp\t1\nThree\tu3\t\t0\n");
 }
 
@@ -128,6 +128,9 @@ TEST_F(CliTest, UsageErrorsAndUnreadableFilesExitTwoAndWriteNothing)
         {"unknown input format", {"show", path("a.doc")}},
         {"missing input", {"convert", a, path("missing.uiptv"), "-o", out}},
         {"unwritable output", {"convert", a, "-o", path("no/such/dir/x.uiptv")}},
+        {"check --to without --drop-dead", {"check", a, "--to", "velta"}},
+        {"check --admin without --drop-dead", {"check", a, "--admin"}},
+        {"a FILE after -- that does not exist", {"show", "--", path("--count")}},
     };
     for (const UsageCase& c : cases) {
         const CliRun r = cli(c.args);
@@ -147,6 +150,18 @@ TEST_F(CliTest, UsageErrorsBeginWithError)
     }
     EXPECT_TRUE(cli({"show", "--format", "xls", "a"})
                     .err.startsWith("error: --format takes uiptv, m3u, m3u8, cfg or txt\n"));
+}
+
+// After "--" an argument is a FILE whatever it looks like; before it, options still count.
+TEST_F(CliTest, DoubleDashEndsTheOptions)
+{
+    const QString dashed = writeVelta("--count.uiptv", {{"One", "u1", "", false}});
+    const QString help = writeVelta("--help", {{"Two", "u2", "", false}});
+    EXPECT_EQ(cli({"show", "--", dashed}).out, "One\tu1\t\t0\n");
+    EXPECT_EQ(cli({"show", "--count", "--", dashed}).out, "1\n");
+    const CliRun r = cli({"show", "--format", "uiptv", "--", help});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Two\tu2\t\t0\n");
 }
 
 // Inputs larger than any list of their format end at once with exit 2 and nothing written,
@@ -299,7 +314,8 @@ TEST_F(CliTest, DedupeDropsLaterDuplicatesAndCountsThem)
         for (const QString& line : shown.out.split('\n', Qt::SkipEmptyParts))
             names << line.section('\t', 0, 0);
         EXPECT_EQ(names.join(','), QString::fromLatin1(c.names)) << c.key;
-        EXPECT_TRUE(shown.err.contains(QStringLiteral("duplicates dropped: %1").arg(c.dropped))) << c.key;
+        EXPECT_TRUE(shown.err.contains(QStringLiteral("info: duplicates dropped: %1\n").arg(c.dropped)))
+            << c.key;
     }
     const QString out = path("out.uiptv");
     const CliRun converted = cli({"convert", "--dedupe", "both", a, "-o", out});
@@ -340,7 +356,7 @@ TEST_F(CliTest, ClosedStandardStreams)
     const QByteArray a = QFile::encodeName(writeVelta("a.uiptv", {{"One", "u1", "", false}}));
     const QByteArray out = QFile::encodeName(path("out.uiptv"));
     const QByteArray closedOut = "error: standard output is closed\n";
-    const QByteArray report = "info: Service added   : 1\nService updated : 0\n";
+    const QByteArray report = "info: Service added   : 1\ninfo: Service updated : 0\n";
     const struct
     {
         std::vector<int> closed;
@@ -470,7 +486,7 @@ TEST_F(CliTextTest, ShowReadsEachTextFormat)
         const CliRun r = cli({"show", file});
         EXPECT_EQ(r.status, 0) << file.toStdString();
         EXPECT_EQ(r.out, expected.arg(picon)) << file.toStdString();
-        EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n") << file.toStdString();
+        EXPECT_EQ(r.err, "info: Service added   : 2\ninfo: Service updated : 0\n") << file.toStdString();
     }
     EXPECT_EQ(cli({"show", "--count", m3u()}).out, "2\n");
 }
@@ -572,7 +588,7 @@ TEST_F(CliTextTest, LinesPassedOverGiveOneWarningLine)
     const CliRun r = cli({"show", list});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "A\thttp://a\t\t0\n");
-    EXPECT_EQ(r.err, "info: Service added   : 1\nService updated : 0\n"
+    EXPECT_EQ(r.err, "info: Service added   : 1\ninfo: Service updated : 0\n"
                      "warning: 4 lines belong to no service and were passed over; the first three: "
                      "\"=====sudan=====\" \"--\\t--\" \"a\\x1b[2Jb\"\n");
 }
@@ -585,7 +601,7 @@ TEST_F(CliTextTest, ANulEndsTheReadWithAWarningAndExitsOne)
     const CliRun r = cli({"show", list});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "A\tu\t\t0\nB\tu\t\t0\n");
-    EXPECT_EQ(r.err, "info: Service added   : 2\nService updated : 0\n"
+    EXPECT_EQ(r.err, "info: Service added   : 2\ninfo: Service updated : 0\n"
                      "warning: The file holds a NUL byte at line 3: what follows it was not read.\n");
 }
 
