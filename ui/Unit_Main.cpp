@@ -10,6 +10,7 @@
 #include "GridSelection.h"
 #include "GroupColumn.h"
 #include "HeaderPanel.h"
+#include "KeyboardToolbar.h"
 #include "ListCommands.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
@@ -115,7 +116,7 @@ ServiceList& TForm_Main::services()
 
 void TForm_Main::buildToolbar()
 {
-    m_toolbar = new QToolBar(m_header);
+    m_toolbar = new KeyboardToolbar(m_header);
     m_toolbar->setObjectName(QStringLiteral("ToolBar_cmd"));
     m_toolbar->setFixedHeight(34);
     m_toolbar->setIconSize(QSize(16, 16));
@@ -129,6 +130,7 @@ void TForm_Main::buildToolbar()
 void TForm_Main::buildGrid()
 {
     m_grid = new QTableView(m_header);
+    m_toolbar->setEscapeTarget(m_grid);
     m_grid->setObjectName(QStringLiteral("NextGrid_IPTV"));
     m_selection = new GridSelection(*m_grid, *m_filter, *m_services);
     connect(m_history, &ListHistory::selectRows, m_selection, &GridSelection::selectRows);

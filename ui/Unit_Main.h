@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyboardToolbar.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -89,7 +91,7 @@ private:
     GridSelection* m_selection;
     std::unique_ptr<Session> m_session;
     HeaderPanel* m_header;
-    QToolBar* m_toolbar;
+    KeyboardToolbar* m_toolbar;
     QTableView* m_grid;
     QLabel* m_status;
     EditorCommands* m_commands;

@@ -2,14 +2,13 @@
 
 #include "Global.h"
 #include "KeyHelp.h"
+#include "KeyboardToolbar.h"
 #include "PlayCommand.h"
 #include "Session.h"
 
-#include <QAction>
-#include <QToolBar>
 #include <QWidget>
 
-WindowCommands::WindowCommands(Session& session, QToolBar& toolbar)
+WindowCommands::WindowCommands(Session& session, KeyboardToolbar& toolbar)
     : QObject(&session.window), m_session(session), m_toolbar(toolbar)
 {
 }
@@ -36,10 +35,5 @@ void WindowCommands::showHelp(const CommandActions& actions)
 
 void WindowCommands::focusToolbar()
 {
-    if (!m_toolbar.isEnabled()) return;
-    for (QAction* a : m_toolbar.actions())
-        if (QWidget* button = m_toolbar.widgetForAction(a); button && !a->objectName().isEmpty()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            return;
-        }
+    m_toolbar.focusFirstButton();
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 class CommandActions;
-class QToolBar;
+class KeyboardToolbar;
 struct Session;
 
 // The commands that work on the window as a whole: Play (which hides it meanwhile), Info,
@@ -17,7 +17,7 @@ public:
     // gives way in a narrower one.
     static constexpr int StretchingGap = 268;
 
-    WindowCommands(Session& session, QToolBar& toolbar);
+    WindowCommands(Session& session, KeyboardToolbar& toolbar);
 
     void btnplayClick();
     // Info replays the splash, which belongs to the program above the window: the program
@@ -28,11 +28,11 @@ public:
     // Shows the keys and buttons of actions, or raises the window already showing them.
     void showHelp(const CommandActions& actions);
     // The toolbar is reached from the keyboard as a menu bar is: its first button takes the
-    // focus, Tab goes to the next, Space presses the one with the focus.
+    // focus, Tab goes round the buttons, Space presses the one with the focus, Esc leaves.
     void focusToolbar();
 
 private:
     Session& m_session;
-    QToolBar& m_toolbar;
+    KeyboardToolbar& m_toolbar;
     std::function<void()> m_info;
 };

@@ -97,7 +97,7 @@ private slots:
     }
 
     // Each button's keys, typed on the window, press that button and no other; the toolbar
-    // itself is reached with F10 and walked with Tab.
+    // itself is reached with F10, walked round with Tab and Shift+Tab, and left with Esc.
     void everyButtonHasKeysAndTheToolbarTakesTheKeyboard()
     {
         auto shown = std::make_unique<Shown>();
@@ -121,13 +121,29 @@ private slots:
         }
 
         pressed.clear();
+        const auto button = [&w](const char* name) { return w.toolbar()->widgetForAction(w.action(name)); };
+        const QImage unmarked = button("btnopen")->grab().toImage();
         QTest::keyClick(&w, Qt::Key_F10);
-        QCOMPARE(QApplication::focusWidget(), w.toolbar()->widgetForAction(w.action("btnopen")));
+        QCOMPARE(QApplication::focusWidget(), button("btnopen"));
+        QVERIFY2(button("btnopen")->grab().toImage() != unmarked, "no focus mark on the button");
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.toolbar()->widgetForAction(w.action("btnsave")));
+        QCOMPARE(QApplication::focusWidget(), button("btnsave"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(pressed, QStringLiteral("btnsave "));
+
+        // Tab and Shift+Tab go round the buttons, whichever end they start from.
+        const int count = int(buttons.size());
+        for (int i = 0; i < count - 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("btnopen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button("ToolButton6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button("btninfo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.grid());
+        QVERIFY(pressed == QStringLiteral("btnsave "));
     }
 
     void f1WorksWhileTheEditPanelIsOpen()
