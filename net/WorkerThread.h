@@ -18,8 +18,13 @@ public:
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     // Starts the work; done then runs on context's thread by a queued call, unless context has
-    // gone by then.
+    // gone or the worker was abandoned by then.
     void start(QObject* context, std::function<void()> done);
+    // Leaves the work to end on its own, for an owner that must not wait for it: done never
+    // runs, and the thread and the work (with what it holds) are released once it has
+    // returned. Work still running when the application object goes is waited for then. The
+    // owner tells the work to end first. Call it on the thread that made the worker.
+    static void abandon(std::unique_ptr<WorkerThread> worker);
     bool isRunning() const;
     void wait();
     // Waits at most ms; true when the work has returned.
@@ -27,4 +32,5 @@ public:
 
 private:
     std::unique_ptr<QThread> m_thread;
+    std::shared_ptr<bool> m_current = std::make_shared<bool>(true); // false once abandoned
 };

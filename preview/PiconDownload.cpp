@@ -57,9 +57,6 @@ struct PiconDownload::Job
     PiconFetch fetch;
     std::optional<PictureClass> kind;
     QImage picture;
-    std::function<void(const QImage&)> done;
-    quint64 id = 0;
-    std::unique_ptr<WorkerThread> worker;
 
     // On the worker: the body, then its picture.
     void run()
@@ -83,37 +80,36 @@ void PiconDownload::DownloadImage(const QString& URL, std::optional<PictureClass
 {
     cancel();
     const QUrl target(URL);
-    auto job = std::make_unique<Job>(target, timeoutMs, maxBodyBytes, ImageType);
-    job->done = std::move(done);
-    job->id = ++m_lastId;
+    auto job = std::make_shared<Job>(target, timeoutMs, maxBodyBytes, ImageType);
     // Only web addresses: a picon cell from a list file must not read local files.
     const QString scheme = target.scheme().toLower();
     const bool web = target.isValid() && !target.host().isEmpty() &&
                      (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-    Job* j = job.get();
-    j->worker = std::make_unique<WorkerThread>([j, web] {
-        if (web) j->run();
+    // The work holds the job: it lives as long as the thread, whoever else has let it go.
+    m_worker = std::make_unique<WorkerThread>([job, web] {
+        if (web) job->run();
     });
     m_job = std::move(job);
-    j->worker->start(this, [this, id = j->id] { finish(id); });
+    m_done = std::move(done);
+    m_worker->start(this, [this] { finish(); });
 }
 
 void PiconDownload::cancel()
 {
     if (!m_job) return;
     m_job->fetch.cancel();
-    m_job->worker->wait();
+    WorkerThread::abandon(std::move(m_worker));
     m_job.reset();
+    m_done = nullptr;
 }
 
-void PiconDownload::finish(quint64 id)
+void PiconDownload::finish()
 {
-    // A cancelled fetch's end may still arrive: only the current one counts.
-    if (!m_job || m_job->id != id) return;
-    const std::unique_ptr<Job> job = std::move(m_job);
-    job->worker->wait();
+    m_worker.reset(); // the work has returned: its thread is ending
+    const std::shared_ptr<Job> job = std::move(m_job);
+    const std::function<void(const QImage&)> done = std::move(m_done);
     if (!job->fetch.failure().isEmpty())
         qCInfo(lcPreview).noquote() << "picon" << job->target.toDisplayString(QUrl::RemoveUserInfo)
                                     << "not fetched:" << job->fetch.failure();
-    job->done(job->picture);
+    done(job->picture);
 }

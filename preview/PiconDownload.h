@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class WorkerThread;
+
 // The picture kinds a picon can be, each recognised by the first bytes of its body.
 enum class PictureClass { Bmp, Gif, Png, Jpeg };
 
@@ -26,7 +28,8 @@ public:
     // decides the kind without looking at the body. A fetch under way is cancelled first.
     void DownloadImage(const QString& URL, std::optional<PictureClass> ImageType,
                        std::function<void(const QImage&)> done);
-    // Ends a fetch under way: its done never runs, and its thread has ended on return.
+    // Ends a fetch under way without waiting for it: its done never runs and nothing of it
+    // is reported; its thread, told to give up, ends on its own.
     void cancel();
     bool fetching() const { return m_job != nullptr; }
 
@@ -42,8 +45,10 @@ public:
 
 private:
     struct Job;
-    void finish(quint64 id);
+    void finish();
 
-    std::unique_ptr<Job> m_job;
-    quint64 m_lastId = 0; // tells a finished fetch's late call from the current one's
+    // Shared with the worker, which may outlive this object once cancelled.
+    std::shared_ptr<Job> m_job;
+    std::unique_ptr<WorkerThread> m_worker;
+    std::function<void(const QImage&)> m_done;
 };

@@ -1,5 +1,6 @@
 #include "HeaderPanel.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,9 +88,27 @@ void HeaderPanel::addStripWidget(QWidget* widget)
 
 void HeaderPanel::mousePressEvent(QMouseEvent* event)
 {
-    // Borderless windows move by their header, through the window system's own move loop.
-    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
     event->accept();
+    // Where a program cannot place its windows, the compositor's own move loop does it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+        return;
+    }
+    m_dragging = true;
+    m_pressedAt = event->globalPosition().toPoint();
+    m_windowAtPress = window()->pos();
+}
+
+void HeaderPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_dragging) window()->move(m_windowAtPress + event->globalPosition().toPoint() - m_pressedAt);
+}
+
+void HeaderPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_dragging = false;
 }
 
 void HeaderPanel::paintEvent(QPaintEvent*)

@@ -7,7 +7,7 @@ class QVBoxLayout;
 
 // A panel with a caption strip on top, for borderless windows: pressing a mouse button on
 // the strip (or any part of the panel that no child covers) moves the window, as dragging
-// a title bar does.
+// a title bar does: by the pointer's movement since the press.
 class HeaderPanel : public QWidget
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -36,4 +38,7 @@ private:
     QLabel* m_icon;
     QLabel* m_caption;
     QVBoxLayout* m_body;
+    bool m_dragging = false;
+    QPoint m_pressedAt;     // the pointer, on the screen
+    QPoint m_windowAtPress; // the window's place then
 };

@@ -1,5 +1,6 @@
 #include "Global.h"
 #include "HeaderPanel.h"
+#include "LibVlc.h"
 #include "ManagedDesktop.h"
 #include "QuickSplash.h"
 #include "RecordingPrompts.h"
@@ -8,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
+#include "Unit_vlc.h"
 #include "Unit_waitmsg.h"
 #include "WindowPlace.h"
 
@@ -121,6 +123,19 @@ class DesktopFitTest : public QObject
 
     static QRect workArea(const QWidget& w) { return w.screen()->availableGeometry(); }
 
+    // Drags with the real pointer, in the screen's own pixels, from a point of widget by a
+    // distance in the program's pixels.
+    static void drag(const QWidget& widget, QPoint at, QPoint by)
+    {
+        const qreal ratio = widget.devicePixelRatioF();
+        const QPoint from = widget.mapToGlobal(at) * ratio, to = from + by * ratio;
+        const QPoint half = from + (to - from) / 2;
+        const auto n = [](int v) { return QString::number(v); };
+        QProcess::execute("xdotool", {"mousemove", n(from.x()), n(from.y()), "mousedown", "1", "sleep", "0.1",
+                                      "mousemove", n(half.x()), n(half.y()), "sleep", "0.1", "mousemove",
+                                      n(to.x()), n(to.y()), "sleep", "0.1", "mouseup", "1"});
+    }
+
 private slots:
     void init()
     {
@@ -179,6 +194,33 @@ private slots:
                            "sleep", "0.2", "mouseup", "1"});
         QTRY_COMPARE_WITH_TIMEOUT(w->size(), window + QSize(100, 60), 5000);
         QCOMPARE(w->grid()->size(), grid + QSize(100, 60));
+    }
+
+    // Each borderless window follows the pointer from where it was pressed: it moves by the
+    // pointer's movement, whatever point of its header was taken.
+    void theHeaderMovesTheWindowByThePointersMovement()
+    {
+        Global g;
+        RecordingPrompts prompts;
+        auto w = started(g, prompts);
+        QVERIFY(w);
+        w->setGeometry(QRect(workArea(*w).topLeft() + QPoint(20, 20), QSize(400, 300)));
+        QTRY_COMPARE(w->size(), QSize(400, 300));
+        QPoint before = w->pos();
+        drag(*w->header(), QPoint(150, 10), QPoint(60, 40));
+        QTRY_COMPARE(w->pos(), before + QPoint(60, 40));
+
+        const LibVlc* vlc = LibVlc::load();
+        QVERIFY2(vlc, "libvlc is needed for this test (scripts/install-deps)");
+        TForm_VLC preview(*vlc, true, prompts, nullptr);
+        preview.move(workArea(preview).topLeft() + QPoint(10, 10));
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTRY_VERIFY(preview.pos() != QPoint());
+        before = preview.pos();
+        drag(*preview.NxHp_Main, QPoint(200, 12), QPoint(40, 30));
+        QTRY_COMPARE(preview.pos(), before + QPoint(40, 30));
+        preview.NxGl_ExitClick();
     }
 
     void itsPlaceIsRememberedWhereItStillFits()

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
 
 namespace {
@@ -206,29 +207,41 @@ private slots:
         QVERIFY2(clock.elapsed() < 4000, "the fetch waited past its bound");
     }
 
-    // A fetch cancelled while its server keeps silent ends at once: nothing of it is called
-    // afterwards and no thread of it is left. A new fetch cancels the one under way.
-    void aCancelledFetchEndsPromptlyAndIsNeverReported()
+    // A fetch cancelled while its server keeps silent is left to end on its own: nothing of
+    // it is called or logged afterwards, and its thread goes by itself. The same holds when
+    // its owner is gone first, and when a new fetch cancels the one under way.
+    void aCancelledFetchEndsOnItsOwnAndIsNeverReported()
     {
         PiconDownload download;
         QVERIFY(downloaded(download, server.url("/page.html")).isNull()); // the libraries settle
         const qint64 threads = processStatus("Threads");
+        QLoggingCategory::setFilterRules(QStringLiteral("kivora.preview.info=true"));
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
         int calls = 0;
-        download.DownloadImage(server.url("/silent.png"), std::nullopt, [&calls](const QImage&) { ++calls; });
-        QTRY_VERIFY(server.requests.contains("/silent.png"));
-        QElapsedTimer clock;
-        clock.start();
-        download.cancel();
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
-        QVERIFY(!download.fetching());
-        QTRY_COMPARE_WITH_TIMEOUT(processStatus("Threads"), threads,
-                                  1000); // its thread may take a moment to exit
+        const auto count = [&calls](const QImage&) { ++calls; };
 
-        download.DownloadImage(server.url("/silent.png"), std::nullopt, [&calls](const QImage&) { ++calls; });
-        // The next fetch cancels this one, whose thread has ended before that one starts:
-        // whatever it posted is handled before that one's picture arrives.
-        QVERIFY(!downloaded(download, server.url("/logo.png")).isNull());
+        download.DownloadImage(server.url("/silent.png"), std::nullopt, count);
+        QTRY_VERIFY(server.requests.contains("/silent.png"));
+        download.cancel();
+        QVERIFY(!download.fetching());
+        {
+            auto owner = std::make_unique<PiconDownload>();
+            owner->DownloadImage(server.url("/silent.png"), std::nullopt, count);
+            QTRY_COMPARE(server.hits("/silent.png"), 2);
+        }
+        download.DownloadImage(server.url("/silent.png"), std::nullopt, count);
+        QTRY_COMPARE(server.hits("/silent.png"), 3);
+        const QImage next = downloaded(download, server.url("/logo.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(processStatus("Threads"), threads, 10000);
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!next.isNull());
         QCOMPARE(calls, 0);
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
     }
 };
 
