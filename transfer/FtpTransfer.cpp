@@ -3,6 +3,7 @@
 #include "FtpCancel.h"
 #include "FtpRequest.h"
 #include "FtpRetrieve.h"
+#include "FtpSend.h"
 #include "WorkerThread.h"
 
 #include <algorithm>
@@ -18,12 +19,22 @@ FtpTransfer::~FtpTransfer()
 
 void FtpTransfer::start(const FtpRequest& request)
 {
+    run([request](FtpCancel& cancel, const auto& ended) { retrieveFile(request, cancel, ended); });
+}
+
+void FtpTransfer::send(const FtpRequest& request, const QByteArray& image)
+{
+    run([request, image](FtpCancel& cancel, const auto& ended) { sendFile(request, image, cancel, ended); });
+}
+
+void FtpTransfer::run(Job job)
+{
     cancel();
     auto token = std::make_shared<FtpCancel>();
     // The outcome is reported when the transfer ends; the worker then still logs out. The
     // destructor joins the worker, so this outlives every call the worker makes.
-    auto thread = std::make_unique<WorkerThread>([this, request, token] {
-        retrieveFile(request, *token, [this, token](const FtpOutcome& outcome) {
+    auto thread = std::make_unique<WorkerThread>([this, job = std::move(job), token] {
+        job(*token, [this, token](const FtpOutcome& outcome) {
             QMetaObject::invokeMethod(
                 this, [this, token, outcome] { transferEnded(token, outcome); }, Qt::QueuedConnection);
         });

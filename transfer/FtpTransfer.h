@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,9 +12,9 @@ class FtpCancel;
 class WorkerThread;
 struct FtpRequest;
 
-// Runs one retrieve at a time on a worker thread and reports the transfer's end by a queued
+// Runs one retrieve or send at a time on a worker thread and reports its end by a queued
 // signal on the thread that owns this object, while the worker logs out. A cancelled
-// retrieve never reports.
+// transfer never reports.
 class FtpTransfer : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
 
     // Starts a retrieve; one still running is cancelled first.
     void start(const FtpRequest& request);
+    // Starts a send of image (see sendFile); one still running is cancelled first.
+    void send(const FtpRequest& request, const QByteArray& image);
     void cancel();
     // Some worker, the current one, one logging out or a cancelled one winding down, still runs.
     bool isBusy() const { return !m_workers.empty(); }
@@ -37,6 +40,8 @@ private:
         std::unique_ptr<WorkerThread> thread;
         std::shared_ptr<FtpCancel> cancel;
     };
+    using Job = std::function<void(FtpCancel&, const std::function<void(const FtpOutcome&)>&)>;
+    void run(Job job);
     void transferEnded(const std::shared_ptr<FtpCancel>& cancel, const FtpOutcome& outcome);
 
     std::vector<Worker> m_workers;
