@@ -240,12 +240,15 @@ void ListDocument::endRead(const QString& name, const ReadNotes& notes)
 
 QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 {
+    m_lossText.clear();
     m_LineList.lossyRows.clear();
     if (format.writeBytes) {
         format.writeBytes(m_services, adminMode, m_prompts, m_RawBuffer);
         return m_RawBuffer;
     }
     format.writeLines(m_services, adminMode, m_prompts, m_LineList);
+    if (!m_LineList.lossyRows.isEmpty())
+        m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
     return m_LineList.save();
 }
 
@@ -270,8 +273,6 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
         return false;
     }
     m_currentPath = path;
-    if (!m_LineList.lossyRows.isEmpty())
-        m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
     if (keepsEveryService(format)) {
         setModified(false);
         emit saved(path);

@@ -85,8 +85,8 @@ public:
     void setPartBytes(qint64 bytes) { m_partBytes = bytes; }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
-    // bytes without writing them anywhere. The exports have no image: they write to the
-    // file as they go.
+    // bytes without writing them anywhere; lossText() then tells what it could not hold. The
+    // exports have no image: they write to the file as they go.
     QByteArray image(const ListFormat& format, bool adminMode);
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and
@@ -96,8 +96,8 @@ public:
     // False, after the same error box, when path is no file a save may replace (a device,
     // a FIFO, a folder): a caller with long work before its save asks first.
     bool mayWrite(const QString& path);
-    // After a save whose encoding could not hold some characters (written as "?"): the
-    // text that names the services; empty otherwise. The caller tells the user.
+    // After a save or an image whose encoding could not hold some characters (written as
+    // "?"): the text that names the services; empty otherwise. The caller tells the user.
     const QString& lossText() const { return m_lossText; }
 
     // True when nothing unsaved would be lost, or the user answers Yes to the question.

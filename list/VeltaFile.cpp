@@ -149,10 +149,20 @@ ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame)
     return outcome;
 }
 
+void showLimitBoxes(int rowCount, bool adminMode, Prompts& prompts)
+{
+    const int ExportLimit = exportLimit(adminMode);
+    if (rowCount > ExportLimit)
+        prompts.information(QStringLiteral("Some services where not saved (Max %1)").arg(ExportLimit));
+    if (storedCount(rowCount, adminMode) > UsbThreshold)
+        prompts.information(QStringLiteral("You must put the saved file on a USB device\r\n"
+                                           "The USB device must be inserted during normal process"));
+}
+
 int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteArray& RawBuffer)
 {
-    const int ExportLimit = adminMode ? ExportLimitAdmin : ExportLimitNormal;
-    const int n = std::min(list.RowCount(), ExportLimit);
+    const int ExportLimit = exportLimit(adminMode);
+    const int n = storedCount(list.RowCount(), adminMode);
     RawBuffer = QByteArray(HeaderSize + qsizetype(RecordSize) * n, '\0');
     char* out = RawBuffer.data();
     std::memcpy(out, "IPTV", 4);
@@ -167,11 +177,7 @@ int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteA
         out[BufferPos + AdultOffset] = s.adult ? 1 : 0;
         BufferPos += RecordSize;
     }
-    if (list.RowCount() > ExportLimit)
-        prompts.information(QStringLiteral("Some services where not saved (Max %1)").arg(ExportLimit));
-    if (n > UsbThreshold)
-        prompts.information(QStringLiteral("You must put the saved file on a USB device\r\n"
-                                           "The USB device must be inserted during normal process"));
+    showLimitBoxes(list.RowCount(), adminMode, prompts);
     return ExportLimit;
 }
 

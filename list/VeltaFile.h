@@ -34,6 +34,20 @@ QByteArray urlBytes(QByteArrayView stored);
 // Reads the image in RawBuffer into the list through the document's import frame.
 ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame);
 
+// The most services a list written for the Velta stores.
+constexpr int exportLimit(bool adminMode)
+{
+    return adminMode ? ExportLimitAdmin : ExportLimitNormal;
+}
+// How many of rowCount services the file stores.
+constexpr int storedCount(int rowCount, bool adminMode)
+{
+    return rowCount < exportLimit(adminMode) ? rowCount : exportLimit(adminMode);
+}
+// The boxes that tell what the limits of a Velta file mean for a list of rowCount services:
+// the services left out, then the USB device a list of more than UsbThreshold needs.
+void showLimitBoxes(int rowCount, bool adminMode, Prompts& prompts);
+
 // Builds the image of the list (at most ExportLimit services) in RawBuffer, shows the limit
 // boxes, and returns the ExportLimit in force.
 int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteArray& RawBuffer);

@@ -35,6 +35,12 @@ size_t collect(char* data, size_t size, size_t count, void* userdata)
     return size * count;
 }
 
+// What a request without a body reports as headers ("Content-Length: ...") goes nowhere.
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
 // The clean-up runs after the outcome is out, beyond the wait's bound: it has one of its own.
 constexpr long kCleanUpMs = 5000;
 
@@ -142,11 +148,19 @@ private:
         return m_result == CURLE_OK;
     }
 
+    void withoutBody()
+    {
+        CURL* h = m_connection.handle();
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    }
+
     // What SIZE says of the stored file; -1 when the server does not tell.
     qint64 storedSize()
     {
         if (!m_connection.prepare(kIncomingListName)) return -1;
-        curl_easy_setopt(m_connection.handle(), CURLOPT_NOBODY, 1L);
+        withoutBody();
         m_result = m_connection.perform();
         curl_off_t size = -1;
         if (m_result != CURLE_OK ||
@@ -160,7 +174,7 @@ private:
     {
         const Slist list = commands(lines);
         if (!list || !m_connection.prepare({})) return false;
-        curl_easy_setopt(m_connection.handle(), CURLOPT_NOBODY, 1L);
+        withoutBody();
         curl_easy_setopt(m_connection.handle(), CURLOPT_TIMEOUT_MS, ms);
         curl_easy_setopt(m_connection.handle(), CURLOPT_QUOTE, list.get());
         m_result = m_connection.perform();

@@ -5,6 +5,7 @@
 #include "FileCommands.h"
 #include "ListCommands.h"
 #include "ListDownload.h"
+#include "ListSend.h"
 #include "TransferCommands.h"
 #include "WindowCommands.h"
 
@@ -218,6 +219,14 @@ std::span<const ActionEntry> actionTable()
          P::ContextMenu,
          0,
          [](CommandSet& c) { c.lists.openFilter(); }},
+        {"actSendToReceiver",
+         "Send to receiver",
+         -1,
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_R},
+         "Puts the list on the receiver over FTP as its QB.uiptv, backing up the list it held",
+         P::ContextMenu,
+         1,
+         [](CommandSet& c) { c.transfers.send().sendClick(); }},
 
         // F1 works while the edit panel holds the toolbar disabled too.
         {"actKeyHelp",

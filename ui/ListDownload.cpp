@@ -17,13 +17,9 @@
 #include <algorithm>
 
 ListDownload::ListDownload(Session& session, QWidget& content, QObject* parent)
-    : QObject(parent), m_session(session), m_content(content)
+    : ReceiverTransfer(session, content, parent)
 {
     setObjectName(QStringLiteral("ListDownload"));
-    Timer_timeout.setInterval(30000);
-    Timer_timeout.setSingleShot(true);
-    connect(&Timer_timeout, &QTimer::timeout, this, &ListDownload::Timer_timeoutTimer);
-    connect(&FtpClient, &FtpTransfer::finished, this, &ListDownload::FtpClientRequestDone);
 }
 
 namespace {
@@ -53,34 +49,19 @@ QString ListDownload::localListPath(const QString& appDir)
 
 void ListDownload::btndownloadClick()
 {
-    Global& g = m_session.settings;
-    // One download at a time: the wait window disables the window's content, and this holds
-    // off anything that gets past it.
-    if (Timer_timeout.isActive()) return;
+    if (!mayStart()) return;
     if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
-    m_busy.emplace(m_session.mode);
-    const QRect area = m_session.window.geometry();
-    ShowWaitMsg(g, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
-                QStringLiteral(" Loading list from remote server ....."), &m_content);
-    if (!GetFile()) {
-        g.WaitBusy = false;
-        m_busy.reset();
-    }
+    showWait(QStringLiteral(" Loading list from remote server ....."));
+    if (!GetFile()) finish();
 }
 
 bool ListDownload::GetFile()
 {
-    const Global& g = m_session.settings;
-    LocalFileName = localListPath(g.AppDir);
-    const FtpRequest request{
-        g.FtpHost, g.FtpPort, g.FtpUser, g.FtpPassword, g.FtpPassive == QLatin1String("1"), LocalFileName};
-    // Settings that cannot reach any server are refused now rather than after the time-out.
-    if (const QString problem = request.problem(); !problem.isEmpty()) {
-        m_session.prompts.error(problem);
-        return false;
-    }
+    LocalFileName = localListPath(m_session.settings.AppDir);
+    const std::optional<FtpRequest> request = requestFor(LocalFileName);
+    if (!request) return false;
     Timer_timeout.start();
-    FtpClient.start(request);
+    FtpClient.start(*request);
     return true;
 }
 
@@ -96,14 +77,12 @@ bool ListDownload::openRetrievedList()
 
 void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
 {
-    // The boxes show while the wait window is still up; the time-out may not cut into them.
-    Timer_timeout.stop();
     switch (outcome.kind) {
     case FtpOutcome::Kind::Retrieved:
         if (!openRetrievedList()) ftpError();
         break;
     case FtpOutcome::Kind::Refused:
-        m_session.prompts.error(QStringLiteral("Error #%1").arg(outcome.code));
+        showRefusal(outcome);
         break;
     case FtpOutcome::Kind::TooLarge:
         m_session.prompts.error(
@@ -114,6 +93,8 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
                                                "not loaded and the earlier copy was kept."));
         break;
     case FtpOutcome::Kind::ClientFailed:
+    case FtpOutcome::Kind::Sent: // no send runs here
+    case FtpOutcome::Kind::WrongSize:
         ftpError();
         break;
     case FtpOutcome::Kind::Cancelled:
@@ -124,8 +105,6 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
 
 void ListDownload::Timer_timeoutTimer()
 {
-    // The exchange is dropped with the wait, so nothing of it can show up later.
-    FtpClient.cancel();
     finish();
 }
 
@@ -133,11 +112,4 @@ void ListDownload::ftpError()
 {
     m_session.prompts.error(QStringLiteral("FTP Error !"));
     FtpClient.cancel();
-}
-
-void ListDownload::finish()
-{
-    Timer_timeout.stop();
-    m_session.settings.WaitBusy = false;
-    m_busy.reset();
 }

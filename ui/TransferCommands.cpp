@@ -2,11 +2,13 @@
 
 #include "Global.h"
 #include "ListDownload.h"
+#include "ListSend.h"
 #include "Session.h"
 #include "Unit_option.h"
 
 TransferCommands::TransferCommands(Session& session, QWidget& content)
-    : QObject(&session.window), m_session(session), m_download(new ListDownload(session, content, this))
+    : QObject(&session.window), m_session(session), m_download(new ListDownload(session, content, this)),
+      m_send(new ListSend(session, content, this))
 {
     setObjectName(QStringLiteral("TransferCommands"));
 }
