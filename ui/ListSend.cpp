@@ -102,7 +102,7 @@ void ListSend::FtpClientRequestDone(const FtpOutcome& outcome)
 void ListSend::Timer_timeoutTimer()
 {
     // Unlike a download, a send that stops must say so: the user cannot see it otherwise.
-    m_session.prompts.error(tr("The receiver did not answer within %1 seconds: the sending was stopped.")
-                                .arg((Timer_timeout.interval() + 999) / 1000));
+    m_session.prompts.error(tr("The receiver did not answer within %1: the sending was stopped.")
+                                .arg(countText((Timer_timeout.interval() + 999) / 1000, "second", "seconds")));
     finish();
 }
