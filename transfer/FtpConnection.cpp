@@ -24,8 +24,9 @@ int checkCancel(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 } // namespace
 
 FtpConnection::FtpConnection(const FtpRequest& request, FtpCancel& cancel)
-    : m_request(request), m_cancel(cancel), m_url(nullptr, &curl_url_cleanup), m_curl(nullptr, &curl_easy_cleanup),
-      m_user(request.user.toUtf8()), m_password(request.password.toUtf8())
+    : m_request(request), m_cancel(cancel), m_url(nullptr, &curl_url_cleanup),
+      m_curl(nullptr, &curl_easy_cleanup), m_user(request.user.toUtf8()),
+      m_password(request.password.toUtf8())
 {
     initCurl();
     m_curl.reset(curl_easy_init());
@@ -38,12 +39,13 @@ bool FtpConnection::prepare(const QByteArray& fileName)
     CURL* h = m_curl.get();
     curl_easy_reset(h); // the connection stays open
     // "/%2F" makes the client change to the root folder ("CWD /") first.
-    const QByteArray path = "/%2F" + (fileName.isEmpty() ? QByteArray("/") : QUrl::toPercentEncoding(fileName));
+    const QByteArray path =
+        "/%2F" + (fileName.isEmpty() ? QByteArray("/") : QUrl::toPercentEncoding(fileName));
     m_url.reset(curl_url());
     if (!m_url || curl_url_set(m_url.get(), CURLUPART_SCHEME, "ftp", 0) != CURLUE_OK ||
         curl_url_set(m_url.get(), CURLUPART_HOST, m_request.host.toUtf8().constData(), 0) != CURLUE_OK ||
-        curl_url_set(m_url.get(), CURLUPART_PORT, QByteArray::number(m_request.portNumber()).constData(), 0) !=
-            CURLUE_OK ||
+        curl_url_set(m_url.get(), CURLUPART_PORT, QByteArray::number(m_request.portNumber()).constData(),
+                     0) != CURLUE_OK ||
         curl_url_set(m_url.get(), CURLUPART_PATH, path.constData(), 0) != CURLUE_OK)
         return false;
     m_error[0] = '\0';

@@ -85,8 +85,8 @@ public:
         const qint64 size = storedSize();
         if (m_cancel.isCancelled()) return {};
         if (size != m_image.size()) {
-            qCInfo(lcTransfer).nospace() << "send to " << m_request.host << " failed: the server holds " << size
-                                         << " bytes of the " << m_image.size() << " sent";
+            qCInfo(lcTransfer).nospace() << "send to " << m_request.host << " failed: the server holds "
+                                         << size << " bytes of the " << m_image.size() << " sent";
             return {FtpOutcome::Kind::WrongSize, 0, m_backedUp, size};
         }
         if (!quote({"RNFR /" + QByteArray(kIncomingListName), "RNTO /" + QByteArray(kRemoteListName)}))

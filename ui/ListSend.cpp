@@ -15,7 +15,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-ListSend::ListSend(Session& session, QWidget& content, QObject* parent) : ReceiverTransfer(session, content, parent)
+ListSend::ListSend(Session& session, QWidget& content, QObject* parent)
+    : ReceiverTransfer(session, content, parent)
 {
     setObjectName(QStringLiteral("ListSend"));
 }
@@ -51,7 +52,8 @@ void ListSend::sendClick()
         return;
     const QByteArray image =
         m_session.document.image(*ListFormats::bySaveName(QStringLiteral("velta")), admin);
-    if (const QString& lost = m_session.document.lossText(); !lost.isEmpty()) m_session.prompts.information(lost);
+    if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
+        m_session.prompts.information(lost);
     m_count = count;
     m_bytes = image.size();
     m_backupPath = request->localFile;
@@ -65,27 +67,29 @@ void ListSend::FtpClientRequestDone(const FtpOutcome& outcome)
     Prompts& prompts = m_session.prompts;
     switch (outcome.kind) {
     case FtpOutcome::Kind::Sent:
-        prompts.information(outcome.backedUp
-                                ? tr("%1 sent to the receiver.\nIts earlier list is kept in %2")
-                                      .arg(countText(m_count, "service", "services"),
-                                           QDir::toNativeSeparators(m_backupPath))
-                                : tr("%1 sent to the receiver.\nIt held no list before: there was nothing to back up.")
-                                      .arg(countText(m_count, "service", "services")));
+        prompts.information(
+            outcome.backedUp
+                ? tr("%1 sent to the receiver.\nIts earlier list is kept in %2")
+                      .arg(countText(m_count, "service", "services"), QDir::toNativeSeparators(m_backupPath))
+                : tr("%1 sent to the receiver.\nIt held no list before: there was nothing to back up.")
+                      .arg(countText(m_count, "service", "services")));
         break;
     case FtpOutcome::Kind::Refused:
         showRefusal(outcome);
         break;
     case FtpOutcome::Kind::WrongSize:
-        prompts.error(outcome.remoteSize < 0
-                          ? tr("The receiver did not tell the size of the file it stored: its list was left as it "
-                               "was.")
-                          : tr("The receiver stored %1 bytes of the %2 sent: its list was left as it was.")
-                                .arg(outcome.remoteSize)
-                                .arg(m_bytes));
+        prompts.error(
+            outcome.remoteSize < 0
+                ? tr("The receiver did not tell the size of the file it stored: its list was left as it "
+                     "was.")
+                : tr("The receiver stored %1 bytes of the %2 sent: its list was left as it was.")
+                      .arg(outcome.remoteSize)
+                      .arg(m_bytes));
         break;
     case FtpOutcome::Kind::TooLarge:
-        prompts.error(tr("The list on the receiver is too large to be a service list: it could not be backed up, "
-                         "and nothing was sent."));
+        prompts.error(
+            tr("The list on the receiver is too large to be a service list: it could not be backed up, "
+               "and nothing was sent."));
         break;
     case FtpOutcome::Kind::ClientFailed:
     case FtpOutcome::Kind::Retrieved: // no download runs here
@@ -102,7 +106,8 @@ void ListSend::FtpClientRequestDone(const FtpOutcome& outcome)
 void ListSend::Timer_timeoutTimer()
 {
     // Unlike a download, a send that stops must say so: the user cannot see it otherwise.
-    m_session.prompts.error(tr("The receiver did not answer within %1: the sending was stopped.")
-                                .arg(countText((Timer_timeout.interval() + 999) / 1000, "second", "seconds")));
+    m_session.prompts.error(
+        tr("The receiver did not answer within %1: the sending was stopped.")
+            .arg(countText((Timer_timeout.interval() + 999) / 1000, "second", "seconds")));
     finish();
 }

@@ -20,7 +20,7 @@ private:
     void FtpClientRequestDone(const FtpOutcome& outcome) override;
     void Timer_timeoutTimer() override;
 
-    int m_count = 0;      // services being sent
+    int m_count = 0;       // services being sent
     qsizetype m_bytes = 0; // the size of their image
-    QString m_backupPath; // where the receiver's list is being kept
+    QString m_backupPath;  // where the receiver's list is being kept
 };

@@ -34,8 +34,8 @@ void ReceiverTransfer::showWait(const QString& message)
 {
     m_busy.emplace(m_session.mode);
     const QRect area = m_session.window.geometry();
-    ShowWaitMsg(m_session.settings, area.top(), area.left(), area.height(), area.width(), QStringLiteral("Kivora"),
-                message, &m_content);
+    ShowWaitMsg(m_session.settings, area.top(), area.left(), area.height(), area.width(),
+                QStringLiteral("Kivora"), message, &m_content);
 }
 
 std::optional<FtpRequest> ReceiverTransfer::requestFor(const QString& localFile)

@@ -1,5 +1,5 @@
-#include "FtpRequest.h"
 #include "FtpSend.h"
+#include "FtpRequest.h"
 #include "FtpServer.h"
 #include "FtpTransfer.h"
 #include "ReceiverBackups.h"
@@ -42,8 +42,12 @@ class FtpSendTest : public QObject
 
     FtpRequest requestFor(const FtpServer& server) const
     {
-        return FtpRequest{QStringLiteral("127.0.0.1"), server.portText(), QStringLiteral("kivora"),
-                          QStringLiteral("secret"),    true,              backupFile()};
+        return FtpRequest{QStringLiteral("127.0.0.1"),
+                          server.portText(),
+                          QStringLiteral("kivora"),
+                          QStringLiteral("secret"),
+                          true,
+                          backupFile()};
     }
 
     static QByteArray readAll(const QString& path)
@@ -130,7 +134,8 @@ private slots:
         QTest::newRow("552 on STOR") << o << true << FtpOutcome::Kind::Refused << 552 << qint64(-1);
         o = writable();
         o.cutStor = 3000;
-        QTest::newRow("connection cut mid-STOR") << o << true << FtpOutcome::Kind::Refused << -1 << qint64(-1);
+        QTest::newRow("connection cut mid-STOR")
+            << o << true << FtpOutcome::Kind::Refused << -1 << qint64(-1);
         o = writable();
         o.sizeOffset = -1;
         QTest::newRow("wrong SIZE") << o << true << FtpOutcome::Kind::WrongSize << 0 << qint64(60 * 2120 + 7);
@@ -140,8 +145,8 @@ private slots:
         o = writable();
         o.noRename = true;
         QTest::newRow("RNFR refused") << o << true << FtpOutcome::Kind::Refused << 502 << qint64(-1);
-        QTest::newRow("read-only server") << FtpServer::Options() << true << FtpOutcome::Kind::Refused << 550
-                                          << qint64(-1);
+        QTest::newRow("read-only server")
+            << FtpServer::Options() << true << FtpOutcome::Kind::Refused << 550 << qint64(-1);
     }
     void aFailureLeavesTheListAsItWas()
     {
@@ -158,8 +163,10 @@ private slots:
 
         const FtpOutcome outcome = send(request, image);
         QCOMPARE(outcome.kind, kind);
-        if (code >= 0) QCOMPARE(outcome.code, code);
-        else QVERIFY(outcome.code > 0 && outcome.code < 400);
+        if (code >= 0)
+            QCOMPARE(outcome.code, code);
+        else
+            QVERIFY(outcome.code > 0 && outcome.code < 400);
         QCOMPARE(outcome.remoteSize, remoteSize);
         QCOMPARE(server.list(), earlier);
         QCOMPARE(server.files(), QStringList{"QB.uiptv"}); // what was stored is gone again

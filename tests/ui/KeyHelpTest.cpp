@@ -68,6 +68,7 @@ private slots:
             {"actFindDuplicates", "Find duplicates", "Ctrl+D"},
             {"actDeleteDuplicates", "Delete duplicates", "Ctrl+Shift+D"},
             {"actFilter", "Filter", "Ctrl+L"},
+            {"actSendToReceiver", "Send to receiver", "Ctrl+Shift+R"},
             {"actKeyHelp", "Help", "F1"},
             {"actToolbarFocus", "Toolbar", "F10"},
         };

@@ -98,10 +98,7 @@ class ListSendTest : public QObject
         QVERIFY(w->header()->isEnabled());
     }
 
-    QStringList backups() const
-    {
-        return QDir(ListSend::backupFolder()).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList backups() const { return QDir(ListSend::backupFolder()).entryList(QDir::Files, QDir::Name); }
 
 private slots:
     void initTestCase() { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kivora-test-bus"); }
@@ -185,9 +182,10 @@ private slots:
         aimAt(server);
         prompts->confirmAnswers = {true};
         pressSend();
-        QCOMPARE(prompts->texts().last(),
-                 QStringLiteral("3 services sent to the receiver.\nIt held no list before: there was nothing to "
-                                "back up."));
+        QCOMPARE(
+            prompts->texts().last(),
+            QStringLiteral("3 services sent to the receiver.\nIt held no list before: there was nothing to "
+                           "back up."));
         QCOMPARE(server.list(), veltaImage(w->services()));
         QVERIFY(backups().isEmpty());
     }
@@ -209,16 +207,18 @@ private slots:
         QTest::newRow("connection cut mid-STOR") << o << "secret" << QString(); // a system error number
         o.cutStor = -1;
         o.sizeOffset = 5;
-        QTest::newRow("wrong SIZE") << o << "secret"
-                                    << "The receiver stored 6373 bytes of the 6368 sent: its list was left as it was.";
+        QTest::newRow("wrong SIZE")
+            << o << "secret"
+            << "The receiver stored 6373 bytes of the 6368 sent: its list was left as it was.";
         o.sizeOffset = 0;
         o.noRename = true;
         QTest::newRow("RNFR refused") << o << "secret"
                                       << "Error #502";
         o.noRename = false;
         o.silent = true;
-        QTest::newRow("silent server") << o << "secret"
-                                       << "The receiver did not answer within 1 second: the sending was stopped.";
+        QTest::newRow("silent server")
+            << o << "secret"
+            << "The receiver did not answer within 1 second: the sending was stopped.";
     }
     void aFailureShowsWhyAndLeavesTheReceiversList()
     {
@@ -252,7 +252,8 @@ private slots:
         QTest::addColumn<bool>("admin");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("551") << 551 << false << QStringList{kUsb};
-        QTest::newRow("2001") << 2001 << false << QStringList{"Some services where not saved (Max 2000)", kUsb};
+        QTest::newRow("2001") << 2001 << false
+                              << QStringList{"Some services where not saved (Max 2000)", kUsb};
         QTest::newRow("2001, admin mode") << 2001 << true << QStringList{kUsb};
     }
     void aListTheReceiverCannotTakeOverFtpIsNotSent()
@@ -280,7 +281,8 @@ private slots:
         QTest::addColumn<QList<RecordingPrompts::Box>>("boxes");
         QTest::newRow("answer No") << 3 << QList<RecordingPrompts::Box>{{"confirm", kConfirm}};
         QTest::newRow("empty list") << 0
-                                    << QList<RecordingPrompts::Box>{{"error", "There are no services to send."}};
+                                    << QList<RecordingPrompts::Box>{
+                                           {"error", "There are no services to send."}};
     }
     void aNoOrAnEmptyListSendsNothing()
     {
