@@ -17,7 +17,8 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 {
     const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (type == QtFatalMsg) {
-        const QByteArray reason = g_reason.isEmpty() ? QByteArrayLiteral("no window system answered") : g_reason;
+        const QByteArray reason =
+            g_reason.isEmpty() ? QByteArrayLiteral("no window system answered") : g_reason;
         std::fprintf(stderr, "error: cannot open a window: %s\n", reason.constData());
         std::fflush(stderr);
         std::_Exit(2);

@@ -1,6 +1,8 @@
 #include "StartSequence.h"
 
+#include "FileHandover.h"
 #include "InfoCommand.h"
+#include "SingleInstance.h"
 #include "Unit_Main.h"
 #include "Unit_splash.h"
 #include "WindowCommands.h"
@@ -13,6 +15,14 @@
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
                                         TForm_Splash& splash)
 {
+    // A later copy hands its file over before it shows anything, splash included.
+    {
+        SingleInstance probe;
+        if (!probe.acquire()) {
+            FileHandover::giveToRunningCopy(probe, prompts, TForm_Main::commandLineList(arguments));
+            return nullptr;
+        }
+    }
     // Every window of the program carries it, for the taskbar and the window switcher.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/window-icon.png")));
     splash.Splash(global);

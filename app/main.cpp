@@ -37,6 +37,7 @@ int main(int argc, char** argv)
         TForm_Splash splash;
         window = startKivora(global, prompts, QApplication::arguments().mid(1), splash);
     }
+    if (!window) return 0; // handed over to the copy that runs
     window->show();
     return app.exec();
 }

@@ -220,13 +220,8 @@ QString TForm_Main::commandLinePath(const QStringList& arguments)
 QString TForm_Main::commandLineList(const QStringList& arguments)
 {
     const QString path = commandLinePath(arguments);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype sep = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
-                                    path.lastIndexOf(QLatin1Char(':'))});
     // Any letter case, as the file manager hands such files to us by their type.
-    if (dot < 0 || dot < sep || path.mid(dot).compare(QLatin1String(".uiptv"), Qt::CaseInsensitive) != 0)
-        return {};
-    return path;
+    return ListFormats::forPath(path) ? path : QString();
 }
 
 void TForm_Main::VerifyParameters()
@@ -234,17 +229,19 @@ void TForm_Main::VerifyParameters()
     m_instance = std::make_unique<SingleInstance>();
     const QString path = commandLineList(m_arguments);
     if (!m_instance->acquire()) {
-        // A file goes to the running window; without one, or when that copy does not take
-        // it, the user is told.
-        if (path.isEmpty() || !m_instance->handOver(QFileInfo(path).absoluteFilePath()))
-            m_prompts.error(QStringLiteral("KIVORA is already running"));
+        // Another copy took the name after the start looked for one.
+        FileHandover::giveToRunningCopy(*m_instance, m_prompts, path);
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);
         return;
     }
-    new FileHandover(*this, *m_mode, m_commands->files(), *m_instance);
+    new FileHandover(*this, *m_status, *m_mode, m_commands->files(), *m_instance);
     if (path.isEmpty()) return;
-    m_document->readFile(path, *ListFormats::byName(QStringLiteral("uiptv")));
+    const ListFormat& format = *ListFormats::forPath(path);
+    if (&format == ListFormats::byName(QStringLiteral("uiptv")))
+        m_document->readFile(path, format);
+    else
+        m_commands->files().openDropped(path);
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event)

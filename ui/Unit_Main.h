@@ -55,7 +55,8 @@ public:
     Session& session() const { return *m_session; }
     // The command-line path as the parameters give it: joined by single blanks.
     static QString commandLinePath(const QStringList& arguments);
-    // That path when it names a .uiptv file (any letter case), else an empty text.
+    // That path when it names a list file of a format the program reads (by its extension, in
+    // any letter case), else an empty text.
     static QString commandLineList(const QStringList& arguments);
     // The file and editing commands with their edit panel.
     EditorCommands& commands() const { return *m_commands; }

@@ -49,9 +49,11 @@ private slots:
         TForm_Splash splash;
         makeQuick(splash);
         splash.shiftDown = [] { return false; };
-        BoxWatch watch([&splash] { return &splash; });
+        // A second copy shows its box before any splash, with nothing to come above.
+        BoxWatch watch([&splash] { return splash.isVisible() ? &splash : nullptr; });
         const QStringList args = file.isEmpty() ? QStringList() : QStringList{env->config.filePath(file)};
         auto window = startKivora(g, prompts, args, splash);
+        QCOMPARE(bool(window), !otherCopyRuns);
         QCOMPARE(watch.seen.size(), 1);
         if (!text.isEmpty()) QCOMPARE(watch.seen[0].text, text);
         QVERIFY(watch.seen[0].above);

@@ -33,7 +33,8 @@ TEST(ProgramStartTest, WithoutAWindowSystemItSaysSoOnOneLineAndExitsTwo)
     {
         const char* label;
         QString display;
-    } cases[] = {{"no DISPLAY", QString()}, {"empty DISPLAY", QStringLiteral("")},
+    } cases[] = {{"no DISPLAY", QString()},
+                 {"empty DISPLAY", QStringLiteral("")},
                  {"a display nobody serves", QStringLiteral(":97")}};
     for (const auto& c : cases) {
         const Start s = start({}, c.display);

@@ -76,25 +76,28 @@ private slots:
         QVERIFY(!splash.isVisible());
     }
 
-    void secondCopyShowsTheMessageAndEndsTheLoop()
+    // The second copy says so before any splash and makes no window.
+    void secondCopyShowsTheMessageWithoutASplash()
     {
         SingleInstance running;
         QVERIFY(running.acquire());
+        struct : RecordingPrompts
+        {
+            TForm_Splash* splash = nullptr;
+            bool splashSeen = false;
+            void error(const QString& text) override
+            {
+                splashSeen = splash->isVisible();
+                RecordingPrompts::error(text);
+            }
+        } prompts;
         Global g;
-        RecordingPrompts prompts;
         TForm_Splash splash;
-        auto window = quickStart(g, prompts, splash);
+        prompts.splash = &splash;
+        const auto window = quickStart(g, prompts, splash);
         QCOMPARE(prompts.texts(), QStringList{"KIVORA is already running"});
-        window->show();
-        // The quit request posted by the window ends the message loop at once.
-        QTimer guard;
-        bool timedOut = false;
-        guard.singleShot(5000, [&] {
-            timedOut = true;
-            QCoreApplication::exit(3);
-        });
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!timedOut);
+        QVERIFY(!prompts.splashSeen);
+        QVERIFY(!window);
     }
 
     void aCrashedCopyDoesNotBlockTheNextStart()

@@ -137,9 +137,9 @@ private slots:
         QTest::newRow("blanks, unquoted") << "my list.uiptv" << true << 3;
         QTest::newRow("capitals") << "LIST.UIPTV" << false << 3;
         QTest::newRow("mixed case") << "list.UiPtv" << false << 3;
-        QTest::newRow("capitals, other extension") << "LIST.M3U" << false << 0;
+        QTest::newRow("capitals, not a list") << "LIST.DOC" << false << 0;
         QTest::newRow("extension of a folder") << "dir.uiptv/list" << false << 0;
-        QTest::newRow("other extension") << "list.m3u" << false << 0;
+        QTest::newRow("not a list") << "list.doc" << false << 0;
     }
     void commandLineFileIsRead()
     {
