@@ -13,6 +13,19 @@
 #include <QTimer>
 #include <memory>
 
+// Notes whether the splash was up when an error box came.
+struct SplashWatchingPrompts : RecordingPrompts
+{
+    explicit SplashWatchingPrompts(const TForm_Splash& splash) : splash(splash) {}
+    void error(const QString& text) override
+    {
+        splashVisible = splash.isVisible();
+        RecordingPrompts::error(text);
+    }
+    const TForm_Splash& splash;
+    bool splashVisible = false;
+};
+
 class StartSequenceTest : public QObject
 {
     Q_OBJECT
@@ -54,22 +67,12 @@ private slots:
 
     void boxesOfTheWindowCreationAppearWhileTheSplashIsUp()
     {
-        // An error box raised by FormCreate (a missing command-line file) notes the splash.
-        struct SplashWatchingPrompts : RecordingPrompts
-        {
-            TForm_Splash* splash = nullptr;
-            bool splashVisible = false;
-            void error(const QString& text) override
-            {
-                splashVisible = splash->isVisible();
-                RecordingPrompts::error(text);
-            }
-        } prompts;
+        // An error box raised by FormCreate (a missing command-line file).
         Global g;
         TForm_Splash splash;
+        SplashWatchingPrompts prompts(splash);
         makeQuick(splash);
         splash.shiftDown = [] { return false; };
-        prompts.splash = &splash;
         auto window = startKivora(g, prompts, {env->config.filePath("missing.uiptv")}, splash);
         QCOMPARE(prompts.kinds(), QStringList{"error"});
         QVERIFY(prompts.splashVisible);
@@ -81,22 +84,12 @@ private slots:
     {
         SingleInstance running;
         QVERIFY(running.acquire());
-        struct : RecordingPrompts
-        {
-            TForm_Splash* splash = nullptr;
-            bool splashSeen = false;
-            void error(const QString& text) override
-            {
-                splashSeen = splash->isVisible();
-                RecordingPrompts::error(text);
-            }
-        } prompts;
         Global g;
         TForm_Splash splash;
-        prompts.splash = &splash;
+        SplashWatchingPrompts prompts(splash);
         const auto window = quickStart(g, prompts, splash);
         QCOMPARE(prompts.texts(), QStringList{"KIVORA is already running"});
-        QVERIFY(!prompts.splashSeen);
+        QVERIFY(!prompts.splashVisible);
         QVERIFY(!window);
     }
 
