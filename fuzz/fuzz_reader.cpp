@@ -25,7 +25,7 @@ QByteArray exported(const ListDocument& document)
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    M3uFile::writePlaylist(document.services(), document.playlistAttributes(), prompts, out);
+    M3uFile::writePlaylist(document.services(), document.playlistEnds(), prompts, out);
     return bytes;
 }
 
@@ -59,8 +59,8 @@ void checkPlaylistRoundTrip(const ListDocument& document)
         std::abort();
 }
 
-// A format read in parts on several threads reads the same services in parts of any size,
-// the size taken from the input, as in one pass.
+// A format read in parts on several threads reads the same services (the lines outside
+// entries included) in parts of any size, the size taken from the input, as in one pass.
 void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
 {
     if (!g_format->readParts.read || bytes.isEmpty()) return;
@@ -78,7 +78,9 @@ void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
     if (parted.readFrom(file, *g_format, QStringLiteral("parts")) == ReadResult::Failed ||
         !whole.failure().isEmpty())
         return;
-    if (!(parted.services().services() == whole.services().services())) std::abort();
+    if (!(parted.services().services() == whole.services().services()) ||
+        parted.playlistEnds() != whole.playlistEnds())
+        std::abort();
 }
 
 } // namespace

@@ -71,7 +71,7 @@ QString notSavedText(const QList<int>& rows, const QStringList& reasons, const S
 
 bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header,
                 QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
-                const QString& format, QIODevice& device)
+                const QString& format, QIODevice& device, QByteArrayView footer)
 {
     Utf8Writer out(device);
     out.append(header);
@@ -87,6 +87,7 @@ bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header
         skipped.append(row);
         if (reasons.size() < kNamed) reasons.append(std::move(why));
     }
+    out.append(footer);
     if (!skipped.isEmpty()) prompts.warning(notSavedText(skipped, reasons, list, format));
     return out.finish();
 }

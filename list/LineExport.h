@@ -39,12 +39,12 @@ QString notSavedText(const QList<int>& rows, const QStringList& reasons, const S
 class Utf8Writer;
 
 // The file of a list, written to out: the header, then each service that fault finds
-// nothing wrong with, as write puts it; the others are left out and named, with their
-// reasons, in one warning. format names the file in it ("text list"). False when a write
-// to out failed.
+// nothing wrong with, as write puts it, then the footer; the others are left out and named,
+// with their reasons, in one warning. format names the file in it ("text list"). False when
+// a write to out failed.
 bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header,
                 QString (*fault)(const ServiceTexts&), void (*write)(Utf8Writer&, const ServiceTexts&),
-                const QString& format, QIODevice& out);
+                const QString& format, QIODevice& out, QByteArrayView footer = {});
 
 // Writes a file in UTF-8 from the list's stored texts, copied as they are, to a device a
 // block at a time: the file is never held whole.

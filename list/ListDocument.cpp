@@ -233,7 +233,7 @@ ReadOutcome ListDocument::runReader(Prompts& prompts, const Reader& reader)
 
 void ListDocument::endRead(const QString& name, const ReadNotes& notes)
 {
-    if (!m_MergeMode) m_playlistAttributes = notes.playlistAttributes;
+    if (!m_MergeMode) m_playlistEnds = notes.playlist;
     m_currentPath = name;
     emit read(name);
 }
@@ -260,7 +260,7 @@ bool ListDocument::save(const QString& path, const ListFormat& format, bool admi
         failure = format.writeFile
                       ? AtomicWrite::replaceFile(path,
                                                  [this, &format](QIODevice& file) {
-                                                     return format.writeFile(m_services, m_playlistAttributes,
+                                                     return format.writeFile(m_services, m_playlistEnds,
                                                                              m_prompts, file);
                                                  })
                       : AtomicWrite::replaceFile(path, image(format, adminMode));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "ReadNotes.h"
 #include "ServiceList.h"
 #include "TextLines.h"
 #include "TextParts.h"
@@ -14,7 +15,6 @@ class ChangeHistory;
 class Prompts;
 class QIODevice;
 struct ListFormat;
-struct ReadNotes;
 
 // How a read ended: the reader reached its report, stopped at a format error (and still
 // reported), gave up before its report, or the file could not be read at all.
@@ -69,9 +69,9 @@ public:
     // After a read that reported: the text that tells at which line a NUL ended the text
     // early; empty otherwise. The caller tells the user.
     const QString& nulText() const { return m_nulText; }
-    // The attributes of the header of the playlist last opened (a blank first, as written);
+    // The header's attributes and the lines outside entries of the playlist last opened;
     // empty when the list was opened from another format. A Sync keeps them.
-    const QByteArray& playlistAttributes() const { return m_playlistAttributes; }
+    const PlaylistEnds& playlistEnds() const { return m_playlistEnds; }
 
     // A text read that would make the services take more memory than this ends with a
     // failure, keeping what it read. An eighth of the physical memory, at least 1 GiB.
@@ -135,7 +135,7 @@ private:
     QString m_failure;
     QString m_passedOverText;
     QString m_nulText;
-    QByteArray m_playlistAttributes;
+    PlaylistEnds m_playlistEnds;
     QString m_lossText;
     qint64 m_holdLimit = defaultHoldLimit();
     qint64 m_costFloor = qint64(64) << 20;

@@ -12,6 +12,7 @@
 class LineStream;
 class QIODevice;
 class Prompts;
+struct PlaylistEnds;
 struct ReadNotes;
 class ServiceList;
 class TextLines;
@@ -40,10 +41,9 @@ struct ListFormat
     using LinesReader = ReadOutcome (*)(LineStream& LineList, ImportFrame&, ReadNotes&);
     using BytesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, QByteArray& RawBuffer);
     using LinesWriter = int (*)(const ServiceList&, bool adminMode, Prompts&, TextLines& LineList);
-    // Writes to the file as it goes, with the attributes of the playlist header the document
-    // was read with; false when a write to the file failed.
-    using FileWriter = bool (*)(const ServiceList&, QByteArrayView playlistAttributes, Prompts&,
-                                QIODevice& out);
+    // Writes to the file as it goes, with the playlist's own lines the document was read
+    // with; false when a write to the file failed.
+    using FileWriter = bool (*)(const ServiceList&, const PlaylistEnds&, Prompts&, QIODevice& out);
 
     const char* name;          // kivora-cli --format; nullptr when the format is not read
     const char* extensions[4]; // without the dot; the first is the dialog's pattern

@@ -125,22 +125,34 @@ void readNextPartsFirstLine(PartLines& lines)
 
 // After the header: each info line with the first line after it that is not a directive as
 // its URL, up to the end. The info line's attributes and the directives between it and the
-// URL are the service's extras. Directives and comments elsewhere are passed over quietly,
-// other lines with a note; the next info line before any URL leaves the URL empty.
+// URL are the service's extras. Directives and comments elsewhere stay where they stand:
+// before the first entry with the header, later ones before the next entry (in its extras)
+// or at the end. Other lines are passed over with a note; the next info line before any
+// URL leaves the URL empty.
 template <typename Lines, typename Entries>
 ReadOutcome readEntries(Lines& LineList, Entries& frame, ReadNotes& notes)
 {
     std::string infoFields; // the info line's name and logo: its view dies with the next line
     std::string plain, extras;
+    std::string outside; // the comment lines since the last entry, "LINE\n" each
+    bool entrySeen = false;
     QByteArrayView line;
     bool more = LineList.nextUtf8(line);
     while (more) {
         const QByteArrayView info = trimmedView(line);
         if (!info.startsWith(kInfo)) {
-            if (!isDirective(info)) notes.passOver(info);
+            if (!isDirective(info)) {
+                notes.passOver(info);
+            } else if (!entrySeen) {
+                notes.playlist.head.append('\n').append(info);
+            } else {
+                outside.append(info.data(), size_t(info.size()));
+                outside += '\n';
+            }
             more = LineList.nextUtf8(line);
             continue;
         }
+        entrySeen = true;
         const QByteArrayView name = nameOf(info);
         const QByteArrayView logo = logoOf(info);
         plain.clear();
@@ -174,6 +186,9 @@ ReadOutcome readEntries(Lines& LineList, Entries& frame, ReadNotes& notes)
             plain += '\n';
             plain.append(next.data(), size_t(next.size()));
         }
+        PlaylistExtras::appendBeforeEntry(QByteArrayView(outside.data(), qsizetype(outside.size())), plain);
+        outside.clear();
+        releaseIfLarge(outside);
         extras.clear();
         if (!plain.empty())
             PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())),
@@ -185,6 +200,7 @@ ReadOutcome readEntries(Lines& LineList, Entries& frame, ReadNotes& notes)
         releaseIfLarge(extras);
         if (urlLine) more = LineList.nextUtf8(line);
     }
+    notes.playlist.tail = QByteArray(outside.data(), qsizetype(outside.size()));
     return ReadOutcome::Completed;
 }
 
@@ -202,15 +218,21 @@ bool isHeader(QByteArrayView trimmed)
 // as it grows.
 struct ComposedEntry
 {
+    std::string before; // the lines before the info line, each ended by a line break
     std::string info;
     std::string directives; // from the first line break on
     size_t partSize = 0;    // of the info part, which follows "#EXTINF:" before the picon is put in
 
     void compose(const ServiceTexts& s)
     {
-        const qsizetype lineBreak = s.extras.indexOf('\n');
-        const qsizetype lineEnd = lineBreak < 0 ? s.extras.size() : lineBreak;
-        const QByteArrayView first = s.extras.first(lineEnd), rest = s.extras.sliced(lineEnd);
+        const qsizetype beforeStart = PlaylistExtras::beforeEntryStart(s.extras);
+        const QByteArrayView entry = s.extras.first(beforeStart), linesBefore = s.extras.sliced(beforeStart);
+        before.clear();
+        before.reserve(size_t(PlaylistExtras::plainSize(linesBefore, s.name)));
+        PlaylistExtras::expandBeforeEntry(linesBefore, s.name, before);
+        const qsizetype lineBreak = entry.indexOf('\n');
+        const qsizetype lineEnd = lineBreak < 0 ? entry.size() : lineBreak;
+        const QByteArrayView first = entry.first(lineEnd), rest = entry.sliced(lineEnd);
         info.assign(kInfo.data(), size_t(kInfo.size()));
         info.reserve(size_t(kInfo.size() + PlaylistExtras::plainSize(first, s.name) + kLogo.size() +
                             s.picon.size() + s.name.size() + 4));
@@ -236,6 +258,7 @@ struct ComposedEntry
         info.append(s.name.data(), size_t(s.name.size()));
     }
 
+    QByteArrayView linesBefore() const { return QByteArrayView(before.data(), qsizetype(before.size())); }
     QByteArrayView infoLine() const { return QByteArrayView(info.data(), qsizetype(info.size())); }
     QByteArrayView directiveLines() const
     {
@@ -262,6 +285,20 @@ ComposedEntry& composed()
     return entry;
 }
 
+// The first fault of lines parted by line breaks.
+QString faultInLines(QByteArrayView lines)
+{
+    for (qsizetype from = 0; from < lines.size();) {
+        const qsizetype lineBreak = lines.indexOf('\n', from);
+        const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak;
+        if (QString fault = LineExport::faultInLine(lines.sliced(from, end - from), "attributes");
+            !fault.isEmpty())
+            return fault;
+        from = end + 1;
+    }
+    return {};
+}
+
 // The logo ends at the next quote, so a picon may hold none; an empty URL line would be
 // dropped as blank, and one that begins with "#" passed over as a directive. The info line
 // must give the name and the picon back.
@@ -282,15 +319,8 @@ QString playlistFault(const ServiceTexts& s)
                 LineExport::faultInLine(info.sliced(kInfo.size(), qsizetype(entry.partSize)), "attributes");
             !fault.isEmpty())
             return fault;
-        const QByteArrayView lines = entry.directiveLines(); // each after a line break
-        for (qsizetype from = 1; from < lines.size();) {
-            const qsizetype lineBreak = lines.indexOf('\n', from);
-            const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak;
-            if (QString fault = LineExport::faultInLine(lines.sliced(from, end - from), "attributes");
-                !fault.isEmpty())
-                return fault;
-            from = end + 1;
-        }
+        for (const QByteArrayView lines : {entry.linesBefore(), entry.directiveLines()})
+            if (QString fault = faultInLines(lines); !fault.isEmpty()) return fault;
         if (nameOf(info) != s.name || logoOf(info) != s.picon)
             return QStringLiteral("attributes that would hide the name or the picon");
     }
@@ -301,6 +331,7 @@ void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 {
     ComposedEntry& entry = composed();
     entry.compose(s);
+    out.append(entry.linesBefore());
     out.append(entry.infoLine());
     out.append(entry.directiveLines());
     out.append(QLatin1StringView("\n"));
@@ -310,12 +341,12 @@ void writeEntry(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 } // namespace
 
-bool writePlaylist(const ServiceList& list, QByteArrayView attributes, Prompts& prompts, QIODevice& out)
+bool writePlaylist(const ServiceList& list, const PlaylistEnds& ends, Prompts& prompts, QIODevice& out)
 {
     QByteArray header = kHeader.toByteArray();
-    header.append(attributes).append('\n');
+    header.append(ends.head).append('\n');
     return LineExport::exportEach(list, prompts, header, playlistFault, writeEntry,
-                                  QStringLiteral("playlist"), out);
+                                  QStringLiteral("playlist"), out, ends.tail);
 }
 
 bool keepsWhole(const ServiceTexts& service)
@@ -356,7 +387,7 @@ ReadOutcome readPlaylist(Lines& LineList, Entries& frame, ReadNotes& notes, bool
             frame.showError(QStringLiteral("This is not a valid M3u file "));
             return ReadOutcome::FormatError;
         }
-        notes.playlistAttributes = header.sliced(kHeader.size()).toByteArray();
+        notes.playlist.head = header.sliced(kHeader.size()).toByteArray();
     }
     return readEntries(LineList, frame, notes);
 }

@@ -8,6 +8,7 @@
 class LineStream;
 class PartLines;
 struct ParsedPart;
+struct PlaylistEnds;
 class QIODevice;
 class ServiceList;
 class Prompts;
@@ -17,7 +18,7 @@ struct ServiceTexts;
 // The extended M3U playlist: the header "#EXTM3U" (with the document's attributes, if any),
 // then per service an "#EXTINF:" line (name after its first comma outside a quoted value,
 // picon in tvg-logo="..."), its directives ("#EXTGRP:", "#EXTVLCOPT:" ...) and the stream
-// URL line. Comments may stand anywhere.
+// URL line. Comments may stand anywhere; those outside entries are kept where they stand.
 namespace M3uFile {
 
 // Reads the playlist into the list through the document's import frame. The list is
@@ -36,12 +37,13 @@ constexpr qsizetype EntryTagLength = 8;
 bool beginsEntry(QByteArrayView lineStart);
 
 // The playlist of the services, in order, for a player: "#EXTM3U" with the document's
-// attributes, then per service "#EXTINF:-1 tvg-logo="PICON",NAME" (no attribute for an
-// empty picon) and the stream URL; UTF-8 without a mark, LF after every line; no count
+// attributes and the lines that stood under it, then per service "#EXTINF:-1
+// tvg-logo="PICON",NAME" (no attribute for an empty picon) and the stream URL, then the lines
+// that stood after the last entry; UTF-8 without a mark, LF after every line; no count
 // limit, no adult flag. A service with extras gets its own info line back, with the picon
-// in its tvg-logo place, and its directives before the URL. A service the reader would not
-// give back the same is left out and named in one warning.
-bool writePlaylist(const ServiceList& list, QByteArrayView attributes, Prompts& prompts, QIODevice& out);
+// in its tvg-logo place, the lines that stood before it and its directives before the URL.
+// A service the reader would not give back the same is left out and named in one warning.
+bool writePlaylist(const ServiceList& list, const PlaylistEnds& ends, Prompts& prompts, QIODevice& out);
 // True when the playlist holds the service whole: written, and not marked adult.
 bool keepsWhole(const ServiceTexts& service);
 

@@ -20,6 +20,7 @@ struct ParsedPart
     QString error;        // the reader's error box, shown once the entries before it are taken
     qint64 errorLine = 0; // in the part, from 1
     qint64 lines = 0;     // the part's lines, blank ones included
+    qint64 entries = 0;   // the reader took
     qint64 begin = 0;     // where the part starts in the file
     qint64 end = 0;
     bool endsText = false;
@@ -29,7 +30,11 @@ struct ParsedPart
     bool invalid = false;
     QString readFailure; // the file could not be read here
 
-    void take(const ServiceTexts& entry) { rows.push_back(blocks.store(entry)); }
+    void take(const ServiceTexts& entry)
+    {
+        ++entries;
+        rows.push_back(blocks.store(entry));
+    }
     void showError(const QString& text) { error = text; }
     // What the part costs the list: its blocks and their rows.
     qint64 heldBytes() const { return qint64(blocks.usedBytes() + rows.size() * sizeof(ServiceRecord)); }

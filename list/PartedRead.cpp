@@ -1,6 +1,7 @@
 #include "PartedRead.h"
 
 #include "ListFormat.h"
+#include "PlaylistExtras.h"
 #include "ReadNotes.h"
 
 #include <QFileDevice>
@@ -15,12 +16,27 @@ QByteArray markOf(int fd)
     return QByteArray(head, got > 0 ? qsizetype(got) : 0);
 }
 
+// The tail of a part is no tail of the text unless no entry follows: PartedRead keeps it.
 void addNotes(ReadNotes& to, const ReadNotes& from)
 {
-    if (!from.playlistAttributes.isEmpty()) to.playlistAttributes = from.playlistAttributes;
+    if (!from.playlist.head.isEmpty()) to.playlist.head = from.playlist.head;
     to.passedOver += from.passedOver;
     for (const QString& line : from.firstPassedOver)
         if (to.firstPassedOver.size() < 3) to.firstPassedOver.append(line);
+}
+
+// The lines stood before the part's first entry, which the part begins with.
+void putBeforeFirstEntry(ParsedPart& part, QByteArrayView lines)
+{
+    const ServiceRecord first = part.rows.front();
+    ServiceTexts texts = ServiceTexts::of(first);
+    std::string plain, compact;
+    PlaylistExtras::expand(texts.extras, texts.name, plain);
+    PlaylistExtras::appendBeforeEntry(lines, plain);
+    PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())), texts.name, compact);
+    texts.extras = QByteArrayView(compact.data(), qsizetype(compact.size()));
+    part.rows.front() = part.blocks.store(texts);
+    part.blocks.release(first);
 }
 
 } // namespace
@@ -74,6 +90,7 @@ bool PartedRead::mayHold(const ParsedPart& part, qint64 extra)
 bool PartedRead::apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes)
 {
     addNotes(notes, part.notes);
+    carryLinesOutside(part);
     frame.takePart(part);
     if (part.nulLine > 0) m_nulLine = m_lineBase + part.nulLine;
     m_tooLarge = m_tooLarge || part.endedInLongLine;
@@ -85,6 +102,15 @@ bool PartedRead::apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes)
     }
     m_lineBase += part.lines;
     return !part.endsText;
+}
+
+void PartedRead::carryLinesOutside(ParsedPart& part)
+{
+    if (part.entries > 0) {
+        if (!m_linesOutside.isEmpty() && !part.rows.empty()) putBeforeFirstEntry(part, m_linesOutside);
+        m_linesOutside.clear();
+    }
+    m_linesOutside += part.notes.playlist.tail;
 }
 
 ReadOutcome PartedRead::read(ImportFrame& frame, ReadNotes& notes)
@@ -134,6 +160,7 @@ ReadOutcome PartedRead::read(ImportFrame& frame, ReadNotes& notes)
         }
     }
     if (m_outcome != ReadOutcome::Abandoned) {
+        notes.playlist.tail = m_linesOutside;
         frame.report();
         frame.selectFirst();
     }

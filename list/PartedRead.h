@@ -51,6 +51,9 @@ private:
     bool mayHold(const ParsedPart& part, qint64 extra);
     // Gives the part to the frame; false once it ended the entries.
     bool apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes);
+    // The comment lines after the last entry of the parts before go before the part's first
+    // entry; the part's own wait for the next entry.
+    void carryLinesOutside(ParsedPart& part);
 
     int m_fd;
     qint64 m_size;
@@ -61,7 +64,8 @@ private:
     PartFormat m_format;
     PartLines::Mode m_mode = PartLines::Mode::Detect;
     std::function<bool(qint64, qint64)> m_tooMuch;
-    qint64 m_lineBase = 0; // lines before the part being applied
+    qint64 m_lineBase = 0;     // lines before the part being applied
+    QByteArray m_linesOutside; // after the last entry so far, "LINE\n" each
     qint64 m_errorLine = 0;
     qint64 m_nulLine = 0;
     ReadOutcome m_outcome = ReadOutcome::Completed;

@@ -31,12 +31,15 @@ constexpr std::array<std::string_view, 16> kWords = {
     " tvg-shift=",    " tvg-rec=",        "-1",         "#EXTGRP:",      "#EXTVLCOPT:",
     "#KODIPROP:"};
 constexpr unsigned char kGroupWord = kFirstWord;
+constexpr unsigned char kDurationWord = kFirstWord + 12;
 constexpr unsigned char kGroupLine = kFirstWord + 13;
 
 constexpr bool isCode(unsigned char c)
 {
     return c == kEscape || c == kQuotedName || (c >= kFirstWord && c < kFirstWord + kWords.size());
 }
+
+static_assert(!isCode(BeforeEntry) && kWords[kDurationWord - kFirstWord] == "-1");
 
 std::string_view view(QByteArrayView bytes)
 {
@@ -112,9 +115,24 @@ QByteArrayView quotedValue(std::string_view stored, size_t at, QByteArrayView na
     return QByteArrayView(value.data(), qsizetype(value.size()));
 }
 
+// Where an attribute written right after the duration (a blank, "-1", digits, a point)
+// begins; "-1" is one code byte.
+size_t afterDuration(std::string_view line)
+{
+    size_t at = 0;
+    while (at < line.size() &&
+           (line[at] == ' ' || line[at] == '-' || line[at] == '+' || line[at] == '.' ||
+            (line[at] >= '0' && line[at] <= '9') || static_cast<unsigned char>(line[at]) == kDurationWord))
+        ++at;
+    return at;
+}
+
 // The value of the first group-title of a line; no value when it has none.
 std::optional<QByteArrayView> groupTitleIn(std::string_view line, QByteArrayView name, std::string& scratch)
 {
+    constexpr std::string_view kGluedGroup = "group-title=";
+    if (const size_t at = afterDuration(line); line.substr(at).starts_with(kGluedGroup))
+        return quotedValue(line, at + kGluedGroup.size(), name, scratch);
     for (size_t at = 0; at < line.size(); ++at) {
         const auto c = static_cast<unsigned char>(line[at]);
         if (c >= 0x20) continue;
@@ -313,6 +331,34 @@ QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch)
         return trimmedView(QByteArrayView(scratch).sliced(kWords[kGroupLine - kFirstWord].size()));
     }
     return {};
+}
+
+void appendBeforeEntry(QByteArrayView lines, std::string& plain)
+{
+    for (qsizetype at = 0; at < lines.size();) {
+        const qsizetype lineBreak = lines.indexOf('\n', at);
+        const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak;
+        plain += '\n';
+        plain += BeforeEntry;
+        plain.append(lines.data() + at, size_t(end - at));
+        at = end + 1;
+    }
+}
+
+qsizetype beforeEntryStart(QByteArrayView extras)
+{
+    const size_t at = view(extras).find(std::string_view("\n\x03", 2));
+    return at == std::string_view::npos ? extras.size() : qsizetype(at);
+}
+
+void expandBeforeEntry(QByteArrayView stored, QByteArrayView name, std::string& out)
+{
+    const std::string_view text = view(stored);
+    // Each line is a line break and the mark, then the line.
+    for (size_t at = 0; at + 1 < text.size();) {
+        at = expandUntilBreak(text, at + 2, view(name), out);
+        out += '\n';
+    }
 }
 
 } // namespace PlaylistExtras

@@ -24,8 +24,20 @@ void expand(QByteArrayView stored, QByteArrayView name, std::string& out);
 // The bytes expand appends, for the room it needs.
 qsizetype plainSize(QByteArrayView stored, QByteArrayView name);
 
-// The service's group: its group-title value, else its "#EXTGRP:" line; empty without
-// either. The view is into the service's texts, or into scratch where it had to be expanded.
+// The service's group: its group-title value (also one written right after the duration,
+// as in "-1group-title="), else its "#EXTGRP:" line; empty without either. The view is into
+// the service's texts, or into scratch where it had to be expanded.
 QByteArrayView groupOf(const ServiceTexts& service, std::string& scratch);
+
+// The comment and directive lines that stood before the entry's "#EXTINF:" line come last,
+// each after a line break and this byte, in the plain and in the compact form. No directive
+// line begins with it: every one begins with "#".
+constexpr char BeforeEntry = 0x03;
+// Appends lines ("LINE\n" each) to plain extras as lines before the entry.
+void appendBeforeEntry(QByteArrayView lines, std::string& plain);
+// Where the lines before the entry begin in extras, plain or compact; the size without any.
+qsizetype beforeEntryStart(QByteArrayView extras);
+// The compact lines before the entry (from beforeEntryStart on), plain, as "LINE\n" each.
+void expandBeforeEntry(QByteArrayView stored, QByteArrayView name, std::string& out);
 
 } // namespace PlaylistExtras

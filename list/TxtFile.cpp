@@ -39,7 +39,7 @@ void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 } // namespace
 
-bool writeTextList(const ServiceList& list, QByteArrayView, Prompts& prompts, QIODevice& out)
+bool writeTextList(const ServiceList& list, const PlaylistEnds&, Prompts& prompts, QIODevice& out)
 {
     return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"),
                                   out);

@@ -7,6 +7,7 @@
 class LineStream;
 class PartLines;
 struct ParsedPart;
+struct PlaylistEnds;
 class QIODevice;
 class ServiceList;
 class Prompts;
@@ -25,10 +26,9 @@ ReadOutcome readPart(PartLines& lines, ParsedPart& part, bool first);
 
 // The text list of the services, in order: "URL#NAME" per service, UTF-8 without a mark,
 // LF after every line; no count limit, no picon, no adult flag. A service the reader would
-// not give back the same is left out and named in one warning. A text list has no header
-// for the playlist attributes.
-bool writeTextList(const ServiceList& list, QByteArrayView playlistAttributes, Prompts& prompts,
-                   QIODevice& out);
+// not give back the same is left out and named in one warning. A text list has no place for
+// the playlist's own lines.
+bool writeTextList(const ServiceList& list, const PlaylistEnds&, Prompts& prompts, QIODevice& out);
 // True when the text list holds the service whole: written, without a picon, adult flag
 // or playlist extras.
 bool keepsWhole(const ServiceTexts& service);

@@ -221,31 +221,35 @@ TEST_F(ListDocumentTest, AnAbandonedM3uSaysSo)
     EXPECT_EQ(read("m3u", "#EXTM3U\n#EXTINF:-1,A\n"), ReadResult::Abandoned);
 }
 
-// The header's attributes go with the list that Open read: a Sync keeps those of the list it
-// merges into, and an Open of any other format or of a refused playlist clears them.
-TEST_F(ListDocumentTest, ThePlaylistHeaderBelongsToTheOpenList)
+// The playlist's own lines (the header's attributes, the lines above the first entry and below
+// the last) go with the list that Open read: a Sync keeps those of the list it merges into,
+// and an Open of any other format or of a refused playlist clears them.
+TEST_F(ListDocumentTest, ThePlaylistsOwnLinesBelongToTheOpenList)
 {
-    const QByteArray guide = "#EXTM3U x-tvg-url=\"http://e/g.xml\"\n#EXTINF:-1,A\nhttp://a\n";
+    const QByteArray guide =
+        "#EXTM3U x-tvg-url=\"http://e/g.xml\"\n#PLAYLIST:Mine\n#EXTINF:-1,A\nhttp://a\n# end of list\n";
+    const PlaylistEnds guideEnds{" x-tvg-url=\"http://e/g.xml\"\n#PLAYLIST:Mine", "# end of list\n"};
     const struct
     {
         const char* format;
         QByteArray bytes;
         bool merge;
-        QByteArray attributes;
+        PlaylistEnds ends;
     } steps[] = {
-        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
-        {"m3u8", "#EXTM3U url-tvg=\"http://other\"\n#EXTINF:-1,B\nhttp://b\n", true,
-         " x-tvg-url=\"http://e/g.xml\""},
-        {"txt", "http://c#C\n", true, " x-tvg-url=\"http://e/g.xml\""},
-        {"txt", "http://c#C\n", false, ""},
-        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
-        {"m3u", "#EXTM3U\n#EXTINF:-1,A\nhttp://a\n", false, ""},
-        {"m3u", guide, false, " x-tvg-url=\"http://e/g.xml\""},
-        {"m3u", "#extm3u x-tvg-url=\"http://e\"\n", false, ""},
+        {"m3u", guide, false, guideEnds},
+        {"m3u8", "#EXTM3U url-tvg=\"http://other\"\n#EXTINF:-1,B\nhttp://b\n#EXT-X-ENDLIST\n", true,
+         guideEnds},
+        {"txt", "http://c#C\n", true, guideEnds},
+        {"txt", "http://c#C\n", false, {}},
+        {"m3u", guide, false, guideEnds},
+        {"m3u", "#EXTM3U\n#EXTINF:-1,A\nhttp://a\n", false, {}},
+        {"m3u", guide, false, guideEnds},
+        {"m3u", "#extm3u x-tvg-url=\"http://e\"\n", false, {}},
     };
     for (const auto& s : steps) {
         read(s.format, s.bytes, s.merge);
-        EXPECT_EQ(document.playlistAttributes(), s.attributes) << s.format << " " << s.bytes.toStdString();
+        EXPECT_EQ(document.playlistEnds().head, s.ends.head) << s.format << " " << s.bytes.toStdString();
+        EXPECT_EQ(document.playlistEnds().tail, s.ends.tail) << s.format << " " << s.bytes.toStdString();
     }
 }
 

@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Playlists as providers and public lists write them: every one opens whole, with the names,
-// stream URLs and picons their players show, the header's attributes kept for the document
+// stream URLs and picons their players show, the playlist's own lines kept for the document
 // and the lines that belong to no service noted.
 struct Shape
 {
     const char* label;
     QStringList file;
     std::vector<Service> services;
-    QByteArray attributes;
+    PlaylistEnds playlist;
     qsizetype passedOver = 0;
     QStringList quoted = {};
 };
@@ -189,7 +189,8 @@ TEST_P(M3uShape, OpensWhole)
                                                boxes({{"information", report(int(c.services.size()), 0)}}),
                                                ReadOutcome::Completed,
                                                0});
-    EXPECT_EQ(notes.playlistAttributes, c.attributes);
+    EXPECT_EQ(notes.playlist.head, c.playlist.head);
+    EXPECT_EQ(notes.playlist.tail, c.playlist.tail);
     EXPECT_EQ(notes.passedOver, c.passedOver);
     EXPECT_EQ(notes.firstPassedOver, c.quoted);
 }
@@ -231,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                "#EXTM3U", "----- radio -----", "#EXTINF:-1,Omdurman", "http://s.example/om", "~~~~~", "***",
                "#EXTINF:-1,Last", "http://s.example/last"},
               {{"Blue Nile", "http://s.example/bn", "", false},
-               {"Omdurman", "http://s.example/om", "", false},
+               {"Omdurman", "http://s.example/om", "", false, "\n\x03#EXTM3U"},
                {"Last", "http://s.example/last", "", false}},
-              {},
+              {"\n# TV channels"},
               4,
               {"=====sudan=====", "----- radio -----", "~~~~~"}},
         Shape{"commas and quotes inside attribute values",

@@ -27,7 +27,7 @@ struct ReadEnd
     TextLines::Encoding encoding;
     QString passedOver;
     QString nul;
-    QByteArray attributes;
+    PlaylistEnds playlist;
     QString failure;
 };
 
@@ -54,7 +54,7 @@ void expectSame(const ReadEnd& a, const ReadEnd& b, const QByteArray& file)
     EXPECT_EQ(a.encoding, b.encoding) << hex;
     EXPECT_EQ(a.passedOver, b.passedOver) << hex;
     EXPECT_EQ(a.nul, b.nul) << hex;
-    EXPECT_EQ(a.attributes, b.attributes) << hex;
+    EXPECT_EQ(a.playlist, b.playlist) << hex;
     EXPECT_EQ(a.failure, b.failure) << hex;
 }
 
@@ -86,7 +86,7 @@ protected:
                 document.LineList().encoding,
                 document.passedOverText(),
                 document.nulText(),
-                document.playlistAttributes(),
+                document.playlistEnds(),
                 document.failure()};
     }
 
@@ -133,6 +133,12 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
         "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,\xD0\x9E\xD0\xB1\nu\n#EXTINF:-1,B\nu\n",
         "#EXTM3U\n#EXTINF:-1,A\nu\n#EXTINF:-1,\xD0\x9E\xD0\xB1\nu\n#EXTINF:-1,B\nu\n#EXTINF:-1,Caf\xE9\nu\n",
         "#EXTM3U\n#EXTINF:-1,Caf\xE9\nu\n#EXTINF:-1,\xD0\x9E\nu\n",
+        // comment lines under the header, between entries (a part may end within them, or begin
+        // after them) and at the end; a text of comments only
+        "#EXTM3U\n#PLAYLIST:P\n# top\n#EXTINF:-1,A\nu\n#alt 1\n\n#alt 2\n#EXTINF:-1,B\nu\n#EXTINF:-1,C\nu\n"
+        "#c1\n#c2\n#EXTINF:-1,D\nu\n# end 1\n# end 2\n",
+        "#EXTM3U\n# a\n#EXTVLCOPT:b\n\n# c\n",
+        "#EXTM3U\n#EXTINF:-1,A\nu\n#\xD0\x9E\n#EXTINF:-1,B\nu\n# Caf\xE9\n#EXTINF:-1,C\nu\n#x\n",
     };
     for (const QByteArray& file : cases) {
         SCOPED_TRACE(file.toStdString());

@@ -119,6 +119,23 @@ TEST(PlaylistExtras, APlaylistOpenedAndExportedComesBackAsItWas)
         {"durations with a blank, a tvg-logo left empty, no name",
          {"#EXTM3U", "#EXTINF: -1 tvg-logo=\"\" ,Spaced", "http://s.example/sp", "#EXTINF:-1 tvg-logo=\"\",",
           "http://s.example/none"}},
+        {"commented-out alternatives after each stream, a list that ends with a comment",
+         {"#EXTM3U", "#EXTINF:-1 tvg-id=\"bbc1\" group-title=\"UK\",BBC One", "http://s.example/bbc1/hd.m3u8",
+          "#http://s.example/bbc1/sd.m3u8", "#http://backup.example/bbc1.ts", "#EXTINF:-1,ITV",
+          "http://s.example/itv.m3u8", "#rtmp://old.example/itv", "# last checked 2026-11-30"}},
+        {"lines under the header, section comments, two lists put together",
+         {"#EXTM3U url-tvg=\"http://epg.example/e.xml\"", "#PLAYLIST:Family TV", "#EXTENC: UTF-8",
+          "# ---------- News ----------", "#EXTINF:-1 group-title=\"News\",News One", "http://s.example/n1",
+          "#EXTM3U", "# ---------- Kids ----------", "#EXTGRP:Kids", "#EXTINF:-1,Cartoons",
+          "http://s.example/k1"}},
+        {"HLS-style tags between and after the entries",
+         {"#EXTM3U", "#EXT-X-VERSION:3", "#EXTINF:10.0,Part one", "seg/1.ts", "#EXT-X-DISCONTINUITY",
+          "#EXTINF:9.5,Part two", "seg/2.ts", "#EXT-X-ENDLIST"}},
+        {"attributes right after the duration",
+         {"#EXTM3U", "#EXTINF:-1group-title=\"Sport\" tvg-logo=\"http://l.example/s.png\",Sport 1",
+          "http://s.example/s1", "#EXTINF:0tvg-id=\"x\",Zero", "http://s.example/0"}},
+        {"only comments after the header",
+         {"#EXTM3U", "# nothing here yet", "#EXTVLCOPT:network-caching=1000"}},
     };
     for (const RoundTrip& c : cases) {
         PlaylistFiles files;
@@ -191,6 +208,51 @@ TEST(PlaylistExtras, EditedCellsGoInPlaceAndTheRestStaysAsWritten)
     }
 }
 
+// The comment lines that stood before an entry go where it goes, and go with it; those under
+// the header and after the last entry stay there.
+TEST(PlaylistExtras, CommentLinesGoWithTheEntryTheyStoodBefore)
+{
+    const QByteArray file =
+        playlistFile({"#EXTM3U", "#PLAYLIST:Mine", "#EXTINF:-1,A", "http://s/a", "# before B", "#EXTINF:-1,B",
+                      "http://s/b", "#http://s/b2", "#EXTINF:-1,C", "http://s/c", "# end"});
+    const struct
+    {
+        const char* label;
+        void (*edit)(ServiceList&);
+        QByteArray out;
+    } cases[] = {
+        {"reversed",
+         [](ServiceList& list) {
+             ASSERT_TRUE(ListEdit(list).reorder({2, 1, 0}));
+         },
+         "#EXTM3U\n#PLAYLIST:Mine\n#http://s/b2\n#EXTINF:-1,C\nhttp://s/c\n# before B\n#EXTINF:-1,B\n"
+         "http://s/b\n#EXTINF:-1,A\nhttp://s/a\n# end\n"},
+        {"the entry deleted", [](ServiceList& list) { ListEdit(list).takeServices({1}); },
+         "#EXTM3U\n#PLAYLIST:Mine\n#EXTINF:-1,A\nhttp://s/a\n#http://s/b2\n#EXTINF:-1,C\nhttp://s/c\n"
+         "# end\n"},
+        {"every entry deleted",
+         [](ServiceList& list) {
+             ListEdit(list).takeServices({0, 1, 2});
+         },
+         "#EXTM3U\n#PLAYLIST:Mine\n# end\n"},
+        {"renamed",
+         [](ServiceList& list) {
+             Service b = list.at(1);
+             b.name = "Bee";
+             ASSERT_TRUE(ListEdit(list).setServices(StoredServices::single(1, b)));
+         },
+         "#EXTM3U\n#PLAYLIST:Mine\n#EXTINF:-1,A\nhttp://s/a\n# before B\n#EXTINF:-1,Bee\nhttp://s/b\n"
+         "#http://s/b2\n#EXTINF:-1,C\nhttp://s/c\n# end\n"},
+    };
+    for (const auto& c : cases) {
+        PlaylistFiles files;
+        RecordingPrompts prompts;
+        ListDocument document(prompts);
+        c.edit(opened(document, files.write("in.m3u", file)).services());
+        EXPECT_EQ(files.exportOf(document), c.out) << c.label;
+    }
+}
+
 // A Sync from a playlist brings the entry's extras with its URL and picon, none included; a
 // Sync from a format without extras leaves them.
 TEST(PlaylistExtras, SyncFromAPlaylistUpdatesThemAndFromATextListLeavesThem)
@@ -215,7 +277,7 @@ TEST(PlaylistExtras, SyncFromAPlaylistUpdatesThemAndFromATextListLeavesThem)
               ReadResult::Completed);
     EXPECT_EQ(list.at(0), (Service{"One", "http://u/1", "", false, "-1 tvg-id=\"one\","}));
     EXPECT_EQ(list.at(1), (Service{"Two", "http://u/2", "", false}));
-    EXPECT_EQ(document.playlistAttributes(), " x-tvg-url=\"http://g\"");
+    EXPECT_EQ(document.playlistEnds().head, " x-tvg-url=\"http://g\"");
 }
 
 // Attributes that would not read back keep their service out of the export, with a warning,
@@ -328,6 +390,10 @@ TEST(PlaylistExtras, TheGroupIsTheGroupTitleElseTheGroupDirective)
         {"-1 tvg-group=\"no\",\n#EXTVLCOPT:group-title=\"no\"", "N", ""},
         {"-1 tvg-id=\"\x10\" x-a=\"\x03\" group-title=\"After own values\",", "N", "After own values"},
         {"-1 tvg-id=\"x\",\n#EXTGRP:Shared directive", "N", "Shared directive"},
+        {"-1group-title=\"Glued\" tvg-id=\"x\",", "N", "Glued"},
+        {" 10.5group-title=\"N\",\n#EXTGRP:Other", "N", "N"},
+        {"-1,\n\x03#EXTGRP:Before the entry", "N", ""},
+        {"-1,\n\x03#EXTGRP:Before the entry\n#EXTGRP:Own", "N", "Own"},
         {"", "N", ""},
     };
     for (const auto& c : cases) {
