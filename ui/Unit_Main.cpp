@@ -60,7 +60,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_services = &m_document->services();
     m_filter = new ServiceFilter(*m_services, this);
     m_history = new ListHistory(*m_document, this);
-    m_mode = new WindowMode(this);
+    m_mode = new WindowMode(*this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_header = new HeaderPanel(HeaderPanel::Scheme::Silver, 29, 11, this);

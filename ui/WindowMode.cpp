@@ -1,11 +1,27 @@
 #include "WindowMode.h"
 
 #include <QApplication>
+#include <QWidget>
 
-WindowMode::WindowMode(QObject* parent) : QObject(parent)
+WindowMode::WindowMode(QWidget& window) : QObject(&window), m_window(window)
 {
     m_recheck.setInterval(100);
     connect(&m_recheck, &QTimer::timeout, this, &WindowMode::runWaiting);
+    // Every widget of the window, the ones made later included.
+    qApp->installEventFilter(this);
+}
+
+bool WindowMode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &m_window)
+        m_lastKey.start();
+    return QObject::eventFilter(watched, event);
+}
+
+bool WindowMode::mayRun() const
+{
+    return browsing() && (!m_lastKey.isValid() || m_lastKey.hasExpired(m_typingPauseMs));
 }
 
 WindowMode::Mode WindowMode::mode() const
@@ -34,7 +50,7 @@ WindowMode::BusyScope::~BusyScope()
 
 void WindowMode::whenBrowsing(QObject* context, std::function<void()> run)
 {
-    if (browsing() && m_waiting.empty()) {
+    if (mayRun() && m_waiting.empty()) {
         run();
         return;
     }
@@ -51,7 +67,7 @@ void WindowMode::changed()
 void WindowMode::runWaiting()
 {
     // Each waiting result may open a box of its own: the next one waits for that to close.
-    while (!m_waiting.empty() && browsing()) {
+    while (!m_waiting.empty() && mayRun()) {
         Waiting next = std::move(m_waiting.front());
         m_waiting.erase(m_waiting.begin());
         if (next.context) next.run();

@@ -5,12 +5,16 @@
 #include "ListHistory.h"
 #include "LoopbackHttpServer.h"
 #include "ServiceFilter.h"
+#include "WidgetPrompts.h"
 #include "WindowHarness.h"
 #include "WindowMode.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -18,6 +22,7 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <functional>
+#include <limits>
 
 // The main window driven as a user drives it: mouse clicks on the grid's cells, keys sent to
 // whichever widget has the focus, on a managed display.
@@ -63,6 +68,37 @@ struct Window : WindowHarness
             if (grid()->model()->index(r, ServiceList::ColName).data().toString() == name) return r;
         return -1;
     }
+};
+
+// Watches for the message boxes that open while it lives: notes each with its default button,
+// then answers it with Enter, as a user who reads it and keeps the default would.
+class BoxWatch : public QObject
+{
+public:
+    struct Seen
+    {
+        QString text;
+        bool defaultIsNo = false;
+        bool whileTyping = false;
+    };
+
+    explicit BoxWatch(const bool& typing) : m_typing(typing)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last) return;
+            m_last = box;
+            seen.append({box->text(), box->defaultButton() == box->button(QMessageBox::No), m_typing});
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        m_poll.start(10);
+    }
+    QList<Seen> seen;
+
+private:
+    const bool& m_typing;
+    QTimer m_poll;
+    QPointer<QMessageBox> m_last;
 };
 
 } // namespace
@@ -144,11 +180,73 @@ private slots:
         QCOMPARE(w.names(), whileOpen);
 
         w.prompts.confirmAnswers = {true};
+        w.window->mode().setTypingPause(0); // the Enter below is typing too
         w.press(Qt::Key_Return);
         QVERIFY(!w.panel()->isVisible());
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(w.prompts.kinds(), QStringList{"confirm"});
         QCOMPARE(w.names(), after);
+    }
+
+    // The user types into the filter while the check ends: its question waits for a pause in
+    // the typing, so every "y" lands in the filter and none answers the box. The box comes
+    // after the pause, with No as its default, and Enter deletes nothing.
+    void aCheckEndingWhileTheFilterIsTypedWaitsForAPause()
+    {
+        LoopbackHttpServer server;
+        TestEnvironment env;
+        Global global;
+        WidgetPrompts prompts;
+        TForm_Main window(global, prompts, {});
+        readServices(window.document(), {{"Alive", server.url("/live/1"), {}, false},
+                                         {"Dead", server.url("/status/404"), {}, false}});
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The user does not stop typing until the test says so.
+        window.mode().setTypingPause(std::numeric_limits<int>::max());
+        bool typing = true;
+        BoxWatch watch(typing);
+        auto* check = window.findChild<CheckCommand*>();
+        QSignalSpy finished(check, &CheckCommand::finished);
+        QLineEdit* filter = window.filterBar()->edit();
+        QString typed = "y";
+        window.grid()->setFocus();
+        Window::press(Qt::Key_L, Qt::ControlModifier);
+        Window::press(Qt::Key_Y);
+        Window::press(Qt::Key_Return);
+        Window::press(Qt::Key_K, Qt::ControlModifier);
+        // The progress box takes the focus; the user comes back to the filter.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.grid()->setFocus();
+        Window::press(Qt::Key_L, Qt::ControlModifier);
+        Window::press(Qt::Key_End);
+        const auto typeY = [&] {
+            Window::press(Qt::Key_Y);
+            typed += "y";
+            QTest::qWait(20);
+        };
+        QElapsedTimer bound;
+        bound.start();
+        while (check->isRunning() && !bound.hasExpired(kCheckBoundMs))
+            typeY();
+        QVERIFY(!check->isRunning());
+        for (int i = 0; i < 5; ++i)
+            typeY();
+        QCOMPARE(filter->text(), typed);
+        QVERIFY(watch.seen.isEmpty());
+        QCOMPARE(finished.count(), 0);
+
+        typing = false;
+        window.mode().setTypingPause(50);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kCheckBoundMs);
+        QCOMPARE(watch.seen.size(), 1);
+        QVERIFY(watch.seen[0].text.endsWith("Delete the 1 service whose stream is dead ?"));
+        QVERIFY(watch.seen[0].defaultIsNo);
+        QVERIFY(!watch.seen[0].whileTyping);
+        QCOMPARE(window.services().RowCount(), 2);
+        QCOMPARE(filter->text(), typed);
     }
 
     // Each command through its key or button, with and without the filter, then undone and
