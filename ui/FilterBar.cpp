@@ -34,9 +34,10 @@ void FilterBar::open()
 
 void FilterBar::dismiss()
 {
+    const bool hadFocus = m_edit->hasFocus();
     m_edit->clear();
     hide();
-    m_focusAfter->setFocus();
+    if (hadFocus) m_focusAfter->setFocus();
 }
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,8 @@ class ServiceFilter;
 
 // The filter bar between the grid and the status strip, shown only while in use: Ctrl+L
 // opens it, typing filters as it goes, Enter goes to the grid with the filter kept, Esc (in
-// the bar or in the grid) clears the filter and hides the bar.
+// the bar or in the grid) clears the filter and hides the bar, and so does a read that
+// replaces the list (the window tells it).
 class FilterBar : public QWidget
 {
     Q_OBJECT

@@ -87,6 +87,10 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_session = std::make_unique<Session>(Session{*m_document, *m_history, m_prompts, m_global, *m_selection,
                                                   *m_filter, *m_mode, *this,
                                                   [this](const QString& path) { setStatusText(path); }});
+    // Another list: a filter typed for the last one would show it empty.
+    connect(m_document, &ListDocument::read, m_filterBar, [this] {
+        if (!m_document->MergeMode()) m_filterBar->dismiss();
+    });
     m_check = new CheckCommand(m_prompts, *m_history, *m_mode, m_grid);
     connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_commands = new EditorCommands(*m_session, *m_toolbar, *m_grid, *m_filterBar);

@@ -249,6 +249,43 @@ private slots:
         QCOMPARE(filter->text(), typed);
     }
 
+    // A list opened under the filter is shown whole, the bar gone; a list synced in keeps the
+    // filter, which finds in the merged list. Either way F2 edits the first row shown.
+    void anOpenClearsTheFilterAndASyncKeepsIt_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("open") << int(Qt::ControlModifier) << "" << QStringList{"One", "Two b"};
+        QTest::newRow("sync") << int(Qt::ControlModifier | Qt::ShiftModifier) << "b" << QStringList{"b", "Two b"};
+    }
+    void anOpenClearsTheFilterAndASyncKeepsIt()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, shown);
+        Window w(QStringList{"a", "b", "c"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.click(0);
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "b");
+        w.press(Qt::Key_Return);
+        w.chooser.pick(w.writeFile("two.m3u", "#EXTM3U\n#EXTINF:-1,One\nhttp://x/1\n#EXTINF:-1,Two b\nhttp://x/2\n"), 2);
+        w.press(Qt::Key_O, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.window->filter().text(), filter);
+        QCOMPARE(w.window->filterBar()->isVisible(), !filter.isEmpty());
+        QStringList names;
+        for (int r = 0; r < w.grid()->model()->rowCount(); ++r)
+            names << w.grid()->model()->index(r, ServiceList::ColName).data().toString();
+        QCOMPARE(names, shown);
+        w.prompts.clear(); // the read's report
+        w.click(0);
+        w.press(Qt::Key_F2);
+        QVERIFY(w.panel()->isVisible());
+        QCOMPARE(w.field("NxEd_IPTV_name")->text(), shown.first());
+        QVERIFY(w.prompts.boxes.isEmpty());
+    }
+
     // Each command through its key or button, with and without the filter, then undone and
     // redone: the whole list is checked after each. Under the filter "a" the shown rows are
     // list rows 1, 3 and 5; rows 0 and 4 are hidden duplicates.
