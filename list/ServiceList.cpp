@@ -4,26 +4,7 @@
 #include "PlaylistExtras.h"
 #include "StoredUtf8.h"
 
-#include <QLatin1StringView>
 #include <algorithm>
-
-namespace {
-
-// Whether name begins with text, ignoring case, as QStringView::compare folds case.
-bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
-{
-    const qsizetype k = text.size();
-    if (textIsAscii) {
-        // A UTF-8 name shorter than k bytes has fewer than k characters; ASCII folds only to ASCII.
-        if (name.size() < k) return false;
-        if (isAscii(name.first(k)))
-            return QLatin1StringView(name.data(), k).compare(text, Qt::CaseInsensitive) == 0;
-    }
-    const QString decoded = StoredUtf8::decode(name);
-    return decoded.size() >= k && QStringView(decoded).left(k).compare(text, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 Service ServiceRange::iterator::operator*() const
 {
@@ -51,6 +32,17 @@ bool operator==(const ServiceRange& a, const ServiceRange& b)
 }
 
 ServiceList::ServiceList(QObject* parent) : QAbstractTableModel(parent) {}
+
+ServiceList::~ServiceList()
+{
+    emit aboutToChange();
+}
+
+void ServiceList::willChange()
+{
+    // Within a bulk change it was said once, at its start.
+    if (!m_bulk) emit aboutToChange();
+}
 
 int ServiceList::rowCount(const QModelIndex& parent) const
 {
@@ -126,6 +118,7 @@ void ServiceList::updateService(ListKey, int row, QByteArrayView url, QByteArray
         return;
     // New extras may name another group, which every cell's tooltip shows too.
     const bool regrouped = stored.extras != newExtras;
+    willChange();
     replaceRow(row, ServiceTexts{stored.name, url, picon, adult, newExtras});
     changed();
     if (regrouped)
@@ -156,6 +149,7 @@ void ServiceList::emitRowChanged(int row, int firstCol, int lastCol)
 
 void ServiceList::ClearRows(ListKey)
 {
+    willChange();
     if (!m_bulk) beginResetModel();
     std::vector<ServiceRecord>().swap(m_rows);
     m_arena.clear();
@@ -171,6 +165,7 @@ bool ServiceList::setServices(ListKey, const StoredServices& services)
     for (int row : services.rows())
         if (row < 0 || row >= RowCount()) return false;
     if (services.empty()) return true;
+    willChange();
     int first = RowCount(), last = -1;
     for (size_t i = 0; i < services.size(); ++i) {
         const int row = services.rows()[i];
@@ -243,6 +238,7 @@ StoredServices ServiceList::takeServices(ListKey, const std::vector<int>& rows)
 {
     StoredServices taken;
     if (rows.empty() || !ascendingBelow(rows, RowCount())) return taken;
+    willChange();
     beginChange(rows, true);
     // One pass: each kept row moves once, down over the gaps left by the taken ones.
     size_t next = 0, write = size_t(rows.front());
@@ -270,6 +266,7 @@ bool ServiceList::putServices(ListKey, const StoredServices& services)
     // Each service lands at its row of the longer list.
     if (!ascendingBelow(rows, RowCount() + int(services.size()))) return false;
     if (services.empty()) return true;
+    willChange();
     beginChange(rows, false);
     // One pass from the end: each old row moves once, up to its place among the new ones.
     const size_t oldSize = m_rows.size();
@@ -293,6 +290,7 @@ bool ServiceList::moveBlock(ListKey, int first, int count, int to)
     if (first == to) return true;
     // Qt's destination is the index before which the block lands, counted before removal.
     const int dest = to > first ? to + count : to;
+    willChange();
     beginMoveRows({}, first, first + count - 1, {}, dest);
     const auto begin = m_rows.begin();
     if (to < first)
@@ -313,6 +311,7 @@ bool ServiceList::reorder(ListKey, const std::vector<int>& order)
         if (from < 0 || size_t(from) >= order.size() || seen[size_t(from)]) return false;
         seen[size_t(from)] = true;
     }
+    willChange();
     beginResetModel();
     std::vector<ServiceRecord> rows(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -336,22 +335,10 @@ void ServiceList::ScrollToRow(int idx)
     if (idx >= 0 && idx < RowCount()) emit scrollRequested(idx);
 }
 
-bool ServiceList::SearchNext(const QString& text)
-{
-    const bool textIsAscii = isAscii(QStringView(text));
-    for (int r = 0; r < RowCount(); ++r) {
-        if (beginsWith(texts(r).name, text, textIsAscii)) {
-            setSelectedRow(r);
-            ScrollToRow(r);
-            return true;
-        }
-    }
-    return false;
-}
-
 void ServiceList::beginBulk(ListKey)
 {
     if (m_bulk) return;
+    willChange();
     beginResetModel();
     m_bulk = true;
 }
@@ -371,17 +358,20 @@ void ServiceList::appendService(ListKey key, const Service& service)
 
 void ServiceList::appendService(ListKey, const ServiceTexts& service)
 {
+    willChange();
     appendRecord(m_arena.store(service));
 }
 
 void ServiceList::adoptBlocks(ListKey, ServiceArena& blocks)
 {
+    willChange();
     m_arena.adopt(blocks);
 }
 
 void ServiceList::appendStored(ListKey, const std::vector<ServiceRecord>& records)
 {
     if (records.empty()) return;
+    willChange();
     changed();
     if (!m_bulk) beginInsertRows({}, RowCount(), RowCount() + int(records.size()) - 1);
     m_rows.insert(m_rows.end(), records.begin(), records.end());

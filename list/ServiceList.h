@@ -102,6 +102,7 @@ public:
     };
 
     explicit ServiceList(QObject* parent = nullptr);
+    ~ServiceList() override;
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -161,8 +162,6 @@ public:
 
     int SelectedRow() const { return m_selected; }
     void setSelectedRow(int row);
-    // First row whose Name begins with text, ignoring case; selects it.
-    bool SearchNext(const QString& text);
 
     // Appending many rows during an import: views see one reset instead of a signal per row.
     void beginBulk(ListKey);
@@ -174,9 +173,16 @@ public:
     // takes their blocks over, then appends the records it keeps and drops the others.
     void adoptBlocks(ListKey, ServiceArena& blocks);
     void appendStored(ListKey, const std::vector<ServiceRecord>& records);
-    void dropStored(ListKey, ServiceRecord record) { m_arena.release(record); }
+    void dropStored(ListKey, ServiceRecord record)
+    {
+        willChange();
+        m_arena.release(record);
+    }
 
 signals:
+    // Before any change of the services, and before the list goes: whoever reads them on
+    // another thread stops first. A bulk change says it once, at its start.
+    void aboutToChange();
     void selectedRowChanged(int row);
     // Another list took the place of this one: a read cleared or filled it whole.
     void replaced();
@@ -189,6 +195,7 @@ public:
 
 private:
     void changed() { ++m_changeCount; }
+    void willChange();
     void emitRowChanged(int row, int firstCol, int lastCol);
     void beginChange(const std::vector<int>& rows, bool removing);
     void endChange(const std::vector<int>& rows, bool removing);

@@ -28,21 +28,41 @@ bool isCancelled(const std::atomic<bool>* cancelled, size_t step = 0)
     return cancelled && step % 4096 == 0 && cancelled->load(std::memory_order_relaxed);
 }
 
-// The rows a query considers: those of within, or every row of the list.
+// The rows a query considers: those of within, or every row of the list; of them, those at
+// positions [first, last).
 class ConsideredRows
 {
 public:
-    ConsideredRows(const ServiceList& list, const std::vector<int>* within)
-        : m_within(within), m_count(within ? within->size() : size_t(list.RowCount()))
+    ConsideredRows(const ServiceList& list, const std::vector<int>* within, size_t first = 0,
+                   size_t last = std::numeric_limits<size_t>::max())
+        : m_within(within)
     {
+        const size_t all = within ? within->size() : size_t(list.RowCount());
+        m_first = std::min(first, all);
+        m_count = std::min(last, all) - std::min(m_first, std::min(last, all));
     }
     size_t size() const { return m_count; }
-    int operator[](size_t i) const { return m_within ? (*m_within)[i] : int(i); }
+    int operator[](size_t i) const { return m_within ? (*m_within)[m_first + i] : int(m_first + i); }
 
 private:
     const std::vector<int>* m_within;
-    size_t m_count;
+    size_t m_first = 0;
+    size_t m_count = 0;
 };
+
+// Whether name begins with text, ignoring case, as QStringView::compare folds case.
+bool beginsWith(QByteArrayView name, QStringView text, bool textIsAscii)
+{
+    const qsizetype k = text.size();
+    if (textIsAscii) {
+        // A UTF-8 name shorter than k bytes has fewer than k characters; ASCII folds only to ASCII.
+        if (name.size() < k) return false;
+        if (isAscii(name.first(k)))
+            return QLatin1StringView(name.data(), k).compare(text, Qt::CaseInsensitive) == 0;
+    }
+    const QString decoded = StoredUtf8::decode(name);
+    return decoded.size() >= k && QStringView(decoded).left(k).compare(text, Qt::CaseInsensitive) == 0;
+}
 
 // A row's collation key, its first 16 bytes held as two numbers so that most comparisons
 // never leave the entry: keys pointed to alone, scattered over their blocks, made the window's
@@ -253,7 +273,8 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
     return result;
 }
 
-std::vector<int> rowsContaining(const ServiceList& list, const QString& text, const std::vector<int>* within)
+std::vector<int> rowsContaining(const ServiceList& list, const QString& text, const std::vector<int>* within,
+                                size_t first, size_t last, const std::atomic<bool>* cancelled)
 {
     const bool textIsAscii = isAscii(QStringView(text));
     const QByteArray latin1 = text.toLatin1();
@@ -271,17 +292,44 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
         return fieldContains(s.name) || fieldContains(s.url) ||
                (!s.extras.isEmpty() && fieldContains(PlaylistExtras::groupOf(s, scratch)));
     };
-    const ConsideredRows rows(list, within);
+    const ConsideredRows rows(list, within, first, last);
     const size_t parts = partsFor(rows.size());
     std::vector<std::vector<int>> found(parts);
     runParts(parts, [&](size_t part) {
-        const auto [first, last] = partRange(rows.size(), part, parts);
+        const auto [from, to] = partRange(rows.size(), part, parts);
         std::string scratch;
-        for (size_t i = first; i < last; ++i)
+        for (size_t i = from; i < to; ++i) {
+            if (isCancelled(cancelled, i)) return;
             if (matches(rows[i], scratch)) found[part].push_back(rows[i]);
+        }
     });
+    if (isCancelled(cancelled)) return {};
     std::vector<int> result = std::move(found[0]);
     for (size_t part = 1; part < parts; ++part)
         result.insert(result.end(), found[part].begin(), found[part].end());
     return result;
+}
+
+int firstRowBeginningWith(const ServiceList& list, const QString& text, const std::atomic<bool>* cancelled)
+{
+    const bool textIsAscii = isAscii(QStringView(text));
+    const size_t rows = size_t(list.RowCount());
+    const size_t parts = partsFor(rows);
+    // Each part looks for the first in its range, and gives up past one an earlier part found.
+    std::atomic<size_t> found = rows;
+    runParts(parts, [&](size_t part) {
+        const auto [from, to] = partRange(rows, part, parts);
+        for (size_t r = from; r < to; ++r) {
+            if (isCancelled(cancelled, r) || (r % 4096 == 0 && r > found.load(std::memory_order_relaxed)))
+                return;
+            if (beginsWith(list.texts(int(r)).name, text, textIsAscii)) {
+                size_t earlier = found.load();
+                while (r < earlier && !found.compare_exchange_weak(earlier, r)) {
+                }
+                return;
+            }
+        }
+    });
+    if (isCancelled(cancelled) || found == rows) return -1;
+    return int(found.load());
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 class ServiceList;
@@ -27,6 +28,16 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key,
                                const std::atomic<bool>* cancelled = nullptr);
 
 // The rows, ascending, whose name, stream URL or playlist group contains text, any case. Only the rows of
-// within are tested when it is given: typing one more letter narrows the last answer.
+// within are tested when it is given: typing one more letter narrows the last answer. Of those
+// (or of the list's rows) only the ones at positions [first, last) are tested, so a long search
+// can hand out what it found a block at a time. Once cancelled is set, the search ends early
+// with nothing to use.
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text,
-                                const std::vector<int>* within = nullptr);
+                                const std::vector<int>* within = nullptr, size_t first = 0,
+                                size_t last = std::numeric_limits<size_t>::max(),
+                                const std::atomic<bool>* cancelled = nullptr);
+
+// The first row whose name begins with text, any case; -1 when none does, or once cancelled is
+// set.
+int firstRowBeginningWith(const ServiceList& list, const QString& text,
+                          const std::atomic<bool>* cancelled = nullptr);

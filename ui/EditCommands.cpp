@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "BackgroundQuery.h"
 #include "EditPanel.h"
 #include "GridSelection.h"
 #include "ListHistory.h"
@@ -8,8 +9,11 @@
 #include "RowMoves.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
+#include "ServiceQueries.h"
 #include "Session.h"
 #include "TextCase.h"
+
+#include <memory>
 
 EditCommands::EditCommands(Session& session, EditPanel& panel)
     : QObject(&session.window), m_session(session), m_panel(panel)
@@ -109,6 +113,19 @@ void EditCommands::btnsearchClick()
 {
     const QString text =
         m_session.prompts.inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
-    if (!m_session.services().SearchNext(text))
-        m_session.prompts.warning(QStringLiteral("Service not found"));
+    const ServiceList& list = m_session.services();
+    auto found = std::make_shared<int>(-1);
+    BackgroundQuery::run(
+        &m_session.window, list, QStringLiteral("Searching"),
+        [&list, text, found](const std::atomic<bool>& cancelled) {
+            *found = firstRowBeginningWith(list, text, &cancelled);
+        },
+        [this, found] {
+            if (*found < 0) {
+                m_session.prompts.warning(QStringLiteral("Service not found"));
+                return;
+            }
+            m_session.services().setSelectedRow(*found);
+            m_session.services().ScrollToRow(*found);
+        });
 }

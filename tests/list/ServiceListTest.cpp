@@ -133,35 +133,6 @@ TEST_F(ServiceListTest, SelectedRowIgnoresValuesOutsideTheList)
     EXPECT_EQ(list.SelectedRow(), -1);
 }
 
-TEST(ServiceListSearch, PrefixIgnoringCaseFromTheFirstRow)
-{
-    ServiceList list;
-    fillList(list, {{"Abb", "", "", false}, {"BBC One", "", "", false}, {"bbc two", "", "", false}});
-    list.setSelectedRow(2);
-    EXPECT_TRUE(list.SearchNext("bb"));
-    EXPECT_EQ(list.SelectedRow(), 1);
-    EXPECT_TRUE(list.SearchNext("bb"));
-    EXPECT_EQ(list.SelectedRow(), 1);
-    EXPECT_TRUE(list.SearchNext(""));
-    EXPECT_EQ(list.SelectedRow(), 0);
-    EXPECT_FALSE(list.SearchNext("bbc one and more"));
-    EXPECT_FALSE(list.SearchNext("One"));
-}
-
-TEST(ServiceListSearch, NamesBeyondAsciiFoldAsQtDoes)
-{
-    ServiceList list;
-    // U+212A KELVIN SIGN folds to "k"; "É" only to "é".
-    fillList(
-        list,
-        {{"Eva", "", "", false}, {QString(QChar(0x212A)) + "ids", "", "", false}, {"Émile", "", "", false}});
-    EXPECT_TRUE(list.SearchNext("kI"));
-    EXPECT_EQ(list.SelectedRow(), 1);
-    EXPECT_TRUE(list.SearchNext(QString(QChar(0xE9)) + "MI"));
-    EXPECT_EQ(list.SelectedRow(), 2);
-    EXPECT_FALSE(list.SearchNext(QString(QChar(0xE9)) + "va"));
-}
-
 TEST(ServiceListStorage, TextsComeBackAsTheyWereStored)
 {
     const QString cases[] = {QString(QChar(0xFEFF)) + "Mark kept", QString("NUL") + QChar(0) + "inside",

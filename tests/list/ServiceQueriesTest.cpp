@@ -380,6 +380,71 @@ TEST(RowsContaining, ALargeListFindsWhatOnePassFinds)
     EXPECT_EQ(rowsContaining(list, QStringLiteral("7"), &everyOther), expectedWithin);
 }
 
+// Positions [first, last) of the rows considered, a block at a time as the filter asks, give
+// together what one search gives; a cancelled search gives nothing.
+TEST(RowsContaining, BlocksAddUpToTheWholeAndCancelledGivesNothing)
+{
+    ServiceList list;
+    fillNumbered(list, 120'000);
+    const std::vector<int> whole = rowsContaining(list, QStringLiteral("7"));
+    std::vector<int> everyThird;
+    for (int r = 0; r < list.RowCount(); r += 3)
+        everyThird.push_back(r);
+    for (const std::vector<int>* within :
+         {static_cast<const std::vector<int>*>(nullptr), &std::as_const(everyThird)}) {
+        const std::vector<int> expected = rowsContaining(list, QStringLiteral("7"), within);
+        std::vector<int> blocks;
+        for (size_t first = 0; first < size_t(list.RowCount()); first += 7'000) {
+            const std::vector<int> block =
+                rowsContaining(list, QStringLiteral("7"), within, first, first + 7'000);
+            blocks.insert(blocks.end(), block.begin(), block.end());
+        }
+        EXPECT_EQ(blocks, expected);
+    }
+    EXPECT_GT(whole.size(), 10'000u);
+    const std::atomic<bool> cancelled = true;
+    EXPECT_TRUE(rowsContaining(list, QStringLiteral("7"), nullptr, 0, whole.size(), &cancelled).empty());
+}
+
+TEST(FirstRowBeginningWith, PrefixIgnoringCaseFromTheFirstRow)
+{
+    ServiceList list;
+    fillList(list, {{"Abb", "", "", false}, {"BBC One", "", "", false}, {"bbc two", "", "", false}});
+    EXPECT_EQ(firstRowBeginningWith(list, "bb"), 1);
+    EXPECT_EQ(firstRowBeginningWith(list, "BBC T"), 2);
+    EXPECT_EQ(firstRowBeginningWith(list, ""), 0);
+    EXPECT_EQ(firstRowBeginningWith(list, "bbc one and more"), -1);
+    EXPECT_EQ(firstRowBeginningWith(list, "One"), -1);
+    EXPECT_EQ(firstRowBeginningWith(ServiceList(), ""), -1);
+}
+
+TEST(FirstRowBeginningWith, NamesBeyondAsciiFoldAsQtDoes)
+{
+    ServiceList list;
+    // U+212A KELVIN SIGN folds to "k"; "É" only to "é".
+    fillList(
+        list,
+        {{"Eva", "", "", false}, {QString(QChar(0x212A)) + "ids", "", "", false}, {"Émile", "", "", false}});
+    EXPECT_EQ(firstRowBeginningWith(list, "kI"), 1);
+    EXPECT_EQ(firstRowBeginningWith(list, QString(QChar(0xE9)) + "MI"), 2);
+    EXPECT_EQ(firstRowBeginningWith(list, QString(QChar(0xE9)) + "va"), -1);
+}
+
+// On several cores the earliest row wins, wherever the parts meet; cancelled finds none.
+TEST(FirstRowBeginningWith, ALargeListGivesTheEarliestRow)
+{
+    ServiceList list;
+    fillNumbered(list, 200'000);
+    // "S5000" also begins row 50,000, where the second part starts.
+    const std::pair<const char*, int> cases[] = {{"S5000", 5'000},     {"S0", 0},
+                                                 {"S49999", 49'999},   {"S150001", 150'001},
+                                                 {"S199999", 199'999}, {"T", -1}};
+    for (const auto& [text, row] : cases)
+        EXPECT_EQ(firstRowBeginningWith(list, QString::fromLatin1(text)), row) << text;
+    const std::atomic<bool> cancelled = true;
+    EXPECT_EQ(firstRowBeginningWith(list, QStringLiteral("S199999"), &cancelled), -1);
+}
+
 TEST(RowsContaining, CaseFoldsBeyondAscii)
 {
     ServiceList list;

@@ -524,7 +524,9 @@ private slots:
         h.list().setSelectedRow(rows.size() - 1);
         h.prompts.inputAnswers = {text, text};
         h.edits().btnsearchClick();
+        h.waitForQueries();
         h.edits().btnsearchClick(); // from the first row again, never from the selection
+        h.waitForQueries();
         QCOMPARE(h.list().SelectedRow(), selected);
         QList<RecordingPrompts::Box> boxes{{"input", "KIVORA|Service name "}};
         if (notFound) boxes << RecordingPrompts::Box{"warning", "Service not found"};
@@ -582,6 +584,7 @@ private slots:
 
         h.prompts.inputAnswers = {"s2"};
         QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+        h.waitForQueries();
         QCOMPARE(h.list().SelectedRow(), 2);
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(h.prompts.texts(), (QStringList{"KIVORA|Service name ", kDelete}));
