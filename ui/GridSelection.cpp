@@ -19,6 +19,10 @@ GridSelection::GridSelection(QTableView& grid, ServiceFilter& filter, ServiceLis
     connect(&m_services, &ServiceList::selectedRowChanged, this, &GridSelection::syncToGrid);
     connect(&m_filter, &QAbstractItemModel::modelReset, this,
             [this] { syncToGrid(m_services.SelectedRow()); });
+    // The selected row may come with the rows a search finds after the reset.
+    connect(&m_filter, &ServiceFilter::rowsFound, this, [this] {
+        if (!m_grid.selectionModel()->hasSelection()) syncToGrid(m_services.SelectedRow());
+    });
     connect(&m_services, &ServiceList::scrollRequested, this, [this](int row) {
         const int shown = m_filter.gridRow(row);
         if (shown >= 0) m_grid.scrollTo(m_filter.index(shown, ServiceList::ColName));

@@ -19,8 +19,79 @@ ServiceFilter::ServiceFilter(ServiceList& list, QObject* parent) : QAbstractProx
     connectList();
 }
 
+void ServiceFilter::pause()
+{
+    if (!m_match.isRunning()) return;
+    m_match.stop();
+    queueResume();
+}
+
+void ServiceFilter::queueResume()
+{
+    // After the change, and once for several made together.
+    if (!std::exchange(m_resumeQueued, true))
+        QMetaObject::invokeMethod(this, &ServiceFilter::resume, Qt::QueuedConnection);
+}
+
+void ServiceFilter::resume()
+{
+    m_resumeQueued = false;
+    if (!m_matching || m_match.isRunning()) return;
+    // Whatever the rows left were before the change, they are tested as they are now.
+    if (size_t(m_list.RowCount() - m_scanned) <= InPlaceRows) {
+        takeFound(rowsContaining(m_list, m_text, nullptr, size_t(m_scanned)), m_list.RowCount(), true);
+        return;
+    }
+    m_match.start(
+        m_list, m_text, nullptr, m_scanned,
+        [this](const std::vector<int>& rows, int scannedTo, bool done) { takeFound(rows, scannedTo, done); });
+}
+
+void ServiceFilter::restartMatch(std::shared_ptr<const std::vector<int>> candidates)
+{
+    m_match.stop();
+    m_scanned = 0;
+    m_matchedAt = m_list.changeCount();
+    m_matching = isFiltering();
+    if (!m_matching) return;
+    if ((candidates ? candidates->size() : size_t(m_list.RowCount())) <= InPlaceRows) {
+        m_rows = rowsContaining(m_list, m_text, candidates.get());
+        m_scanned = m_list.RowCount();
+        m_matching = false;
+        return;
+    }
+    m_match.start(
+        m_list, m_text, std::move(candidates), 0,
+        [this](const std::vector<int>& rows, int scannedTo, bool done) { takeFound(rows, scannedTo, done); });
+}
+
+void ServiceFilter::takeFound(const std::vector<int>& rows, int scannedTo, bool done)
+{
+    m_scanned = scannedTo;
+    if (done) m_matching = false;
+    if (rows.empty()) return;
+    if (m_rows.empty() || m_rows.back() < rows.front()) {
+        const int first = int(m_rows.size());
+        beginInsertRows({}, first, first + int(rows.size()) - 1);
+        m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+        endInsertRows();
+    } else {
+        // Rows shown past those tested (added while the search ran) are among them.
+        std::vector<int> merged;
+        merged.reserve(m_rows.size() + rows.size());
+        std::set_union(m_rows.begin(), m_rows.end(), rows.begin(), rows.end(), std::back_inserter(merged));
+        beginResetModel();
+        m_rows.swap(merged);
+        endResetModel();
+    }
+    emit rowsFound();
+}
+
 void ServiceFilter::connectList()
 {
+    connect(&m_list, &ServiceList::aboutToChange, this, &ServiceFilter::pause);
+    // A list that goes is searched no longer, not even by a resume on its way.
+    connect(&m_list, &QObject::destroyed, this, [this] { m_matching = false; });
     // While filtering, every change of the list's rows resets the view; without, they pass through.
     connect(&m_list, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) {
@@ -57,9 +128,21 @@ void ServiceFilter::connectList()
                 }
             });
     connect(&m_list, &ServiceList::reordered, this, &ServiceFilter::followReorder);
-    connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        // Nothing is searched while the list is reset: a read fills it row by row meanwhile.
+        m_wasMatching = std::exchange(m_matching, false);
+        beginResetModel();
+    });
     connect(&m_list, &QAbstractItemModel::modelReset, this, [this] {
-        if (isFiltering() && !std::exchange(m_reordered, false)) refilter(nullptr);
+        if (!std::exchange(m_reordered, false)) {
+            m_rows = {};
+            restartMatch(nullptr);
+        } else if (m_wasMatching) {
+            // Rows tested may have moved past the ones not yet tested.
+            m_matching = true;
+            m_scanned = 0;
+            queueResume();
+        }
         endResetModel();
     });
     connect(&m_list, &QAbstractItemModel::dataChanged, this,
@@ -85,6 +168,12 @@ void ServiceFilter::rowsChanged(int first, int count)
         return;
     }
     // Rows after the change shift; rows added are shown, whatever they hold.
+    if (m_matching) {
+        if (count > 0 && first <= m_scanned)
+            m_scanned += count;
+        else if (count < 0)
+            m_scanned -= std::clamp(m_scanned - first, 0, -count);
+    }
     const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), first);
     if (count < 0) m_rows.erase(at, std::lower_bound(at, m_rows.end(), first - count));
     const auto tail = std::lower_bound(m_rows.begin(), m_rows.end(), first);
@@ -102,6 +191,9 @@ void ServiceFilter::followMove(int first, int last, int dest)
 {
     // Qt's dest counts before the block is taken out.
     const int count = last - first + 1;
+    // Rows not yet tested may come below the rows tested: the search goes back to them.
+    if (m_matching && std::max(last + 1, dest) > m_scanned)
+        m_scanned = std::min(m_scanned, std::min(first, dest));
     for (int& row : m_rows) {
         if (row >= first && row <= last)
             row += dest > first ? dest - count - first : dest - first;
@@ -128,21 +220,18 @@ void ServiceFilter::followReorder(const std::vector<int>& order)
 void ServiceFilter::setText(const QString& text)
 {
     if (text == m_text) return;
-    // One more letter can only narrow what the last text found.
-    const bool narrows = isFiltering() && text.contains(m_text, Qt::CaseInsensitive);
+    // One more letter can only narrow what the last text found, once it has looked at every
+    // row and while the list is as it was then: a row that an undo brought back to matching,
+    // or one kept shown after it stopped, is not among the rows found.
+    const bool narrows = isFiltering() && !m_matching && m_list.changeCount() == m_matchedAt &&
+                         text.contains(m_text, Qt::CaseInsensitive);
+    m_match.stop();
     beginResetModel();
+    auto candidates = narrows ? std::make_shared<const std::vector<int>>(std::move(m_rows)) : nullptr;
+    m_rows = {};
     m_text = text;
-    if (isFiltering())
-        refilter(narrows ? &m_rows : nullptr);
-    else
-        m_rows = {};
+    restartMatch(std::move(candidates));
     endResetModel();
-}
-
-void ServiceFilter::refilter(const std::vector<int>* within)
-{
-    std::vector<int> rows = rowsContaining(m_list, m_text, within);
-    m_rows.swap(rows);
 }
 
 int ServiceFilter::listRow(int row) const

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "BackgroundMatch.h"
+
 #include <QAbstractProxyModel>
+#include <memory>
 #include <vector>
 
 class ServiceList;
 
 // What the grid shows of the list: every row, or while a filter text is set only the rows
-// whose name, stream URL or group contains it. The rows shown are a plain list of row numbers, so a
-// keystroke over a million services costs one pass over their texts, nothing per row kept.
-// Without a filter every change of the list passes through as it is; while filtering, a
-// change resets the view, rows added stay shown and rows taken go. A shown row stays shown
-// wherever a move or sort puts it, and when an edit makes it stop matching, until the text
-// changes: rows do not vanish under the user's hands.
+// whose name, stream URL or group contains it. The rows shown are a plain list of row numbers.
+// Each new text tests every row that may hold it; on a long list that runs off the window's
+// thread, the rows found are shown as they come, and the next keystroke starts it afresh, so
+// typing never waits for it. Without a filter every change of the list passes through as it
+// is; while filtering, a change resets the view, rows added stay shown and rows taken go. A
+// shown row stays shown wherever a move or sort puts it, and when an edit makes it stop
+// matching, until the text changes: rows do not vanish under the user's hands. A change while
+// the rows are being looked for stops the search, and it goes on from where it was.
 // The grid's rows can be dragged; a drop asks for the move instead of making it.
 class ServiceFilter : public QAbstractProxyModel
 {
@@ -19,10 +24,15 @@ class ServiceFilter : public QAbstractProxyModel
 public:
     explicit ServiceFilter(ServiceList& list, QObject* parent = nullptr);
 
+    // A list of at most this many rows is searched at once, on the window's thread.
+    static constexpr size_t InPlaceRows = 20'000;
+
     // An empty text shows every row.
     void setText(const QString& text);
     const QString& text() const { return m_text; }
     bool isFiltering() const { return !m_text.isEmpty(); }
+    // Rows of the list are still to be tested against the text.
+    bool isMatching() const { return m_matching; }
     // The list row shown as grid row row, and the grid row of a list row (-1: not shown).
     int listRow(int row) const;
     int gridRow(int listRow) const;
@@ -50,10 +60,19 @@ public:
 signals:
     // The grid's selected rows were dropped before list row `before` (the row count: at the end).
     void moveRequested(int before);
+    // Rows the search found were added to those shown.
+    void rowsFound();
 
 private:
     void connectList();
-    void refilter(const std::vector<int>* within);
+    // Within a reset of the view, with no row shown: looks for the text from the first row, in
+    // candidates alone when given.
+    void restartMatch(std::shared_ptr<const std::vector<int>> candidates);
+    void takeFound(const std::vector<int>& rows, int scannedTo, bool done);
+    // A change of the list is coming: the search stops and goes on once the change is made.
+    void pause();
+    void queueResume();
+    void resume();
     void rowsChanged(int first, int count);
     // The shown rows follow a move of the list's block [first, last] before dest.
     void followMove(int first, int last, int dest);
@@ -63,4 +82,10 @@ private:
     QString m_text;
     std::vector<int> m_rows;  // ascending list rows, while filtering
     bool m_reordered = false; // the reset under way is a reorder the rows followed
+    BackgroundMatch m_match;
+    bool m_matching = false;    // list rows from m_scanned on are still to be tested
+    bool m_wasMatching = false; // so when the reset under way began
+    int m_scanned = 0;          // every list row below it has been tested
+    quint64 m_matchedAt = 0;    // the list's change count when the search began
+    bool m_resumeQueued = false;
 };

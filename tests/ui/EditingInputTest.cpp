@@ -5,6 +5,7 @@
 #include "ListHistory.h"
 #include "LoopbackHttpServer.h"
 #include "ServiceFilter.h"
+#include "ServiceQueries.h"
 #include "WidgetPrompts.h"
 #include "WindowHarness.h"
 #include "WindowMode.h"
@@ -62,6 +63,22 @@ struct Window : WindowHarness
         QTRY_VERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
+    // Click, F2, a new name over the old, Enter.
+    void rename(int shownRow, const QString& name)
+    {
+        click(shownRow);
+        press(Qt::Key_F2);
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        press(Qt::Key_Return);
+    }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int r = 0; r < grid()->model()->rowCount(); ++r)
+            names << grid()->model()->index(r, ServiceList::ColName).data().toString();
+        return names;
+    }
     int shownRowNamed(const QString& name) const
     {
         for (int r = 0; r < grid()->model()->rowCount(); ++r)
@@ -69,6 +86,19 @@ struct Window : WindowHarness
         return -1;
     }
 };
+
+// A million services "S<i>" with stream URLs "http://h/<i>", read as Open reads a list.
+void readMillion(ListDocument& document)
+{
+    document.readWith(QStringLiteral("million"), [](ImportFrame& frame) {
+        ServiceEncoder encoder;
+        frame.start();
+        for (int i = 0; i < 1'000'000; ++i)
+            frame.take(encoder.encode(
+                Service{QStringLiteral("S%1").arg(i), QStringLiteral("http://h/%1").arg(i), {}, false}));
+        return ReadOutcome::Completed;
+    });
+}
 
 // Watches for the message boxes that open while it lives: notes each with its default button,
 // then answers it with Enter, as a user who reads it and keeps the default would.
@@ -257,7 +287,8 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("open") << int(Qt::ControlModifier) << "" << QStringList{"One", "Two b"};
-        QTest::newRow("sync") << int(Qt::ControlModifier | Qt::ShiftModifier) << "b" << QStringList{"b", "Two b"};
+        QTest::newRow("sync") << int(Qt::ControlModifier | Qt::ShiftModifier) << "b"
+                              << QStringList{"b", "Two b"};
     }
     void anOpenClearsTheFilterAndASyncKeepsIt()
     {
@@ -270,20 +301,82 @@ private slots:
         w.press(Qt::Key_L, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), "b");
         w.press(Qt::Key_Return);
-        w.chooser.pick(w.writeFile("two.m3u", "#EXTM3U\n#EXTINF:-1,One\nhttp://x/1\n#EXTINF:-1,Two b\nhttp://x/2\n"), 2);
+        w.chooser.pick(
+            w.writeFile("two.m3u", "#EXTM3U\n#EXTINF:-1,One\nhttp://x/1\n#EXTINF:-1,Two b\nhttp://x/2\n"), 2);
         w.press(Qt::Key_O, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(w.window->filter().text(), filter);
         QCOMPARE(w.window->filterBar()->isVisible(), !filter.isEmpty());
-        QStringList names;
-        for (int r = 0; r < w.grid()->model()->rowCount(); ++r)
-            names << w.grid()->model()->index(r, ServiceList::ColName).data().toString();
-        QCOMPARE(names, shown);
+        QCOMPARE(w.shownNames(), shown);
         w.prompts.clear(); // the read's report
         w.click(0);
         w.press(Qt::Key_F2);
         QVERIFY(w.panel()->isVisible());
         QCOMPARE(w.field("NxEd_IPTV_name")->text(), shown.first());
         QVERIFY(w.prompts.boxes.isEmpty());
+    }
+
+    // A row that an undo brings back to matching is found by the next text, though the filter
+    // had not found it before; a row that stops matching after an edit stays shown until the
+    // text changes.
+    void everyTextChangeTestsEveryRowThatCouldMatch()
+    {
+        Window w(std::vector<Service>{{"Sport A", "http://h/1", {}, false},
+                                      {"Sport B", "http://h/2", {}, false},
+                                      {"News", "http://h/3", {}, false}});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.rename(1, "Tennis");
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "sport");
+        w.press(Qt::Key_Return);
+        QCOMPARE(w.shownNames(), QStringList{"Sport A"});
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"Sport A", "Sport B", "News"}));
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        w.press(Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), " b");
+        QCOMPARE(w.shownNames(), QStringList{"Sport B"});
+
+        w.press(Qt::Key_Return);
+        w.rename(0, "Golf");
+        QCOMPARE(w.shownNames(), QStringList{"Golf"});
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        w.press(Qt::Key_End);
+        w.press(Qt::Key_Backspace);
+        QCOMPARE(w.shownNames(), QStringList{"Sport A"});
+    }
+
+    // Keys typed into the filter while a million rows are searched each start the search
+    // afresh, and a service added meanwhile stops it for the change: what is shown in the end
+    // is what one search of the final text finds, with the added row.
+    void typingWhileAMillionRowsAreSearched()
+    {
+        Window w(std::vector<Service>{});
+        readMillion(w.document());
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        ServiceFilter& filter = w.window->filter();
+        w.grid()->setFocus();
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        for (const int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Backspace}) {
+            w.press(key);
+            // The key is served while the search goes on behind it.
+            QVERIFY(filter.isMatching());
+            QCoreApplication::processEvents();
+        }
+        w.press(Qt::Key_Insert);
+        QVERIFY(w.panel()->isVisible());
+        w.press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!filter.isMatching(), kCheckBoundMs);
+        QCOMPARE(w.window->filterBar()->edit()->text(), QStringLiteral("12"));
+        QCOMPARE(w.list().RowCount(), 1'000'001);
+        QCOMPARE(w.list().cellText(ServiceList::ColName, 0), QStringLiteral("Fake Channel #1"));
+        std::vector<int> expected{0};
+        for (int row : rowsContaining(w.list(), QStringLiteral("12")))
+            if (row != 0) expected.push_back(row);
+        std::vector<int> shown;
+        for (int r = 0; r < w.grid()->model()->rowCount(); ++r)
+            shown.push_back(filter.listRow(r));
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY(shown == expected);
     }
 
     // Each command through its key or button, with and without the filter, then undone and
