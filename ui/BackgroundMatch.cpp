@@ -27,10 +27,9 @@ void BackgroundMatch::start(const ServiceList& list, const QString& text,
     stop();
     m_found = std::move(found);
     m_cancelled = false;
-    m_thread = std::jthread([this, &list, text, candidates = std::move(candidates), from,
-                             rowCount = list.RowCount(), round = m_round] {
-        run(list, text, candidates, from, rowCount, round);
-    });
+    m_thread =
+        std::jthread([this, &list, text, candidates = std::move(candidates), from, rowCount = list.RowCount(),
+                      round = m_round] { run(list, text, candidates, from, rowCount, round); });
 }
 
 void BackgroundMatch::stop()
@@ -47,8 +46,9 @@ void BackgroundMatch::run(const ServiceList& list, const QString& text,
 {
     const std::vector<int>* within = candidates.get();
     const size_t total = within ? within->size() : size_t(rowCount);
-    size_t position = within ? size_t(std::lower_bound(within->begin(), within->end(), from) - within->begin())
-                             : size_t(std::min(from, rowCount));
+    size_t position = within
+                          ? size_t(std::lower_bound(within->begin(), within->end(), from) - within->begin())
+                          : size_t(std::min(from, rowCount));
     size_t block = kFirstBlock;
     do {
         const size_t end = std::min(total, position + block);
