@@ -3,9 +3,11 @@
 #include "AtomicWrite.h"
 #include "CliCheck.h"
 #include "EscapedField.h"
+#include "LatinNames.h"
 #include "ListDocument.h"
 #include "ListEdit.h"
 #include "ListFormat.h"
+#include "SaveLosses.h"
 #include "ServiceList.h"
 #include "ServiceQueries.h"
 #include "StoredUtf8.h"
@@ -33,7 +35,8 @@ QString oneLine(const QString& boxText)
 // The help text; %1 stands for the save formats' names, %2 for the read formats' names.
 const char* const kUsage = R"(Usage:
   kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
-  kivora-cli convert [--format F] [--to FORMAT] [--admin] [--dedupe KEY] FILE... -o OUT
+  kivora-cli convert [--format F] [--to FORMAT] [--admin] [--latin-names]
+                     [--dedupe KEY] FILE... -o OUT
   kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
                    [--drop-dead|--drop-dead-all -o OUT [--to FORMAT]]
   kivora-cli --help
@@ -52,6 +55,14 @@ Sync does (services with the same name are updated, the others added).
                                      TM210, .m3u and .m3u8 an M3U playlist,
                                      .txt a text list).
             --admin                  raises the export limits (admin mode).
+            --latin-names            writes every name in Latin letters
+                                     first, as the window's Latin names
+                                     does: what Latin-1 cannot hold becomes
+                                     ASCII (Pervyj kanal), the rest stays.
+            A receiver's file that cannot hold some services as they are
+            (characters its format cannot store, a name or URL cut, services
+            past its limit) says so in one "warning: " line with the count,
+            then one "warning: " line per service.
   check     probes every stream and picon URL of the list over http and
             https (a GET that stops after the first bytes; other schemes
             are left unchecked; a URL shared by several services is probed
@@ -127,6 +138,7 @@ struct Options
     const ListFormat* format = nullptr;
     const ListFormat* to = nullptr;
     bool admin = false;
+    bool latinNames = false;
     bool count = false;
     std::optional<DuplicateKey> dedupe;
     CheckOptions check;
@@ -164,6 +176,8 @@ QString parse(const QStringList& args, Options& o)
             if (!value(o.output)) return QStringLiteral("-o takes a file name");
         } else if (a == u"--admin" && o.command != u"show") {
             o.admin = true;
+        } else if (a == u"--latin-names" && o.command == u"convert") {
+            o.latinNames = true;
         } else if (a == u"--count" && o.command == u"show") {
             o.count = true;
         } else if (a == u"--dedupe" && o.command != u"check") {
@@ -224,6 +238,21 @@ void printList(const ServiceList& list, QTextStream& out)
         }
         out << (s.adult ? '1' : '0') << '\n';
     }
+}
+
+void writeLatinNames(ServiceList& list)
+{
+    LatinNames latin;
+    std::vector<int> rows;
+    std::vector<QString> names;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const QString name = StoredUtf8::decode(list.texts(row).name);
+        QString latinName = latin.of(name);
+        if (latinName == name) continue;
+        rows.push_back(row);
+        names.push_back(std::move(latinName));
+    }
+    ListEdit(list).setServices(renamedServices(list, rows, names));
 }
 
 QString usage()
@@ -336,8 +365,12 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
         if (!o.check.dropDead) return status;
     }
 
+    if (o.latinNames) writeLatinNames(list);
     if (!document.save(o.output, *o.to, o.admin)) return ExitUsage;
     if (!document.lossText().isEmpty()) prompts.warning(oneLine(document.lossText()));
+    const QString lost = SaveLossesText::of(
+        document.losses(), list, QStringLiteral("--latin-names writes the names in Latin letters."));
+    if (!lost.isEmpty()) prompts.warning(lost);
     return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "SaveLosses.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,11 @@ ReadOutcome FillAllFromCFG(LineStream& LineList, ImportFrame& frame, ReadNotes&)
 int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
 // The TM260 file is the TM210 file.
 int Create_260(const ServiceList& list, bool adminMode, Prompts& prompts, TextLines& LineList);
+
+// What the file Create_210 leaves in LineList cannot hold of the services it stores: names
+// with characters its encoding cannot hold or longer than the reader's window keeps, and the
+// services past ExportLimit, which the writer's box does not count.
+SaveLosses losses(const ServiceList& list, bool adminMode, const TextLines& LineList);
 
 // The box shown after a save whose encoding turned characters of these rows into "?".
 QString lossyCharactersText(const QList<int>& rows, const ServiceList& list);

@@ -11,7 +11,6 @@
 namespace LineExport {
 namespace {
 
-constexpr int kNamed = 5;
 // What the writer holds before it writes: large enough for few system calls.
 constexpr qsizetype kBlock = 1024 * 1024;
 
@@ -48,15 +47,18 @@ QString faultAsLine(QByteArrayView text, const char* field)
     return {};
 }
 
-QString firstRows(const QList<int>& rows, const ServiceList& list, const QStringList& reasons)
+QString firstRows(const QList<int>& rows, const ServiceList& list, const QStringList& reasons, int named,
+                  qsizetype total)
 {
     QString text;
-    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), kNamed); ++i) {
+    const qsizetype shown = std::min<qsizetype>(rows.size(), named);
+    for (qsizetype i = 0; i < shown; ++i) {
         text +=
             QStringLiteral("\r\nNo. %1: \"%2\"").arg(rows[i] + 1).arg(escapedField(list.at(rows[i]).name));
         if (i < reasons.size()) text += QStringLiteral(": ") + reasons[i];
     }
-    if (rows.size() > kNamed) text += QStringLiteral("\r\n... and %1 more").arg(rows.size() - kNamed);
+    if (total < 0) total = rows.size();
+    if (total > shown) text += QStringLiteral("\r\n... and %1 more").arg(total - shown);
     return text;
 }
 
@@ -85,7 +87,7 @@ bool exportEach(const ServiceList& list, Prompts& prompts, QByteArrayView header
             continue;
         }
         skipped.append(row);
-        if (reasons.size() < kNamed) reasons.append(std::move(why));
+        if (reasons.size() < Named) reasons.append(std::move(why));
     }
     out.append(footer);
     if (!skipped.isEmpty()) prompts.warning(notSavedText(skipped, reasons, list, format));

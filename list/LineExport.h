@@ -27,10 +27,15 @@ QString faultInLine(QByteArrayView text, const char* field);
 // Only what ends a line early: a line break or a NUL (after which nothing is read).
 QString breakFault(QByteArrayView text, const char* field);
 
-// The first few of the rows (counted from 0) for a box: a line each with the row number
-// (counted from 1, as the grid's No. column), the name with its control characters escaped
-// and, where reasons are given (one per row), why the row is named; then how many more.
-QString firstRows(const QList<int>& rows, const ServiceList& list, const QStringList& reasons = {});
+// How many rows a box names unless it says otherwise.
+constexpr int Named = 5;
+
+// The first few (named) of the rows (counted from 0) for a box: a line each with the row
+// number (counted from 1, as the grid's No. column), the name with its control characters
+// escaped and, where reasons are given (one per row), why the row is named; then how many
+// more of total there are (the rows are its first; -1: the rows are all).
+QString firstRows(const QList<int>& rows, const ServiceList& list, const QStringList& reasons = {},
+                  int named = Named, qsizetype total = -1);
 
 // The warning for services a writer left out: how many, why, and the first of them.
 QString notSavedText(const QList<int>& rows, const QStringList& reasons, const ServiceList& list,

@@ -242,19 +242,20 @@ QByteArray ListDocument::image(const ListFormat& format, bool adminMode)
 {
     m_lossText.clear();
     m_LineList.lossyRows.clear();
-    if (format.writeBytes) {
+    if (format.writeBytes)
         format.writeBytes(m_services, adminMode, m_prompts, m_RawBuffer);
-        return m_RawBuffer;
-    }
-    format.writeLines(m_services, adminMode, m_prompts, m_LineList);
+    else
+        format.writeLines(m_services, adminMode, m_prompts, m_LineList);
     if (!m_LineList.lossyRows.isEmpty())
         m_lossText = CfgFile::lossyCharactersText(m_LineList.lossyRows, m_services);
-    return m_LineList.save();
+    m_losses = format.losses ? format.losses(m_services, adminMode, m_LineList) : SaveLosses();
+    return format.writeBytes ? m_RawBuffer : m_LineList.save();
 }
 
 bool ListDocument::save(const QString& path, const ListFormat& format, bool adminMode)
 {
     m_lossText.clear();
+    m_losses = {};
     std::optional<AtomicWrite::Failure> failure;
     try {
         failure = format.writeFile

@@ -2,6 +2,7 @@
 
 #include "ImportFrame.h"
 #include "ReadNotes.h"
+#include "SaveLosses.h"
 #include "ServiceList.h"
 #include "TextLines.h"
 #include "TextParts.h"
@@ -85,9 +86,12 @@ public:
     void setPartBytes(qint64 bytes) { m_partBytes = bytes; }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
-    // bytes without writing them anywhere; lossText() then tells what it could not hold. The
-    // exports have no image: they write to the file as they go.
+    // bytes without writing them anywhere; lossText() and losses() then tell what it could
+    // not hold. The exports have no image: they write to the file as they go.
     QByteArray image(const ListFormat& format, bool adminMode);
+    // After an image or a save: what the receiver's file could not hold of the services, for
+    // the caller to tell (SaveLossesText); empty after an export.
+    const SaveLosses& losses() const { return m_losses; }
     // Runs the writer and replaces the file with its bytes in one atomic write. False, after
     // an error box naming the file, when it could not be written: the earlier file stays and
     // the list stays modified. An export that left out a service or a field (an adult flag,
@@ -137,6 +141,7 @@ private:
     QString m_nulText;
     PlaylistEnds m_playlistEnds;
     QString m_lossText;
+    SaveLosses m_losses;
     qint64 m_holdLimit = defaultHoldLimit();
     qint64 m_costFloor = qint64(64) << 20;
     qint64 m_partBytes = TextParts::DefaultPartBytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "SaveLosses.h"
 #include "TextParts.h"
 
 #include <QByteArray>
@@ -60,6 +61,9 @@ struct ListFormat
     BytesWriter writeBytes = nullptr;
     LinesWriter writeLines = nullptr;
     FileWriter writeFile = nullptr;
+    // What a receiver's file cannot hold of the list (after its writer left LineList as the
+    // file's lines); unset for a format that loses nothing or names its losses itself.
+    SaveLosses (*losses)(const ServiceList&, bool adminMode, const TextLines& LineList) = nullptr;
     // An export that may leave out services or fields: true when it keeps the service
     // whole. Only a file that keeps every service whole counts as saving the list.
     bool (*keepsWhole)(const ServiceTexts&) = nullptr;

@@ -333,3 +333,17 @@ int firstRowBeginningWith(const ServiceList& list, const QString& text, const st
     if (isCancelled(cancelled) || found == rows) return -1;
     return int(found.load());
 }
+
+StoredServices renamedServices(const ServiceList& list, const std::vector<int>& rows,
+                               const std::vector<QString>& names, StoredServices* before)
+{
+    StoredServices after;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Service changed = list.at(rows[i]);
+        if (changed.name == names[i]) continue;
+        changed.name = names[i];
+        if (before) before->add(rows[i], list.texts(rows[i]));
+        after.add(rows[i], changed);
+    }
+    return after;
+}

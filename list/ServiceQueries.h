@@ -6,6 +6,7 @@
 #include <vector>
 
 class ServiceList;
+class StoredServices;
 
 // What makes a service a duplicate of an earlier one.
 enum class DuplicateKey { Name, Url, Both };
@@ -41,3 +42,8 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text,
 // set.
 int firstRowBeginningWith(const ServiceList& list, const QString& text,
                           const std::atomic<bool>* cancelled = nullptr);
+
+// The services of the rows as they would be with the names given (names[i] for rows[i]),
+// only those whose name changes; before, when given, gets the same rows as they are.
+StoredServices renamedServices(const ServiceList& list, const std::vector<int>& rows,
+                               const std::vector<QString>& names, StoredServices* before = nullptr);

@@ -181,4 +181,27 @@ int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteA
     return ExportLimit;
 }
 
+SaveLosses losses(const ServiceList& list, bool adminMode, const TextLines&)
+{
+    SaveLosses out;
+    out.urlWidth = UrlWidth;
+    const int n = storedCount(list.RowCount(), adminMode);
+    for (int row = 0; row < n; ++row) {
+        const ServiceTexts s = list.texts(row);
+        unsigned what = 0;
+        qsizetype nameUnits = s.name.size();
+        if (!isAscii(s.name)) {
+            const QString name = StoredUtf8::decode(s.name);
+            nameUnits = name.size();
+            if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+                what |= ServiceLoss::NameCharacters;
+        }
+        if (nameUnits > NameWidth) what |= ServiceLoss::NameCut;
+        if (urlBytes(s.url).size() > UrlWidth) what |= ServiceLoss::UrlCut;
+        if (urlBytes(s.picon).size() > PiconWidth) what |= ServiceLoss::PiconCut;
+        if (what) out.services.append({row, what, NameWidth});
+    }
+    return out;
+}
+
 } // namespace VeltaFile

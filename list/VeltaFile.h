@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "SaveLosses.h"
 
 #include <QByteArray>
 
 class ServiceList;
 class Prompts;
+class TextLines;
 
 // The Velta receiver's binary list: an 8-byte header and fixed 2120-byte records.
 namespace VeltaFile {
@@ -51,5 +53,10 @@ void showLimitBoxes(int rowCount, bool adminMode, Prompts& prompts);
 // Builds the image of the list (at most ExportLimit services) in RawBuffer, shows the limit
 // boxes, and returns the ExportLimit in force.
 int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteArray& RawBuffer);
+
+// What the image Create_QBV builds cannot hold of the services it stores: names with
+// characters above U+00FF or longer than their field, and URLs that their field cuts. The
+// services past ExportLimit are counted by the writer's own box. LineList is not used.
+SaveLosses losses(const ServiceList& list, bool adminMode, const TextLines& LineList);
 
 } // namespace VeltaFile

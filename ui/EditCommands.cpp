@@ -97,16 +97,13 @@ void EditCommands::btnlowercaseClick()
 void EditCommands::recaseSelected(QString (*transform)(const QString&), const QString& name)
 {
     const ServiceList& list = m_session.services();
-    StoredServices before, after;
-    for (int row : m_session.selection.selectedRows()) {
-        Service changed = list.at(row);
-        changed.name = transform(changed.name);
-        if (changed.name == list.at(row).name) continue;
-        before.add(row, list.texts(row));
-        after.add(row, changed);
-    }
-    if (!after.empty())
-        m_session.history.push(new ChangeStep(m_session.history, name, std::move(before), std::move(after)));
+    const std::vector<int> rows = m_session.selection.selectedRows();
+    std::vector<QString> names;
+    names.reserve(rows.size());
+    for (int row : rows)
+        names.push_back(transform(list.at(row).name));
+    if (ChangeStep* step = ChangeStep::renaming(m_session.history, name, rows, names))
+        m_session.history.push(step);
 }
 
 void EditCommands::btnsearchClick()

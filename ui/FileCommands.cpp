@@ -4,6 +4,7 @@
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "Prompts.h"
+#include "SaveLossBox.h"
 #include "ServiceList.h"
 #include "Session.h"
 #include "ToolbarIcons.h"
@@ -121,5 +122,6 @@ void FileCommands::saveAs(const ListFormat& format)
     if (!m_session.document.save(SaveDialog1.FileName, format, m_session.settings.AdminMode)) return;
     if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
         m_session.prompts.information(lost);
+    showSaveLosses(m_session.document, m_session.prompts);
     if (format.save.showsPath) m_session.showPath(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

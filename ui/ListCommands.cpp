@@ -3,6 +3,7 @@
 #include "BackgroundQuery.h"
 #include "FilterBar.h"
 #include "GridSelection.h"
+#include "LatinNames.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "Prompts.h"
@@ -153,6 +154,30 @@ void ListCommands::deleteDuplicates()
         ListHistory& history = m_session.history;
         history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
     });
+}
+
+void ListCommands::latinNames()
+{
+    if (!browsing()) return;
+    auto rows = std::make_shared<std::vector<int>>(m_session.selection.selectedRows());
+    if (rows->empty()) return;
+    auto names = std::make_shared<std::vector<QString>>();
+    const ServiceList& list = m_session.services();
+    BackgroundQuery::run(
+        &m_session.window, list, tr("Writing names in Latin letters"),
+        [&list, rows, names](const std::atomic<bool>& cancelled) {
+            LatinNames latin;
+            names->reserve(rows->size());
+            for (int row : *rows) {
+                if (cancelled) return;
+                names->push_back(latin.of(list.at(row).name));
+            }
+        },
+        [this, rows, names] {
+            ListHistory& history = m_session.history;
+            if (ChangeStep* step = ChangeStep::renaming(history, tr("Latin names"), *rows, *names))
+                history.push(step);
+        });
 }
 
 void ListCommands::openFilter()

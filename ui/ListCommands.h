@@ -11,8 +11,8 @@ struct Session;
 
 // The commands of the grid's context menu beside Check streams, each with its key: Undo and
 // Redo (named after the step they take back or make again), sorting by name, finding and
-// deleting duplicates, the filter bar, and moving the rows dragged within the grid. They run
-// only while the window is browsing.
+// deleting duplicates, writing names in Latin letters, the filter bar, and moving the rows dragged within the
+// grid. They run only while the window is browsing.
 class ListCommands : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ public slots:
     void sortDescending();
     void findDuplicates();
     void deleteDuplicates();
+    void latinNames();
     void openFilter();
     void moveDropped(int before);
 

@@ -7,6 +7,7 @@
 #include "ListFormat.h"
 #include "Prompts.h"
 #include "ReceiverBackups.h"
+#include "SaveLossBox.h"
 #include "ServiceList.h"
 #include "Session.h"
 #include "VeltaFile.h"
@@ -54,6 +55,7 @@ void ListSend::sendClick()
         m_session.document.image(*ListFormats::bySaveName(QStringLiteral("velta")), admin);
     if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
         m_session.prompts.information(lost);
+    showSaveLosses(m_session.document, m_session.prompts);
     m_count = count;
     m_bytes = image.size();
     m_backupPath = request->localFile;

@@ -1,6 +1,7 @@
 #include "ListSteps.h"
 
 #include "ListHistory.h"
+#include "ServiceQueries.h"
 
 #include <algorithm>
 
@@ -119,6 +120,14 @@ ChangeStep* ChangeStep::madeMerge(ListHistory& history, const QString& name, Sto
     step->m_merge = true;
     step->markMade();
     return step;
+}
+
+ChangeStep* ChangeStep::renaming(ListHistory& history, const QString& name, const std::vector<int>& rows,
+                                 const std::vector<QString>& names)
+{
+    StoredServices before;
+    StoredServices after = renamedServices(history.list(), rows, names, &before);
+    return after.empty() ? nullptr : new ChangeStep(history, name, std::move(before), std::move(after));
 }
 
 bool ChangeStep::apply()

@@ -74,6 +74,10 @@ public:
     ChangeStep(ListHistory& history, const QString& name, StoredServices before, StoredServices after);
     static ChangeStep* madeMerge(ListHistory& history, const QString& name, StoredServices before,
                                  StoredServices after, int appended);
+    // The step that gives each of the rows its name (names[i] to rows[i]); null when no name
+    // would change.
+    static ChangeStep* renaming(ListHistory& history, const QString& name, const std::vector<int>& rows,
+                                const std::vector<QString>& names);
 
     size_t bytes() const override;
 

@@ -630,13 +630,52 @@ TEST_F(CliTextTest, ExportsAndTheLossWarning)
     EXPECT_EQ(r.err.count("warning: "), 0) << r.err.toStdString();
     const CliRun lossy = cli({"convert", in, latin, "-o", path("y.cfg")});
     EXPECT_EQ(lossy.status, 0);
-    EXPECT_EQ(lossy.err.count("warning: "), 1) << lossy.err.toStdString();
+    EXPECT_EQ(lossy.err.count("warning: "), 4) << lossy.err.toStdString();
     const QString warning = lossy.err.section(QStringLiteral("warning: "), 1).section(u'\n', 0, 0);
     EXPECT_TRUE(warning.endsWith(QString::fromUtf8("written as \"?\". No. 1: \"\u041f One\"")))
+        << lossy.err.toStdString();
+    EXPECT_TRUE(lossy.err.endsWith(
+        "warning: The file could not hold 1 service(s) as they are:\n"
+        "warning: No. 1: \"\u041f One\": characters of the name that the file cannot store\n"
+        "warning: --latin-names writes the names in Latin letters.\n"))
         << lossy.err.toStdString();
     QFile y(path("y.cfg"));
     ASSERT_TRUE(y.open(QIODevice::ReadOnly));
     EXPECT_EQ(y.readAll(), "I: http://1 ?_ONE\r\nI: http://1 CAF\xE9\r\n");
+}
+
+// A Velta save names, in one warning line and a warning line per service, what the list could
+// not hold; --latin-names writes the names first, so only the name too long for its field is left.
+TEST_F(CliTextTest, ReceiverSavesNameWhatTheyLostAndLatinNamesMendsIt)
+{
+    const QString in =
+        writeBytes("in.m3u8", "#EXTM3U\n"
+                              "#EXTINF:-1 tvg-logo=\"http://p/Лого.png\",Первый канал\nhttp://s/1\n"
+                              "#EXTINF:-1,CCTV-1综合HD\nhttp://s/2\n"
+                              "#EXTINF:-1,Café\nhttp://s/3\n"
+                              "#EXTINF:-1," +
+                                  QByteArray(60, 'N') + "\nhttp://s/4\n");
+    const QString added = QStringLiteral("info: Service added   : 4\ninfo: Service updated : 0\n");
+    const QString cut =
+        QStringLiteral("warning: No. 4: \"%1\": the name cut to 50 characters\n").arg(QString(60, u'N'));
+    const CliRun r = cli({"convert", in, "-o", path("out.uiptv")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              added +
+                  "warning: The file could not hold 3 service(s) as they are:\n"
+                  "warning: No. 1: \"Первый канал\": characters of the name that the file cannot store\n"
+                  "warning: No. 2: \"CCTV-1综合HD\": characters of the name that the file cannot store\n" +
+                  cut + "warning: --latin-names writes the names in Latin letters.\n");
+
+    const CliRun latin = cli({"convert", "--latin-names", in, "-o", path("latin.uiptv")});
+    EXPECT_EQ(latin.status, 0);
+    EXPECT_EQ(latin.err, added + "warning: The file could not hold 1 service(s) as they are:\n" + cut);
+    EXPECT_EQ(cli({"show", path("latin.uiptv")}).out,
+              "Pervyj kanal\thttp://s/1\thttp://p/%D0%9B%D0%BE%D0%B3%D0%BE.png\t0\n"
+              "CCTV-1zongheHD\thttp://s/2\t\t0\n"
+              "Café\thttp://s/3\t\t0\n" +
+                  QString(50, u'N') + "\thttp://s/4\t\t0\n");
+    EXPECT_EQ(cli({"show", "--latin-names", in}).status, 2);
 }
 
 } // namespace

@@ -498,6 +498,68 @@ private slots:
         QCOMPARE(w.names(), before);
     }
 
+    // Ctrl+Shift+T writes the selected names shown under the filter in Latin letters, as one
+    // step; the Velta save names what it could not hold, and the command, until they are Latin.
+    void latinNamesRewritesTheShownSelectedNames()
+    {
+        const QStringList before{"Первый канал", "Café", "CCTV-1综合HD", "Россия 1"};
+        const QStringList filtered{"Первый канал", "Café", "CCTV-1zongheHD", "Rossia 1"};
+        Window w(before);
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(w.grid()->actions().contains(w.window->action("actLatinNames")));
+        const auto save = [&w] {
+            w.chooser.pick(w.path("saved.uiptv"));
+            w.fileCommands().pop_veltaClick();
+        };
+
+        w.makeUnsavedChange();
+        save();
+        const QString characters = QStringLiteral("characters of the name that the file cannot store");
+        QCOMPARE(w.prompts.boxes,
+                 (QList<RecordingPrompts::Box>{
+                     {"information", "The file could not hold 3 service(s) as they are:\r\n"
+                                     "No. 1: \"Первый канал\": " +
+                                         characters + "\r\nNo. 3: \"CCTV-1综合HD\": " + characters +
+                                         "\r\nNo. 4: \"Россия 1\": " + characters +
+                                         "\r\n\"Latin names\" (Ctrl+Shift+T, in the list's right-click menu) "
+                                         "writes the selected names in Latin letters."}}));
+        QVERIFY(!w.document().ListModified()); // what the file holds is saved
+        w.prompts.clear();
+
+        w.click(0);
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QCOMPARE(w.grid()->model()->rowCount(), 2);
+        w.click(0);
+        w.click(1, Qt::ShiftModifier);
+        const int steps = w.window->history().stack().count();
+        w.press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        w.waitForQueries();
+        QCOMPARE(w.names(), filtered);
+        QCOMPARE(w.window->history().stack().count(), steps + 1);
+        QCOMPARE(w.window->action("actUndo")->text(), QStringLiteral("Undo Latin names"));
+        QVERIFY(w.document().ListModified());
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), before);
+        QVERIFY(!w.document().ListModified());
+        w.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.names(), filtered);
+
+        // Every row once the filter is gone: the Latin-1 name stays, and nothing is lost.
+        w.press(Qt::Key_L, Qt::ControlModifier);
+        w.press(Qt::Key_Escape);
+        QCOMPARE(w.grid()->model()->rowCount(), 4);
+        w.click(0);
+        w.press(Qt::Key_A, Qt::ControlModifier);
+        w.press(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        w.waitForQueries();
+        QCOMPARE(w.names(), (QStringList{"Pervyj kanal", "Café", "CCTV-1zongheHD", "Rossia 1"}));
+        QCOMPARE(w.window->history().stack().count(), steps + 2);
+        save();
+        QVERIFY(w.prompts.boxes.isEmpty());
+        QVERIFY(!w.document().ListModified());
+    }
+
     void ctrlClickTogglesAndShiftClickExtends_data()
     {
         QTest::addColumn<Clicks>("clicks");

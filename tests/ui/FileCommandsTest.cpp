@@ -544,7 +544,8 @@ private slots:
     }
 
     // An unmarked .m3u8 chosen under the M3u entry is UTF-8; a later .cfg save in Windows-1252
-    // (no text file since start would do the same) names what it wrote as "?".
+    // (no text file since start would do the same) names what it wrote as "?", then what each
+    // service lost and how to write the names in Latin letters.
     void m3u8OpensAsUtf8AndALossySaveSaysSo()
     {
         WindowHarness h;
@@ -558,8 +559,14 @@ private slots:
         h.fileCommands().pop_260Click();
         QCOMPARE(WindowHarness::readFile(h.path("tm.cfg")),
                  QByteArray("I: http://h/1 ??\r\nI: http://h/2 CAF\xE9\r\n"));
-        QCOMPARE(h.prompts.kinds(), QStringList{"information"});
-        QCOMPARE(h.prompts.texts(), QStringList{CfgFile::lossyCharactersText({0}, h.list())});
+        QCOMPARE(h.prompts.kinds(), (QStringList{"information", "information"}));
+        QCOMPARE(h.prompts.texts(),
+                 (QStringList{
+                     CfgFile::lossyCharactersText({0}, h.list()),
+                     QString::fromUtf8("The file could not hold 1 service(s) as they are:\r\n"
+                                       "No. 1: \"\u041f\ufffd\": characters of the name that the file "
+                                       "cannot store\r\n\"Latin names\" (Ctrl+Shift+T, in the list's "
+                                       "right-click menu) writes the selected names in Latin letters.")}));
     }
 
     // A name with a line break would end its .cfg line early: the save leaves the service out

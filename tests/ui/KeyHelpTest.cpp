@@ -67,6 +67,7 @@ private slots:
             {"actSortDescending", "Sort by name Z-A", "Ctrl+Alt+Z"},
             {"actFindDuplicates", "Find duplicates", "Ctrl+D"},
             {"actDeleteDuplicates", "Delete duplicates", "Ctrl+Shift+D"},
+            {"actLatinNames", "Latin names", "Ctrl+Shift+T"},
             {"actFilter", "Filter", "Ctrl+L"},
             {"actSendToReceiver", "Send to receiver", "Ctrl+Shift+R"},
             {"actKeyHelp", "Help", "F1"},

@@ -1,0 +1,9 @@
+#pragma once
+
+class ListDocument;
+class Prompts;
+
+// After a receiver's file was built (a save, a send): the information box that names what
+// the file could not hold, with the window's way of writing names in Latin letters. No box
+// when nothing was lost.
+void showSaveLosses(const ListDocument& document, Prompts& prompts);
