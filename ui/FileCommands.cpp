@@ -22,8 +22,9 @@ constexpr int kSaveMenuIcon = 16;
 
 FileCommands::FileCommands(Session& session)
     : QObject(&session.window), m_session(session),
-      m_widgetChooser(std::make_unique<WidgetFileChooser>(&session.window)), m_chooser(m_widgetChooser.get()),
-      Popup_Save(new QMenu(&session.window))
+      m_widgetChooser(std::make_unique<WidgetFileChooser>(
+          &session.window, [&global = session.settings] { return global.SettingsRegistry; })),
+      m_chooser(m_widgetChooser.get()), Popup_Save(new QMenu(&session.window))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));

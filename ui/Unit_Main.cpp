@@ -7,6 +7,7 @@
 #include "FileHandover.h"
 #include "FilterBar.h"
 #include "Global.h"
+#include "GridColumns.h"
 #include "GridSelection.h"
 #include "GroupColumn.h"
 #include "HeaderPanel.h"
@@ -157,7 +158,7 @@ void TForm_Main::buildGrid()
     m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* h = m_grid->horizontalHeader();
-    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionResizeMode(QHeaderView::Interactive); // the user drags a border to resize
     h->setSectionsMovable(false);
     h->setSectionsClickable(false);
     const int widths[] = {60, 200, 200, 200, 40};
@@ -213,6 +214,7 @@ void TForm_Main::FormCreate()
         return;
     }
     SettingsStore::readFtpSettings(*m_settings, m_global);
+    GridColumns::restore(*m_grid, *m_settings);
     VerifyParameters();
 }
 
@@ -254,6 +256,7 @@ void TForm_Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    GridColumns::save(*m_grid, *m_settings);
     WindowPlace::save(*m_settings, geometry());
     QWidget::closeEvent(event);
 }

@@ -1,9 +1,14 @@
 #include "WidgetFileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
+
+const char* const kOpenFolder = "Dialogs/OpenFolder";
+const char* const kSaveFolder = "Dialogs/SaveFolder";
 
 void prepare(QFileDialog& dialog, const QString& name, QFileDialog::AcceptMode mode,
              const QStringList& filters)
@@ -19,7 +24,24 @@ void prepare(QFileDialog& dialog, const QString& name, QFileDialog::AcceptMode m
 
 } // namespace
 
-WidgetFileChooser::WidgetFileChooser(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
+WidgetFileChooser::WidgetFileChooser(QWidget* mainWindow, Store store)
+    : m_mainWindow(mainWindow), m_store(std::move(store))
+{
+}
+
+QString WidgetFileChooser::lastFolder(const char* key) const
+{
+    QSettings* store = m_store ? m_store() : nullptr;
+    const QString folder = store ? store->value(QLatin1String(key)).toString() : QString();
+    // A folder that has gone since is no place to start.
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+void WidgetFileChooser::keepFolder(const char* key, const QString& chosen) const
+{
+    if (QSettings* store = m_store ? m_store() : nullptr)
+        store->setValue(QLatin1String(key), QFileInfo(chosen).absolutePath());
+}
 
 QStringList WidgetFileChooser::nameFilters(const QString& filter)
 {
@@ -40,10 +62,14 @@ bool WidgetFileChooser::execute(OpenDialog& settings)
     prepare(dialog, QStringLiteral("OpenDialog1"), QFileDialog::AcceptOpen, filters);
     if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[settings.FilterIndex - 1]);
-    if (!settings.FileName.isEmpty()) dialog.selectFile(settings.FileName);
+    if (!settings.FileName.isEmpty())
+        dialog.selectFile(settings.FileName);
+    else if (const QString folder = lastFolder(kOpenFolder); !folder.isEmpty())
+        dialog.setDirectory(folder);
     OpenDialog1Show(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     settings.FileName = dialog.selectedFiles().constFirst();
+    keepFolder(kOpenFolder, settings.FileName);
     settings.FilterIndex = int(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)) + 1;
     return true;
 }
@@ -53,11 +79,13 @@ bool WidgetFileChooser::execute(SaveDialog& settings)
     QFileDialog dialog(m_mainWindow);
     prepare(dialog, QStringLiteral("SaveDialog1"), QFileDialog::AcceptSave, nameFilters(settings.Filter));
     dialog.setDefaultSuffix(settings.DefaultExt);
+    if (settings.Folder.isEmpty()) settings.Folder = lastFolder(kSaveFolder);
     if (!settings.Folder.isEmpty()) dialog.setDirectory(settings.Folder);
     dialog.selectFile(settings.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     settings.FileName = dialog.selectedFiles().constFirst();
     settings.Folder = QFileInfo(settings.FileName).absolutePath();
+    keepFolder(kSaveFolder, settings.FileName);
     return true;
 }
 

@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -95,6 +97,43 @@ private slots:
         QCOMPARE(w.grid()->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(w.grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(!w.grid()->isSortingEnabled());
+    }
+
+    // A column border dragged with the mouse, and the group column shown from the header's menu:
+    // both hold for the next window.
+    void columnWidthsAndTheGroupColumnAreKept()
+    {
+        Global g;
+        RecordingPrompts prompts;
+        int dragged = 0;
+        {
+            TForm_Main w(g, prompts, {});
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QHeaderView* header = w.grid()->horizontalHeader();
+            const int border = header->sectionViewportPosition(ServiceList::ColName) +
+                               header->sectionSize(ServiceList::ColName) - 1;
+            const int y = header->height() / 2;
+            QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, y));
+            for (int dx = 10; dx <= 50; dx += 10)
+                QTest::mouseMove(header->viewport(), QPoint(border + dx, y));
+            QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 50, y));
+            dragged = w.grid()->columnWidth(ServiceList::ColName);
+            QCOMPARE(dragged, 250);
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                menu->findChild<QAction*>("actGroupColumn")->trigger();
+                menu->close();
+            });
+            emit header->customContextMenuRequested(QPoint(10, y));
+            QVERIFY(!w.grid()->isColumnHidden(ServiceList::ColGroup));
+            w.close();
+        }
+        TForm_Main again(g, prompts, {});
+        QCOMPARE(again.grid()->columnWidth(ServiceList::ColName), dragged);
+        QCOMPARE(again.grid()->columnWidth(ServiceList::ColIptv), 200);
+        QVERIFY(!again.grid()->isColumnHidden(ServiceList::ColGroup));
     }
 
     void exitAsksOnlyWhenModified_data()

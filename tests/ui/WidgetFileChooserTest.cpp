@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,47 @@ private slots:
             QCOMPARE(settings.FileName, target);
             QCOMPARE(settings.Folder, dir.path());
         }
+    }
+
+    // What a choice leaves in the store is where the same dialog starts in the next run, as long
+    // as that folder is still there.
+    void eachDialogStartsInTheFolderOfItsLastChoice()
+    {
+        QTemporaryDir storeDir, openDir, saveDir;
+        QSettings store(storeDir.filePath("k.ini"), QSettings::IniFormat);
+        const WidgetFileChooser::Store kept = [&store] { return &store; };
+        const QString opened = openDir.filePath("list.m3u");
+        {
+            WidgetFileChooser run(&mainWindow, kept);
+            OpenDialog open{kOpenFilter, 1, {}};
+            const auto watch = onNext<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(opened);
+                press(d, "accept");
+            });
+            QVERIFY(run.execute(open));
+            SaveDialog save{"Farlintex", "uiptv", "Quobe Velta Kivora|*.uiptv", {}};
+            const auto saveWatch = onNext<QFileDialog>([&](QFileDialog* d) {
+                d->selectFile(saveDir.filePath("Farlintex.uiptv"));
+                press(d, "accept");
+            });
+            QVERIFY(run.execute(save));
+        }
+        WidgetFileChooser next(&mainWindow, kept);
+        const auto startsIn = [&](auto settings) {
+            QString folder;
+            const auto watch = onNext<QFileDialog>([&](QFileDialog* d) {
+                folder = d->directory().absolutePath();
+                press(d, "reject");
+            });
+            next.execute(settings);
+            return folder;
+        };
+        QCOMPARE(startsIn(OpenDialog{kOpenFilter, 1, {}}), QDir(openDir.path()).absolutePath());
+        QCOMPARE(startsIn(SaveDialog{"Farlintex", "uiptv", "Quobe Velta Kivora|*.uiptv", {}}),
+                 QDir(saveDir.path()).absolutePath());
+        QVERIFY(saveDir.remove());
+        QVERIFY(startsIn(SaveDialog{"Farlintex", "uiptv", "Quobe Velta Kivora|*.uiptv", {}}) !=
+                saveDir.path());
     }
 };
 
