@@ -6,6 +6,7 @@
 #include "PlaylistExtras.h"
 #include "ServiceList.h"
 #include "StoredUtf8.h"
+#include "Trim.h"
 
 #include <QByteArrayView>
 #include <QHashFunctions>
@@ -270,6 +271,46 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key, const 
     std::vector<int> result;
     for (size_t r = 0; r < repeated.size(); ++r)
         if (repeated[r]) result.push_back(int(r));
+    return result;
+}
+
+namespace {
+
+bool isAsciiLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Most names begin or end with a letter or a digit, which the bytes tell without decoding.
+bool isDecoratedWord(QByteArrayView name)
+{
+    constexpr qsizetype kRun = 3;
+    const QByteArrayView trimmed = trimmedView(name);
+    if (trimmed.size() < 2 * kRun + 1 || isAsciiLetterOrDigit(trimmed.front()) ||
+        isAsciiLetterOrDigit(trimmed.back()))
+        return false;
+    const auto text = StoredUtf8::decode(trimmed).toUcs4();
+    const qsizetype n = text.size();
+    qsizetype lead = 0;
+    while (lead < n && !QChar::isLetterOrNumber(text[lead]))
+        ++lead;
+    if (lead < kRun || lead == n) return false;
+    for (qsizetype i = 0; i < lead; ++i)
+        if (text[n - 1 - i] != text[i]) return false;
+    return QChar::isLetterOrNumber(text[n - 1 - lead]);
+}
+
+} // namespace
+
+std::vector<int> headerRows(const ServiceList& list, const std::vector<int>* within,
+                            const std::atomic<bool>* cancelled)
+{
+    const ConsideredRows rows(list, within);
+    std::vector<int> result;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (isCancelled(cancelled, i)) return {};
+        if (isDecoratedWord(list.texts(rows[i]).name)) result.push_back(rows[i]);
+    }
     return result;
 }
 

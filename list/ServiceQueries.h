@@ -28,6 +28,15 @@ std::vector<int> duplicateRows(const ServiceList& list, DuplicateKey key,
                                const std::vector<int>* within = nullptr,
                                const std::atomic<bool>* cancelled = nullptr);
 
+// The rows, ascending, whose name is a decoration around a word, as providers write fake
+// entries that head their groups: "#### SPORTS ####", "---- NEWS ----", "★★ UK ★★". After
+// trimming, the name begins and ends with the same run of three or more characters that are
+// neither letters nor digits, the end's mirroring the beginning's, with a word between.
+// With within (list rows, ascending), only those rows are tested. Once cancelled is set, the
+// search ends early with nothing to use.
+std::vector<int> headerRows(const ServiceList& list, const std::vector<int>* within = nullptr,
+                            const std::atomic<bool>* cancelled = nullptr);
+
 // The rows, ascending, whose name, stream URL or playlist group contains text, any case. Only the rows of
 // within are tested when it is given: typing one more letter narrows the last answer. Of those
 // (or of the list's rows) only the ones at positions [first, last) are tested, so a long search

@@ -120,19 +120,44 @@ void ListCommands::sort(bool descending)
 
 void ListCommands::withDuplicates(std::function<void(std::vector<int> rows)> take)
 {
+    withFoundRows(
+        QStringLiteral("Looking for duplicates"),
+        [](const ServiceList& list, const std::vector<int>* within, const std::atomic<bool>& cancelled) {
+            return duplicateRows(list, DuplicateKey::Both, within, &cancelled);
+        },
+        QStringLiteral("No duplicate services found"), std::move(take));
+}
+
+void ListCommands::findHeaders()
+{
+    withFoundRows(
+        tr("Looking for header entries"),
+        [](const ServiceList& list, const std::vector<int>* within, const std::atomic<bool>& cancelled) {
+            return headerRows(list, within, &cancelled);
+        },
+        tr("No header entries found"),
+        [this](std::vector<int> rows) {
+            m_session.selection.selectRows(rows);
+            m_session.prompts.information(tr("Header entries found : %1").arg(rows.size()));
+        });
+}
+
+void ListCommands::withFoundRows(const QString& progress, RowQuery query, const QString& noneFound,
+                                 std::function<void(std::vector<int> rows)> take)
+{
     if (!browsing()) return;
     const std::vector<int>* shown = m_session.filter.shownRows();
     auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
     auto rows = std::make_shared<std::vector<int>>();
     const ServiceList& list = m_session.services();
     BackgroundQuery::run(
-        &m_session.window, list, QStringLiteral("Looking for duplicates"),
-        [&list, within, rows](const std::atomic<bool>& cancelled) {
-            *rows = duplicateRows(list, DuplicateKey::Both, within.get(), &cancelled);
+        &m_session.window, list, progress,
+        [&list, within, rows, query](const std::atomic<bool>& cancelled) {
+            *rows = query(list, within.get(), cancelled);
         },
-        [this, rows, take] {
+        [this, rows, noneFound, take] {
             if (rows->empty())
-                m_session.prompts.information(QStringLiteral("No duplicate services found"));
+                m_session.prompts.information(noneFound);
             else
                 take(std::move(*rows));
         });

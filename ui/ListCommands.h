@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <vector>
 
 class FilterBar;
 class QAction;
 class QTableView;
+class ServiceList;
 struct Session;
 
 // The commands of the grid's context menu beside Check streams, each with its key: Undo and
 // Redo (named after the step they take back or make again), sorting by name, finding and
-// deleting duplicates, writing names in Latin letters, the filter bar, and moving the rows dragged within the
-// grid. They run only while the window is browsing.
+// deleting duplicates, finding header entries, writing names in Latin letters, the filter bar,
+// and moving the rows dragged within the grid. They run only while the window is browsing.
 class ListCommands : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public slots:
     void findDuplicates();
     void deleteDuplicates();
     void latinNames();
+    void findHeaders();
     void openFilter();
     void moveDropped(int before);
 
@@ -42,6 +45,12 @@ private:
     // Looks for duplicates of the whole list, off the window's thread when it takes long, and
     // hands them to take; none found is said in a box.
     void withDuplicates(std::function<void(std::vector<int> rows)> take);
+    // Runs the query over the rows shown, off the window's thread when it takes long, and
+    // hands the rows it found to take; none found is said in a box.
+    using RowQuery = std::function<std::vector<int>(const ServiceList&, const std::vector<int>* within,
+                                                    const std::atomic<bool>& cancelled)>;
+    void withFoundRows(const QString& progress, RowQuery query, const QString& noneFound,
+                       std::function<void(std::vector<int> rows)> take);
     void updateHistoryActions();
 
     Session& m_session;

@@ -240,6 +240,48 @@ TEST(NameSortOrder, WithinSortsOnlyThoseRows)
     EXPECT_TRUE(nameSortOrder(list, false, &none).empty());
 }
 
+// Providers head their groups with fake entries named by a word in a decoration; a real
+// channel's name may begin or end with such characters too, but not with the same run at both.
+TEST(HeaderRows, ADecorationAroundAWord)
+{
+    const struct
+    {
+        const char* name;
+        bool header;
+    } cases[] = {
+        {"#### SPORTS ####", true},
+        {"---- NEWS ----", true},
+        {"\u2605\u2605 UK \u2605\u2605", true},
+        {"  ***Kids*** ", true},
+        {"==|| 24/7 Movies ||==", true},
+        {"-=- \u0424\u0438\u043B\u044C\u043C\u044B -=-", true},
+        {"#### SPORTS ###", false}, // runs of different lengths
+        {"==> News <==", false},    // not the same run
+        {"** UK **", true},         // two stars and a blank make three
+        {"# UK #", false},          // a run of two
+        {"BBC One", false},
+        {"#1 Hits #", false},
+        {"(BBC) One (HD)", false},
+        {"--------", false}, // no word
+        {"--- ---", false},
+        {"\u2605\u2605 \u2605\u2605", false},
+        {"", false},
+    };
+    std::vector<Service> services;
+    std::vector<int> expected;
+    for (const auto& c : cases) {
+        if (c.header) expected.push_back(int(services.size()));
+        services.push_back({QString::fromUtf8(c.name), "u", "", false});
+    }
+    ServiceList list;
+    fillList(list, services);
+    EXPECT_EQ(headerRows(list), expected);
+    const std::vector<int> within{1, 2, 7, 10};
+    EXPECT_EQ(headerRows(list, &within), (std::vector<int>{1, 2}));
+    const std::atomic<bool> cancelled{true};
+    EXPECT_TRUE(headerRows(list, nullptr, &cancelled).empty());
+}
+
 struct DuplicateCase
 {
     const char* label;

@@ -68,6 +68,7 @@ private slots:
             {"actFindDuplicates", "Find duplicates", "Ctrl+D"},
             {"actDeleteDuplicates", "Delete duplicates", "Ctrl+Shift+D"},
             {"actLatinNames", "Latin names", "Ctrl+Shift+T"},
+            {"actFindHeaders", "Find header entries", "Ctrl+H"},
             {"actFilter", "Filter", "Ctrl+L"},
             {"actSendToReceiver", "Send to receiver", "Ctrl+Shift+R"},
             {"actKeyHelp", "Help", "F1"},
