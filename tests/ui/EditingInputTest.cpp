@@ -558,177 +558,179 @@ private slots:
         save();
         QVERIFY(w.prompts.boxes.isEmpty());
         QVERIFY(!w.document().ListModified());
-        // The decorations a provider heads its groups with are found by their key, then deleted
-        // with Delete as one step, under the filter too.
-        void headerEntriesAreFoundThenDeletedAsOneStep_data()
-        {
-            QTest::addColumn<QString>("filter");
-            QTest::addColumn<std::vector<int>>("found"); // list rows
-            QTest::addColumn<QStringList>("after");
-            QTest::newRow("whole list")
-                << "" << std::vector<int>{0, 3, 5} << QStringList{"Sport 1", "Sport 2", "BBC One", "News 24"};
-            QTest::newRow("filtered")
-                << "s" << std::vector<int>{0, 5}
-                << QStringList{"Sport 1", "Sport 2", QString::fromUtf8("\u2605\u2605 UK \u2605\u2605"),
-                               "BBC One", "News 24"};
-        }
-        void headerEntriesAreFoundThenDeletedAsOneStep()
-        {
-            QFETCH(QString, filter);
-            QFETCH(std::vector<int>, found);
-            QFETCH(QStringList, after);
-            const QStringList before{"#### SPORTS ####", "Sport 1",
-                                     "Sport 2",          QString::fromUtf8("\u2605\u2605 UK \u2605\u2605"),
-                                     "BBC One",          "---- NEWS ----",
-                                     "News 24"};
-            Window w(before);
-            QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-            w.click(1);
-            if (!filter.isEmpty()) {
-                w.press(Qt::Key_L, Qt::ControlModifier);
-                QTest::keyClicks(QApplication::focusWidget(), filter);
-                w.press(Qt::Key_Return);
-            }
-            w.press(Qt::Key_H, Qt::ControlModifier);
-            w.waitForQueries();
-            QCOMPARE(w.prompts.texts(),
-                     QStringList{QStringLiteral("Header entries found : %1").arg(found.size())});
-            QCOMPARE(w.window->selectedRows(), found);
-            w.prompts.clear();
-            w.prompts.confirmAnswers = {true};
-            w.press(Qt::Key_Delete);
-            QCOMPARE(w.prompts.kinds(), QStringList{"confirm"});
-            QCOMPARE(w.names(), after);
-            QCOMPARE(w.window->history().stack().count(), 1);
-            w.press(Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(w.names(), before);
-        }
+    }
 
-        void ctrlClickTogglesAndShiftClickExtends_data()
-        {
-            QTest::addColumn<Clicks>("clicks");
-            QTest::addColumn<QString>("filter");
-            QTest::addColumn<std::vector<int>>("selected"); // list rows
-            const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
-            QTest::newRow("ctrl adds") << Clicks{{1, 0}, {3, ctrl}} << "" << std::vector<int>{1, 3};
-            QTest::newRow("ctrl adds a third")
-                << Clicks{{0, 0}, {2, ctrl}, {4, ctrl}} << "" << std::vector<int>{0, 2, 4};
-            QTest::newRow("ctrl takes one out")
-                << Clicks{{0, 0}, {2, ctrl}, {0, ctrl}} << "" << std::vector<int>{2};
-            QTest::newRow("shift extends") << Clicks{{1, 0}, {3, shift}} << "" << std::vector<int>{1, 2, 3};
-            QTest::newRow("shift upwards") << Clicks{{4, 0}, {2, shift}} << "" << std::vector<int>{2, 3, 4};
-            QTest::newRow("plain click selects one")
-                << Clicks{{1, 0}, {3, ctrl}, {2, 0}} << "" << std::vector<int>{2};
-            // Shown rows 0..2 are list rows 0, 2, 4.
-            QTest::newRow("filtered ctrl") << Clicks{{0, 0}, {2, ctrl}} << "x" << std::vector<int>{0, 4};
-            QTest::newRow("filtered shift") << Clicks{{0, 0}, {1, shift}} << "x" << std::vector<int>{0, 2};
+    // The decorations a provider heads its groups with are found by their key, then deleted
+    // with Delete as one step, under the filter too.
+    void headerEntriesAreFoundThenDeletedAsOneStep_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<std::vector<int>>("found"); // list rows
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("whole list") << "" << std::vector<int>{0, 3, 5}
+                                    << QStringList{"Sport 1", "Sport 2", "BBC One", "News 24"};
+        QTest::newRow("filtered") << "s" << std::vector<int>{0, 5}
+                                  << QStringList{"Sport 1", "Sport 2",
+                                                 QString::fromUtf8("\u2605\u2605 UK \u2605\u2605"), "BBC One",
+                                                 "News 24"};
+    }
+    void headerEntriesAreFoundThenDeletedAsOneStep()
+    {
+        QFETCH(QString, filter);
+        QFETCH(std::vector<int>, found);
+        QFETCH(QStringList, after);
+        const QStringList before{"#### SPORTS ####", "Sport 1",
+                                 "Sport 2",          QString::fromUtf8("\u2605\u2605 UK \u2605\u2605"),
+                                 "BBC One",          "---- NEWS ----",
+                                 "News 24"};
+        Window w(before);
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.click(1);
+        if (!filter.isEmpty()) {
+            w.press(Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), filter);
+            w.press(Qt::Key_Return);
         }
-        void ctrlClickTogglesAndShiftClickExtends()
-        {
-            QFETCH(Clicks, clicks);
-            QFETCH(QString, filter);
-            QFETCH(std::vector<int>, selected);
-            Window w(QStringList{"x0", "a1", "x2", "a3", "x4"});
-            QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-            w.window->filter().setText(filter);
-            for (const auto& [row, modifiers] : clicks)
-                w.click(row, Qt::KeyboardModifiers(modifiers));
-            QCOMPARE(w.window->selectedRows(), selected);
-            QVERIFY(std::binary_search(selected.begin(), selected.end(), w.window->actedRow()));
-        }
+        w.press(Qt::Key_H, Qt::ControlModifier);
+        w.waitForQueries();
+        QCOMPARE(w.prompts.texts(),
+                 QStringList{QStringLiteral("Header entries found : %1").arg(found.size())});
+        QCOMPARE(w.window->selectedRows(), found);
+        w.prompts.clear();
+        w.prompts.confirmAnswers = {true};
+        w.press(Qt::Key_Delete);
+        QCOMPARE(w.prompts.kinds(), QStringList{"confirm"});
+        QCOMPARE(w.names(), after);
+        QCOMPARE(w.window->history().stack().count(), 1);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), before);
+    }
 
-        // Enter and Esc, in each place the focus can be.
-        void enterAndEscapeWhereverTheFocusIs_data()
-        {
-            QTest::addColumn<QString>("place"); // the edit panel's tab stop, or the filter, or the grid
-            QTest::addColumn<int>("key");
-            QTest::addColumn<bool>("panelOpen");
-            QTest::addColumn<QStringList>("names");
-            QTest::addColumn<QStringList>("boxes");
-            QTest::addColumn<int>("shown");
-            const QStringList edited{"z", "b", "c"}, kept{"a", "b", "c"};
-            const QString loose = "All changes will be loose, proceed anyway ? ";
-            QTest::newRow("name field, Enter saves")
-                << "NxEd_IPTV_name" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
-            QTest::newRow("adult box, Enter saves")
-                << "NxCb_IPTV_ap" << int(Qt::Key_Enter) << false << edited << QStringList{} << 3;
-            QTest::newRow("Save, Enter saves")
-                << "NxBu_IPTV_save" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
-            QTest::newRow("Cancel, Enter cancels")
-                << "NxBu_IPTV_cancel" << int(Qt::Key_Return) << true << kept << QStringList{loose} << 3;
-            QTest::newRow("name field, Esc cancels")
-                << "NxEd_IPTV_name" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
-            QTest::newRow("Save, Esc cancels")
-                << "NxBu_IPTV_save" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
-            QTest::newRow("filter, Enter keeps the filter")
-                << "filter" << int(Qt::Key_Return) << false << kept << QStringList{} << 1;
-            QTest::newRow("filter, Esc clears it")
-                << "filter" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
-            QTest::newRow("grid, Esc clears the filter")
-                << "grid" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
-            QTest::newRow("grid, Enter edits")
-                << "grid" << int(Qt::Key_Return) << true << kept << QStringList{} << 1;
-        }
-        void enterAndEscapeWhereverTheFocusIs()
-        {
-            QFETCH(QString, place);
-            QFETCH(int, key);
-            QFETCH(bool, panelOpen);
-            QFETCH(QStringList, names);
-            QFETCH(QStringList, boxes);
-            QFETCH(int, shown);
-            Window w(QStringList{"a", "b", "c"});
-            QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-            w.click(0);
-            if (place == "filter" || place == "grid") {
-                w.press(Qt::Key_L, Qt::ControlModifier);
-                QTest::keyClicks(w.window->filterBar()->edit(), "b");
-                QCOMPARE(w.grid()->model()->rowCount(), 1);
-                if (place == "grid") w.click(0);
-            } else {
-                w.press(Qt::Key_F2);
-                w.press(Qt::Key_A, Qt::ControlModifier);
-                w.press(Qt::Key_Z);
-                // Tab to the place, as the keyboard does.
-                for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != place; ++i)
-                    w.press(Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget()->objectName(), place);
-            }
-            w.press(key);
-            QCOMPARE(w.panel()->isVisible(), panelOpen);
-            QCOMPARE(w.names(), names);
-            QCOMPARE(w.prompts.texts(), boxes);
-            QCOMPARE(w.grid()->model()->rowCount(), shown);
-        }
+    void ctrlClickTogglesAndShiftClickExtends_data()
+    {
+        QTest::addColumn<Clicks>("clicks");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<std::vector<int>>("selected"); // list rows
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("ctrl adds") << Clicks{{1, 0}, {3, ctrl}} << "" << std::vector<int>{1, 3};
+        QTest::newRow("ctrl adds a third")
+            << Clicks{{0, 0}, {2, ctrl}, {4, ctrl}} << "" << std::vector<int>{0, 2, 4};
+        QTest::newRow("ctrl takes one out")
+            << Clicks{{0, 0}, {2, ctrl}, {0, ctrl}} << "" << std::vector<int>{2};
+        QTest::newRow("shift extends") << Clicks{{1, 0}, {3, shift}} << "" << std::vector<int>{1, 2, 3};
+        QTest::newRow("shift upwards") << Clicks{{4, 0}, {2, shift}} << "" << std::vector<int>{2, 3, 4};
+        QTest::newRow("plain click selects one")
+            << Clicks{{1, 0}, {3, ctrl}, {2, 0}} << "" << std::vector<int>{2};
+        // Shown rows 0..2 are list rows 0, 2, 4.
+        QTest::newRow("filtered ctrl") << Clicks{{0, 0}, {2, ctrl}} << "x" << std::vector<int>{0, 4};
+        QTest::newRow("filtered shift") << Clicks{{0, 0}, {1, shift}} << "x" << std::vector<int>{0, 2};
+    }
+    void ctrlClickTogglesAndShiftClickExtends()
+    {
+        QFETCH(Clicks, clicks);
+        QFETCH(QString, filter);
+        QFETCH(std::vector<int>, selected);
+        Window w(QStringList{"x0", "a1", "x2", "a3", "x4"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.window->filter().setText(filter);
+        for (const auto& [row, modifiers] : clicks)
+            w.click(row, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.window->selectedRows(), selected);
+        QVERIFY(std::binary_search(selected.begin(), selected.end(), w.window->actedRow()));
+    }
 
-        // A real drag of the selected rows, with the mouse, moves them as one step.
-        void draggingSelectedRowsMovesThem()
-        {
-            Window w(QStringList{"a", "b", "c", "d", "e"});
-            QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-            QVERIFY(w.grid()->model()->supportedDragActions() & Qt::MoveAction);
-            w.click(0);
-            w.click(1, Qt::ShiftModifier);
-            QWidget* viewport = w.grid()->viewport();
-            const QPoint from = w.cell(1), to = w.cell(4) + QPoint(0, w.grid()->rowHeight(4) / 2 - 1);
-            // The drag runs a loop of its own: the moves and the release come from inside it.
-            QTimer::singleShot(200, viewport, [&] {
-                for (int i = 1; i <= 10; ++i)
-                    QTest::mouseMove(viewport, from + (to - from) * i / 10, 20);
-                QTest::mouseRelease(viewport, Qt::LeftButton, {}, to, 20);
-            });
-            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-            for (int i = 1; i <= 5; ++i)
-                QTest::mouseMove(viewport, from + QPoint(0, i * 3), 20);
-            QTRY_COMPARE(w.names(), (QStringList{"c", "d", "e", "a", "b"}));
-            // The drag's object goes once its loop has taken the release that ends it.
-            QTRY_VERIFY(!w.grid()->findChild<QDrag*>());
-            QCOMPARE(w.window->selectedRows(), (std::vector<int>{3, 4}));
-            QCOMPARE(w.window->history().stack().count(), 1);
-            w.press(Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(w.names(), (QStringList{"a", "b", "c", "d", "e"}));
+    // Enter and Esc, in each place the focus can be.
+    void enterAndEscapeWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("place"); // the edit panel's tab stop, or the filter, or the grid
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("shown");
+        const QStringList edited{"z", "b", "c"}, kept{"a", "b", "c"};
+        const QString loose = "All changes will be loose, proceed anyway ? ";
+        QTest::newRow("name field, Enter saves")
+            << "NxEd_IPTV_name" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
+        QTest::newRow("adult box, Enter saves")
+            << "NxCb_IPTV_ap" << int(Qt::Key_Enter) << false << edited << QStringList{} << 3;
+        QTest::newRow("Save, Enter saves")
+            << "NxBu_IPTV_save" << int(Qt::Key_Return) << false << edited << QStringList{} << 3;
+        QTest::newRow("Cancel, Enter cancels")
+            << "NxBu_IPTV_cancel" << int(Qt::Key_Return) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("name field, Esc cancels")
+            << "NxEd_IPTV_name" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("Save, Esc cancels")
+            << "NxBu_IPTV_save" << int(Qt::Key_Escape) << true << kept << QStringList{loose} << 3;
+        QTest::newRow("filter, Enter keeps the filter")
+            << "filter" << int(Qt::Key_Return) << false << kept << QStringList{} << 1;
+        QTest::newRow("filter, Esc clears it")
+            << "filter" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
+        QTest::newRow("grid, Esc clears the filter")
+            << "grid" << int(Qt::Key_Escape) << false << kept << QStringList{} << 3;
+        QTest::newRow("grid, Enter edits")
+            << "grid" << int(Qt::Key_Return) << true << kept << QStringList{} << 1;
+    }
+    void enterAndEscapeWhereverTheFocusIs()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, key);
+        QFETCH(bool, panelOpen);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, shown);
+        Window w(QStringList{"a", "b", "c"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.click(0);
+        if (place == "filter" || place == "grid") {
+            w.press(Qt::Key_L, Qt::ControlModifier);
+            QTest::keyClicks(w.window->filterBar()->edit(), "b");
+            QCOMPARE(w.grid()->model()->rowCount(), 1);
+            if (place == "grid") w.click(0);
+        } else {
+            w.press(Qt::Key_F2);
+            w.press(Qt::Key_A, Qt::ControlModifier);
+            w.press(Qt::Key_Z);
+            // Tab to the place, as the keyboard does.
+            for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != place; ++i)
+                w.press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), place);
         }
-    };
+        w.press(key);
+        QCOMPARE(w.panel()->isVisible(), panelOpen);
+        QCOMPARE(w.names(), names);
+        QCOMPARE(w.prompts.texts(), boxes);
+        QCOMPARE(w.grid()->model()->rowCount(), shown);
+    }
 
-    QTEST_MAIN(EditingInputTest)
+    // A real drag of the selected rows, with the mouse, moves them as one step.
+    void draggingSelectedRowsMovesThem()
+    {
+        Window w(QStringList{"a", "b", "c", "d", "e"});
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(w.grid()->model()->supportedDragActions() & Qt::MoveAction);
+        w.click(0);
+        w.click(1, Qt::ShiftModifier);
+        QWidget* viewport = w.grid()->viewport();
+        const QPoint from = w.cell(1), to = w.cell(4) + QPoint(0, w.grid()->rowHeight(4) / 2 - 1);
+        // The drag runs a loop of its own: the moves and the release come from inside it.
+        QTimer::singleShot(200, viewport, [&] {
+            for (int i = 1; i <= 10; ++i)
+                QTest::mouseMove(viewport, from + (to - from) * i / 10, 20);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to, 20);
+        });
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(viewport, from + QPoint(0, i * 3), 20);
+        QTRY_COMPARE(w.names(), (QStringList{"c", "d", "e", "a", "b"}));
+        // The drag's object goes once its loop has taken the release that ends it.
+        QTRY_VERIFY(!w.grid()->findChild<QDrag*>());
+        QCOMPARE(w.window->selectedRows(), (std::vector<int>{3, 4}));
+        QCOMPARE(w.window->history().stack().count(), 1);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"a", "b", "c", "d", "e"}));
+    }
+};
+
+QTEST_MAIN(EditingInputTest)
 #include "EditingInputTest.moc"
