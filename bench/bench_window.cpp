@@ -15,6 +15,7 @@
 #include "PlaylistGenerator.h"
 #include "RecordingPrompts.h"
 #include "ScriptedFileChooser.h"
+#include "ServiceFilter.h"
 #include "ServiceList.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
@@ -71,17 +72,37 @@ template <typename Step> double paintedAfter(QTableView& grid, Step step)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// When a step left a query running behind its progress box: the time until the box has gone
-// and the grid shows the answer, from the same start.
-double doneAfter(QWidget& window, QTableView& grid, double windowBack)
+// When a step left work behind (a query behind its progress box, the filter's search of the
+// rows): the times until the grid shows the first rows the filter found and until the work is
+// done and the grid shows its answer, from the same start. The first is -1 when the filter
+// had nothing left to find when the window came back.
+struct Done
+{
+    double firstRows = -1;
+    double all = 0;
+};
+Done doneAfter(TForm_Main& window, QTableView& grid, double windowBack)
 {
     QElapsedTimer t;
     t.start();
-    if (!window.findChild<QProgressDialog*>(QStringLiteral("queryProgress"))) return windowBack;
-    while (window.findChild<QProgressDialog*>(QStringLiteral("queryProgress")))
+    const auto since = [&] { return windowBack + double(t.nsecsElapsed()) / 1e6; };
+    const auto querying = [&] { return window.findChild<QProgressDialog*>(QStringLiteral("queryProgress")); };
+    ServiceFilter& filter = window.filter();
+    Done done;
+    if (!querying() && !filter.isMatching()) {
+        done.all = windowBack;
+        return done;
+    }
+    while (querying() || filter.isMatching()) {
+        if (done.firstRows < 0 && filter.isMatching() && grid.model()->rowCount() > 0) {
+            grid.viewport()->repaint();
+            done.firstRows = since();
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
     grid.viewport()->repaint();
-    return windowBack + double(t.nsecsElapsed()) / 1e6;
+    done.all = since();
+    return done;
 }
 
 double median(std::vector<double> times)
@@ -91,12 +112,13 @@ double median(std::vector<double> times)
 }
 
 // One command as the user gives it, and what puts the window back as it was afterwards
-// (not timed).
+// (not timed); before, when given, runs just ahead of the input, untimed too.
 struct Command
 {
     const char* name;
     std::function<void()> input;
     std::function<void()> restore;
+    std::function<void()> before = {};
 };
 
 } // namespace
@@ -158,6 +180,9 @@ int main(int argc, char** argv)
         };
     };
     const auto undo = [&window] { window.history().undo(); };
+    const auto typed = [&window](int k) {
+        return [&window, k] { QTest::keyClick(window.filterBar()->edit(), Qt::Key(k)); };
+    };
     const auto select = [&window](int row) { window.selection().selectRows({row}); };
     const int middle = services / 2;
     const QString last = list.cellText(ServiceList::ColName, services - 1);
@@ -208,8 +233,19 @@ int main(int argc, char** argv)
              select(middle);
          }},
         {"Filter: Ctrl+L", key(Qt::Key_L, Qt::ControlModifier), {}},
-        {"Filter: one keystroke (\"7\")", [&] { QTest::keyClick(filterEdit, Qt::Key_7); }, {}},
-        {"Filter: Esc", [&] { QTest::keyClick(filterEdit, Qt::Key_Escape); }, [&] { select(middle); }},
+        {"Filter: one keystroke (\"7\")", typed(Qt::Key_7), {}},
+        {"its next (\"0\"), narrowing", typed(Qt::Key_0), {}},
+        {"its Backspace, every row again", typed(Qt::Key_Backspace), {}},
+        // The search for "7" has just begun when "1" is typed.
+        {"its \"1\" while a search runs",
+         typed(Qt::Key_1),
+         {},
+         [&] {
+             QTest::keyClick(filterEdit, Qt::Key_Backspace);
+             QCoreApplication::processEvents();
+             QTest::keyClick(filterEdit, Qt::Key_7);
+         }},
+        {"its Esc", typed(Qt::Key_Escape), [&] { select(middle); }},
         {"Sort A-Z (Ctrl+Alt+A)", key(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier), {}},
         {"its Undo (Ctrl+Z) ", key(Qt::Key_Z, Qt::ControlModifier), {}},
         {"Sort Z-A (Ctrl+Alt+Z)", key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier), undo},
@@ -231,12 +267,16 @@ int main(int argc, char** argv)
         chosen[c] = name.contains(only) || (c > 0 && chosen[c - 1] && name.startsWith(QLatin1String("its ")));
     }
     select(middle);
-    std::vector<std::vector<double>> back(std::size(commands)), done(std::size(commands));
+    std::vector<std::vector<double>> back(std::size(commands)), first(std::size(commands)),
+        done(std::size(commands));
     for (int run = 0; run < runs; ++run) {
         for (size_t c = 0; c < std::size(commands); ++c) {
             if (!chosen[c]) continue;
+            if (commands[c].before) commands[c].before();
             back[c].push_back(paintedAfter(grid, commands[c].input));
-            done[c].push_back(doneAfter(window, grid, back[c].back()));
+            const Done d = doneAfter(window, grid, back[c].back());
+            first[c].push_back(d.firstRows);
+            done[c].push_back(d.all);
             if (commands[c].restore) commands[c].restore();
             QCoreApplication::processEvents();
             // The offscreen platform gives no window the activation back when a box closes,
@@ -247,14 +287,19 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("\nkey press to the window back (input served, grid repainted) and to the command done "
-                "(its answer painted), median of %d runs, ms:\n",
+    std::printf("\nkey press to the window back (input served, grid repainted), to the filter's first rows "
+                "painted (- when none were left to find) and to the command done (its answer painted), "
+                "median of %d runs, ms:\n",
                 runs);
-    for (size_t c = 0; c < std::size(commands); ++c)
-        if (chosen[c])
-            std::printf("  %-36s %8.1f %8.1f   (back %.1f .. %.1f)\n", commands[c].name, median(back[c]),
-                        median(done[c]), *std::min_element(back[c].begin(), back[c].end()),
-                        *std::max_element(back[c].begin(), back[c].end()));
+    for (size_t c = 0; c < std::size(commands); ++c) {
+        if (!chosen[c]) continue;
+        const double firstRows = median(first[c]);
+        char firstText[16] = "-";
+        if (firstRows >= 0) std::snprintf(firstText, sizeof firstText, "%.1f", firstRows);
+        std::printf("  %-36s %8.1f %8s %8.1f   (back %.1f .. %.1f)\n", commands[c].name, median(back[c]),
+                    firstText, median(done[c]), *std::min_element(back[c].begin(), back[c].end()),
+                    *std::max_element(back[c].begin(), back[c].end()));
+    }
     const bool whole = list.RowCount() == services;
     if (!whole) std::fprintf(stderr, "the list has %d services, not %d\n", list.RowCount(), services);
     return whole ? 0 : 1;
