@@ -3,10 +3,10 @@
 #include "CheckLog.h"
 #include "CurlGlobal.h"
 #include "HostQueue.h"
-#include "LocalAddress.h"
 #include "LocalSide.h"
 #include "NameLookup.h"
 #include "ProbeVerdict.h"
+#include "RedirectGuard.h"
 
 #include <QDir>
 #include <QHash>
@@ -47,11 +47,7 @@ struct Transfer
     bool connected = false;
     bool stoppedEarly = false;
     qint64 headerBytes = 0;
-    // Requests sent so far: the first goes to the URL as written, the others follow redirects.
-    int requests = 0;
-    enum class Origin { ByAddress, Public, Local } origin = Origin::ByAddress;
-    const QList<QByteArray>* testResolve = nullptr;
-    bool redirectedIntoLocalNetwork = false;
+    RedirectGuard guard;
     bool headersComplete = false;
     int localErrno = 0;         // the socket could not be made for want of resources here
     bool socketOpened = false;  // the name was looked up: a connection was tried
@@ -90,50 +86,20 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* user)
     return length;
 }
 
-bool hasTestAddress(const QString& host, const QList<QByteArray>& testResolve)
-{
-    const QByteArray name = host.toUtf8() + ':';
-    return std::any_of(testResolve.begin(), testResolve.end(),
-                       [&](const QByteArray& entry) { return entry.startsWith(name); });
-}
-
-// The request about to go out is for a name the tests stand on 127.0.0.1 as a public site.
-bool goesToTestHost(const Transfer& t)
-{
-    if (t.testResolve->isEmpty()) return false;
-    char* url = nullptr;
-    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &url);
-    return url && hasTestAddress(QUrl(QString::fromUtf8(url)).host(), *t.testResolve);
-}
-
 // Once per request, on the connection it goes out on (a reused one included).
 int connectionReady(void* user, char* address, char*, int, int)
 {
     auto* t = static_cast<Transfer*>(user);
     t->connected = true;
     t->headersComplete = false;
-    const bool local = isLocalNetworkAddress(QString::fromLatin1(address)) && !goesToTestHost(*t);
-    if (t->requests++ == 0) {
-        if (t->origin == Transfer::Origin::ByAddress)
-            t->origin = local ? Transfer::Origin::Local : Transfer::Origin::Public;
-        return CURL_PREREQFUNC_OK;
-    }
-    if (t->origin == Transfer::Origin::Public && local) {
-        t->redirectedIntoLocalNetwork = true;
-        return CURL_PREREQFUNC_ABORT;
-    }
-    return CURL_PREREQFUNC_OK;
+    return t->guard.allowsRequest(address) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 // Refuses a redirect into the local network before it connects at all.
 curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
 {
     auto* t = static_cast<Transfer*>(user);
-    if (t->requests > 0 && t->origin == Transfer::Origin::Public && isLocalNetworkAddress(&address->addr) &&
-        !goesToTestHost(*t)) {
-        t->redirectedIntoLocalNetwork = true;
-        return CURL_SOCKET_BAD;
-    }
+    if (!t->guard.allowsConnection(&address->addr)) return CURL_SOCKET_BAD;
     t->socketOpened = true;
     std::memcpy(&t->address, &address->addr, std::min<size_t>(address->addrlen, sizeof t->address));
     const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
@@ -158,7 +124,7 @@ QString hostKey(const QUrl& url)
     return url.host() + QLatin1Char(':') + QString::number(url.port(tls ? 443 : 80));
 }
 
-void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const CheckSettings& s,
+void prepare(Transfer& t, const QByteArray& url, RedirectGuard::Origin origin, const CheckSettings& s,
              curl_slist* resolve)
 {
     CURL* e = t.easy;
@@ -189,10 +155,7 @@ void prepare(Transfer& t, const QByteArray& url, Transfer::Origin origin, const 
     t.connected = false;
     t.stoppedEarly = false;
     t.headerBytes = 0;
-    t.requests = 0;
-    t.origin = origin;
-    t.testResolve = &s.testResolve;
-    t.redirectedIntoLocalNetwork = false;
+    t.guard.begin(e, origin, s.testResolve);
     t.headersComplete = false;
     t.localErrno = 0;
     t.socketOpened = false;
@@ -230,19 +193,11 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     o.head = t.head;
     o.stoppedEarly = t.stoppedEarly;
     o.headerTooLarge = t.headerBytes > kMaxHeaderBytes;
-    o.redirectedIntoLocalNetwork = t.redirectedIntoLocalNetwork;
+    o.redirectedIntoLocalNetwork = t.guard.refused();
     o.headersComplete = t.headersComplete;
     o.localFault = localFaultOf(t, o);
     o.error = QString::fromUtf8(t.error[0] ? t.error : curl_easy_strerror(code));
     return o;
-}
-
-// A URL written with a local address, or whose name leads there, is probed as it always was,
-// redirects included; from any other, a redirect into the local network is not followed.
-Transfer::Origin originOf(const QUrl& url, const CheckSettings& s)
-{
-    if (hasTestAddress(url.host(), s.testResolve)) return Transfer::Origin::Public;
-    return isLocalNetworkHost(url.host()) ? Transfer::Origin::Local : Transfer::Origin::ByAddress;
 }
 
 curl_slist* resolveList(const CheckSettings& s)
@@ -271,7 +226,7 @@ public:
                 continue;
             }
             m_urls[i] = url.toEncoded();
-            m_origins[i] = originOf(url, settings);
+            m_origins[i] = RedirectGuard::originOf(url, settings.testResolve);
             m_queue.add(hostKey(url), int(i));
         }
         const size_t hosts = size_t(m_queue.hostCount());
@@ -540,7 +495,7 @@ private:
     const LinkChecker::ResultHandler& m_onResult;
     HostQueue m_queue;
     std::vector<QByteArray> m_urls; // encoded, by target
-    std::vector<Transfer::Origin> m_origins;
+    std::vector<RedirectGuard::Origin> m_origins;
     std::vector<int> m_unansweredInARow; // by host
     std::vector<qint64> m_chargedMs;     // by host
     std::vector<bool> m_tried;           // by host: a probe of it was started

@@ -12,6 +12,7 @@
 #include "ServiceQueries.h"
 #include "StoredUtf8.h"
 #include "StreamPrompts.h"
+#include "UrlRead.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -43,7 +44,12 @@ const char* const kUsage = R"(Usage:
   kivora-cli --version
 
 Reads the first FILE as Open does, then merges each further FILE into it as
-Sync does (services with the same name are updated, the others added).
+Sync does (services with the same name are updated, the others added). A FILE
+may be an http or https URL: its format is that of the extension of its path,
+else an M3U playlist when what it sends begins with #EXTM3U. A URL is read
+within 15 s to connect, 30 s without a byte and 5 redirects; a redirect from a
+public host into the local network is not followed. Its user part and its
+password=, pass= and token= values are printed masked, as "…".
 
   show      prints the list as tab-separated lines on standard output:
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
@@ -208,8 +214,9 @@ QString parse(const QStringList& args, Options& o)
         if (!o.to && !(o.to = ListFormats::forSavePath(o.output)))
             return QStringLiteral("cannot tell the format of \"%1\": give --to").arg(escapedField(o.output));
     }
+    // A URL's format may come from what it sends.
     for (const QString& in : o.inputs)
-        if (!o.format && !ListFormats::forPath(in))
+        if (!o.format && !UrlRead::isHttpUrl(in) && !ListFormats::forPath(in))
             return QStringLiteral("cannot tell the format of \"%1\": give --format").arg(escapedField(in));
     return {};
 }
@@ -332,7 +339,9 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
         const QString& path = o.inputs[i];
         document.setMergeMode(i > 0); // the first file is opened, the others synced
-        const ReadResult result = document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
+        const ReadResult result =
+            UrlRead::isHttpUrl(path) ? UrlRead().read(document, path, o.format)
+                                     : document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
         if (result == ReadResult::Failed) return ExitUsage;
         if (result != ReadResult::Completed) status = ExitFormatError;
         // The lines quoted come from the file as they stand.

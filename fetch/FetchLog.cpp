@@ -1,0 +1,3 @@
+#include "FetchLog.h"
+
+Q_LOGGING_CATEGORY(lcFetch, "kivora.fetch", QtWarningMsg)
