@@ -49,7 +49,7 @@ may be an http or https URL: its format is that of the extension of its path,
 else an M3U playlist when what it sends begins with #EXTM3U. A URL is read
 within 15 s to connect, 30 s without a byte and 5 redirects; a redirect from a
 public host into the local network is not followed. Its user part and its
-password=, pass= and token= values are printed masked, as "…".
+password=, pass= and token= values are printed masked, each as an ellipsis.
 
   show      prints the list as tab-separated lines on standard output:
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
@@ -340,8 +340,9 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
         const QString& path = o.inputs[i];
         document.setMergeMode(i > 0); // the first file is opened, the others synced
         const ReadResult result =
-            UrlRead::isHttpUrl(path) ? UrlRead().read(document, path, o.format)
-                                     : document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
+            UrlRead::isHttpUrl(path)
+                ? UrlRead().read(document, path, o.format)
+                : document.readFile(path, o.format ? *o.format : *ListFormats::forPath(path));
         if (result == ReadResult::Failed) return ExitUsage;
         if (result != ReadResult::Completed) status = ExitFormatError;
         // The lines quoted come from the file as they stand.

@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
-#include <utility>
 #include <sys/socket.h>
+#include <utility>
 
 namespace {
 
@@ -85,7 +85,8 @@ bool HttpStream::open(OpenMode mode)
     }
     if (m_status < 200 || m_status > 299) {
         const QByteArray line = m_statusLine.mid(m_statusLine.indexOf(' ') + 1).trimmed();
-        fail(QStringLiteral("The server answered %1.").arg(QString::fromLatin1(line.isEmpty() ? QByteArray::number(m_status) : line)));
+        fail(QStringLiteral("The server answered %1.")
+                 .arg(QString::fromLatin1(line.isEmpty() ? QByteArray::number(m_status) : line)));
         QIODevice::close();
         return false;
     }
@@ -170,9 +171,9 @@ template <typename Until> bool HttpStream::pump(Until until)
         // Until the request is out, libcurl's connect bound holds; then no byte may take longer
         // than the stall bound. Time the reader spent elsewhere does not count.
         if (m_requested) {
-            const auto idle =
-                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - std::max(m_lastByte, waitStart))
-                    .count();
+            const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  Clock::now() - std::max(m_lastByte, waitStart))
+                                  .count();
             if (idle >= m_bounds.stallTimeoutMs) {
                 fail(QStringLiteral("No byte came for %1.").arg(duration(m_bounds.stallTimeoutMs)));
                 return false;
@@ -188,7 +189,8 @@ void HttpStream::transferEnded(CURLcode code)
     m_ended = true;
     if (code == CURLE_OK) return;
     if (m_cancelled) return fail(QStringLiteral("Cancelled."));
-    const QString said = UrlCredentials::scrubbed(QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(code)), m_url);
+    const QString said =
+        UrlCredentials::scrubbed(QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(code)), m_url);
     if (m_guard.refused())
         fail(QStringLiteral("A public host redirected it into the local network, which is not followed."));
     else if (m_headTooLarge)

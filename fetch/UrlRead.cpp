@@ -71,7 +71,8 @@ ReadResult UrlRead::readStream(ListDocument& document, HttpStream& stream, const
     }
     if (!format) format = formatOfPath(url);
     if (!format) format = formatOfPath(stream.finalUrl());
-    if (!format && isPlaylist(stream.peekBody(kSniffBytes))) format = ListFormats::byName(QStringLiteral("m3u8"));
+    if (!format && isPlaylist(stream.peekBody(kSniffBytes)))
+        format = ListFormats::byName(QStringLiteral("m3u8"));
     if (!format) {
         if (stream.cancelled()) return ReadResult::Failed;
         prompts.error(failureText(

@@ -24,7 +24,8 @@ public:
 
     // One error box, through the document's prompts, when the URL cannot be read; a body cut
     // off keeps what was read (the reader's report comes first, then the box), as a file read
-    // that fails does. Cancelled: Failed, without a box.
+    // that fails does. Cancelled: Failed, without a box of its own (the reader may have ended
+    // as at the end of a file).
     // A format given is read whatever the URL and the content say.
     ReadResult read(ListDocument& document, const QString& url, const ListFormat* format = nullptr);
     // From any thread: the read running, or the next one, ends at once.
@@ -35,7 +36,8 @@ public:
     static bool isHttpUrl(const QString& text);
 
 private:
-    ReadResult readStream(ListDocument& document, HttpStream& stream, const QString& url, const ListFormat* format);
+    ReadResult readStream(ListDocument& document, HttpStream& stream, const QString& url,
+                          const ListFormat* format);
 
     HttpBounds m_bounds;
     std::mutex m_mutex; // guards m_stream against cancel()

@@ -17,7 +17,8 @@ struct Span
 
 bool isSecretField(QStringView name)
 {
-    return name.compare(u"password", Qt::CaseInsensitive) == 0 || name.compare(u"pass", Qt::CaseInsensitive) == 0 ||
+    return name.compare(u"password", Qt::CaseInsensitive) == 0 ||
+           name.compare(u"pass", Qt::CaseInsensitive) == 0 ||
            name.compare(u"token", Qt::CaseInsensitive) == 0;
 }
 
@@ -77,7 +78,8 @@ QString scrubbed(const QString& text, const QString& url)
         secrets << written << QUrl::fromPercentEncoding(written.toUtf8());
     }
     // The longest first, so no part of a longer secret is left behind.
-    std::sort(secrets.begin(), secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(secrets.begin(), secrets.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QString out = text;
     for (const QString& s : secrets)
         if (!s.isEmpty()) out.replace(s, kMask);

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <sys/socket.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -71,6 +72,28 @@ QByteArray picon(const QByteArray& kind)
     return response(200, kind == "html" ? "text/html" : "image/" + kind, *it + QByteArray(64, '\0'));
 }
 
+QByteArray gzipped(const QByteArray& body)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY); // 16: gzip
+    QByteArray out(qsizetype(deflateBound(&z, uLong(body.size()))) + 32, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    z.avail_in = uInt(body.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+QByteArray chunk(QByteArrayView bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes.toByteArray() + "\r\n";
+}
+
+constexpr char kListHead[] = "HTTP/1.1 200 OK\r\nContent-Type: audio/x-mpegurl\r\n";
+
 } // namespace
 
 class LoopbackHttpServer::Core : public QObject
@@ -121,6 +144,12 @@ public:
         auto* server = new QSslServer(this);
         server->setSslConfiguration(tls);
         return listenOn(server, false);
+    }
+
+    void setList(const QByteArray& body)
+    {
+        const QMutexLocker lock(&m_countMutex);
+        m_list = body;
     }
 
 private:
@@ -202,9 +231,60 @@ private:
             s->write(picon(parts.value(2)));
         } else if (route == "gate") {
             holdAtGate(s);
+        } else if (route == "list") {
+            sendList(s, parts.value(2));
         } else {
             s->write(response(404, "text/html", "<html>not found</html>"));
         }
+    }
+
+    void sendList(QTcpSocket* s, const QByteArray& how)
+    {
+        QByteArray body;
+        {
+            const QMutexLocker lock(&m_countMutex);
+            body = m_list;
+        }
+        const QByteArray head = kListHead;
+        const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (how == "plain") {
+            s->write(head + length + "\r\n" + body);
+        } else if (how == "gzip") {
+            const QByteArray packed = gzipped(body);
+            s->write(head + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(packed.size()) +
+                     "\r\n\r\n" + packed);
+        } else if (how == "chunked") {
+            QByteArray out = head + "Transfer-Encoding: chunked\r\n\r\n";
+            for (qsizetype at = 0, size = 1; at < body.size(); at += size, size = size * 3 % 4093 + 1)
+                out += chunk(QByteArrayView(body).sliced(at, std::min(size, body.size() - at)));
+            s->write(out + "0\r\n\r\n");
+        } else if (how == "slow") {
+            s->write(head + "Transfer-Encoding: chunked\r\n\r\n");
+            dripChunks(s, body, 0);
+        } else if (how == "cut" || how == "stall") {
+            s->write(head + length + "\r\n" + body.left(body.size() / 2));
+            if (how == "cut") s->disconnectFromHost();
+        } else if (how == "endless") {
+            s->write(head + "\r\n");
+            const auto more = [s, body] {
+                if (s->bytesToWrite() < 1 << 20) s->write(body);
+            };
+            connect(s, &QTcpSocket::bytesWritten, s, more);
+            more();
+        } else {
+            s->write(response(404, "text/html", "<html>not found</html>"));
+        }
+    }
+
+    void dripChunks(QTcpSocket* s, const QByteArray& body, qsizetype at)
+    {
+        constexpr qsizetype kDrip = 64;
+        if (at >= body.size()) return void(s->write("0\r\n\r\n"));
+        s->write(chunk(QByteArrayView(body).sliced(at, std::min(kDrip, body.size() - at))));
+        QPointer<QTcpSocket> alive(s);
+        QTimer::singleShot(20, this, [this, alive, body, at] {
+            if (alive) dripChunks(alive, body, at + kDrip);
+        });
     }
 
     void holdAtGate(QTcpSocket* s)
@@ -234,6 +314,7 @@ private:
     std::vector<QPointer<QTcpSocket>> m_gate;
     mutable QMutex m_countMutex;
     QHash<QByteArray, int> m_counts;
+    QByteArray m_list; // guarded by m_countMutex too
 };
 
 LoopbackHttpServer::LoopbackHttpServer(int ports, int gateSize) : m_core(new Core)
@@ -284,6 +365,11 @@ quint16 LoopbackHttpServer::listenTls(const QByteArray& certificatePem, const QB
     QMetaObject::invokeMethod(
         m_core, [&] { port = m_core->listenTls(certificatePem, keyPem); }, Qt::BlockingQueuedConnection);
     return port;
+}
+
+void LoopbackHttpServer::setList(const QByteArray& body)
+{
+    m_core->setList(body);
 }
 
 quint16 LoopbackHttpServer::closedPort() const

@@ -15,6 +15,12 @@
 //   /to?<url>              302 to the URL in the query
 //   /picon/<png|jpeg|gif|bmp|html>   a picture, or a web page
 //   /gate/...              200, held until gateSize requests wait at the gate at once (or 10 s)
+//   /list/<how>/<name>     200 and the list set by setList(), sent as <how> says:
+//                          plain (with its length), gzip (gzip-encoded), chunked (in chunks of
+//                          odd sizes), slow (chunks of a few bytes, 20 ms apart), cut (its
+//                          full length announced, half sent, then closed), stall (half sent,
+//                          then nothing while the connection stays open), endless (its lines
+//                          sent over and over, as fast as the client takes them, never ending)
 //   anything else          404
 class LoopbackHttpServer
 {
@@ -35,6 +41,9 @@ public:
 
     // Serves the same paths over TLS as well, with the certificate and key given (PEM); the port.
     quint16 listenTls(const QByteArray& certificatePem, const QByteArray& keyPem);
+
+    // The body of the /list/ paths, for every request from now on.
+    void setList(const QByteArray& body);
 
     // A port of 127.0.0.1 that nothing listens on.
     quint16 closedPort() const;
