@@ -126,7 +126,11 @@ private:
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &names);
         m_result = m_connection.perform();
-        if (m_result != CURLE_OK) return Listed::Unknown;
+        // Some servers answer a listing of an empty folder with "450/550 No files found".
+        if (m_result != CURLE_OK) {
+            const int code = m_connection.failureCode(m_result);
+            return code == 450 || code == 550 ? Listed::No : Listed::Unknown;
+        }
         for (QByteArray name : names.split('\n'))
             if (name.trimmed() == kRemoteListName || name.trimmed() == "/" + QByteArray(kRemoteListName))
                 return Listed::Yes;

@@ -84,19 +84,28 @@ private slots:
     void replacesTheListAfterBackingItUp_data()
     {
         QTest::addColumn<bool>("held");
-        QTest::newRow("a list there") << true;
-        QTest::newRow("the first send") << false;
+        QTest::addColumn<bool>("passive");
+        QTest::addColumn<int>("emptyListing");
+        QTest::newRow("a list there") << true << true << 0;
+        QTest::newRow("the first send") << false << true << 0;
+        QTest::newRow("the first send, \"450 No files found\"") << false << true << 450;
+        QTest::newRow("active mode") << true << false << 0;
     }
     void replacesTheListAfterBackingItUp()
     {
         QFETCH(bool, held);
+        QFETCH(bool, passive);
+        QFETCH(int, emptyListing);
         FtpServer::Options options;
         options.writable = true;
+        options.emptyListing = emptyListing;
         FtpServer server(options);
         QVERIFY(server.start());
         if (held) server.putList(earlier);
+        FtpRequest request = requestFor(server);
+        request.passive = passive;
 
-        const FtpOutcome outcome = send(requestFor(server), image);
+        const FtpOutcome outcome = send(request, image);
         QCOMPARE(outcome.kind, FtpOutcome::Kind::Sent);
         QCOMPARE(outcome.backedUp, held);
         QCOMPARE(server.list(), image);
@@ -113,6 +122,8 @@ private slots:
         QCOMPARE(cmds.at(at("RNFR /QB.uiptv.tmp") + 1), QStringLiteral("RNTO /QB.uiptv"));
         QVERIFY(!cmds.filter(QRegularExpression("^STOR QB\\.uiptv$")).size());
         QCOMPARE(cmds.count("USER kivora"), 1); // one connection for every step
+        QVERIFY(
+            cmds.filter(QRegularExpression("^(PASV|PORT)")).first().startsWith(passive ? "PASV" : "PORT"));
     }
 
     void aFailureLeavesTheListAsItWas_data()
