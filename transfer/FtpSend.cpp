@@ -41,7 +41,7 @@ size_t discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-// The clean-up runs after the outcome is out, beyond the wait's bound: it has one of its own.
+// A server that stops answering after a failure holds the box back no longer than this.
 constexpr long kCleanUpMs = 5000;
 
 using Slist = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -95,13 +95,14 @@ public:
         return {FtpOutcome::Kind::Sent, 0, m_backedUp};
     }
 
-    // Deletes what a failed send stored, and logs out.
-    void end()
+    // Deletes what a failed send stored.
+    void cleanUp()
     {
         if (m_stored && !m_cancel.isCancelled())
             quote({"DELE /" + QByteArray(kIncomingListName)}, kCleanUpMs);
-        m_connection.logOut();
     }
+
+    void logOut() { m_connection.logOut(); }
 
 private:
     FtpOutcome clientFailed()
@@ -201,6 +202,9 @@ void sendFile(const FtpRequest& request, const QByteArray& image, FtpCancel& can
 {
     Send send(request, image, cancel);
     const FtpOutcome outcome = send.run();
-    if (outcome.kind != FtpOutcome::Kind::Cancelled) ended(outcome);
-    send.end();
+    // Before the outcome is out: a send started right after a failure finds no delete of the
+    // same name still on its way.
+    send.cleanUp();
+    if (outcome.kind != FtpOutcome::Kind::Cancelled && !cancel.isCancelled()) ended(outcome);
+    send.logOut();
 }

@@ -19,7 +19,7 @@ inline constexpr char kIncomingListName[] = "QB.uiptv.tmp";
 // 3. its SIZE is checked;
 // 4. it is renamed over the list (RNFR, RNTO).
 // Any failure ends it there, the list untouched, and the stored file is deleted where the
-// server lets it. ended gets the outcome as soon as it is known, unless cancelled; the
-// clean-up and the log-out follow. Blocks; run it on a worker thread.
+// server lets it. ended then gets the outcome, unless cancelled; the log-out follows. Blocks;
+// run it on a worker thread.
 void sendFile(const FtpRequest& request, const QByteArray& image, FtpCancel& cancel,
               const std::function<void(const FtpOutcome&)>& ended);
