@@ -121,8 +121,6 @@ void FileCommands::saveAs(const ListFormat& format)
     SaveDialog1.Filter = QLatin1String(format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
     if (!m_session.document.save(SaveDialog1.FileName, format, m_session.settings.AdminMode)) return;
-    if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
-        m_session.prompts.information(lost);
     showSaveLosses(m_session.document, m_session.prompts);
     if (format.save.showsPath) m_session.showPath(QDir::toNativeSeparators(SaveDialog1.FileName));
 }

@@ -53,8 +53,6 @@ void ListSend::sendClick()
         return;
     const QByteArray image =
         m_session.document.image(*ListFormats::bySaveName(QStringLiteral("velta")), admin);
-    if (const QString& lost = m_session.document.lossText(); !lost.isEmpty())
-        m_session.prompts.information(lost);
     showSaveLosses(m_session.document, m_session.prompts);
     m_count = count;
     m_bytes = image.size();

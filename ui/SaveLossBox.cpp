@@ -26,6 +26,7 @@ QString latinNamesHint()
 
 void showSaveLosses(const ListDocument& document, Prompts& prompts)
 {
+    if (const QString& lost = document.lossText(); !lost.isEmpty()) prompts.information(lost);
     const QString text = SaveLossesText::of(document.losses(), document.services(), latinNamesHint());
     if (!text.isEmpty()) prompts.information(text);
 }

@@ -190,6 +190,28 @@ private slots:
         QVERIFY(backups().isEmpty());
     }
 
+    // The save's box of what the file could not hold comes before the send, as after a save.
+    void whatTheFileCannotHoldIsToldFirst()
+    {
+        FtpServer::Options options;
+        options.writable = true;
+        FtpServer server(options);
+        QVERIFY(server.start());
+        aimAt(server);
+        readServices(w->document(),
+                     {{QString::fromUtf8("\u041f\u0435\u0440\u0432\u044b\u0439"), "http://r/1", "", false},
+                      {"Sport", "http://r/sport", "", false}});
+        prompts->confirmAnswers = {true};
+        pressSend();
+        QCOMPARE(prompts->kinds(), (QStringList{"confirm", "information", "information"}));
+        QVERIFY(prompts->texts().at(1).startsWith(
+            QStringLiteral("The file could not hold 1 service(s) as they are:\r\nNo. 1: ")));
+        QVERIFY(prompts->texts().at(1).contains(QStringLiteral("\"Latin names\" (Ctrl+Shift+T")));
+        QCOMPARE(prompts->waits, (QStringList{QString(), " Sending list to remote server ....."}));
+        QVERIFY(prompts->texts().at(2).startsWith(QStringLiteral("2 services sent to the receiver.")));
+        QCOMPARE(server.list(), veltaImage(w->services()));
+    }
+
     void aFailureShowsWhyAndLeavesTheReceiversList_data()
     {
         QTest::addColumn<FtpServer::Options>("options");
