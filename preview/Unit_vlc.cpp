@@ -2,6 +2,7 @@
 
 #include "FullScreenFormUnit.h"
 #include "HeaderPanel.h"
+#include "PaletteIcon.h"
 #include "PictureBox.h"
 #include "Prompts.h"
 #include "VideoArea.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,7 +36,8 @@ TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidge
     NxImage2->setObjectName(QStringLiteral("NxImage2"));
     NxImage2->setAutoRaise(true);
     NxImage2->setFixedSize(35, 28);
-    NxImage2->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    // The strip is black in every theme.
+    NxImage2->setIcon(PaletteIcon::fixed(PaletteIcon::glyph(QStringLiteral("\u2715"), 12), Qt::white));
     NxHp_Main->addStripWidget(NxImage2);
     connect(NxImage2, &QToolButton::clicked, this, &TForm_VLC::NxGl_ExitClick);
 

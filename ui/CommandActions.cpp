@@ -49,7 +49,7 @@ QAction* CommandActions::addToToolbar(const ActionEntry& entry, QToolBar& toolba
         toolbar.addWidget(gap);
     }
     const QString hint = QLatin1String(entry.text);
-    QAction* action = toolbar.addAction(ToolbarIcons::icon(entry.icon, toolbar.style()), hint);
+    QAction* action = toolbar.addAction(ToolbarIcons::icon(entry.icon), hint);
     action->setObjectName(QLatin1String(entry.name));
     QStringList shown;
     QList<QKeySequence> keys;

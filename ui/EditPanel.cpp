@@ -58,8 +58,7 @@ EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
     m_adult->setObjectName(QStringLiteral("NxCb_IPTV_ap"));
     form->addWidget(m_adult, form->rowCount(), 1);
 
-    QPushButton* save =
-        panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1, style()), this);
+    QPushButton* save = panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1), this);
     QPushButton* cancel = panelButton("NxBu_IPTV_cancel", QStringLiteral("Cancel"),
                                       style()->standardIcon(QStyle::SP_DialogCancelButton), this);
     auto* buttons = new QHBoxLayout;

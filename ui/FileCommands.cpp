@@ -30,7 +30,7 @@ FileCommands::FileCommands(Session& session)
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
     for (const ListFormat* format : ListFormats::saveMenu()) {
         QAction* action = Popup_Save->addAction(QLatin1String(format->save.caption));
-        if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon, session.window.style()));
+        if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon));
         connect(action, &QAction::triggered, this, [this, format] { saveAs(*format); });
     }
 }

@@ -1,73 +1,123 @@
 #include "ToolbarIcons.h"
 
+#include "PaletteIcon.h"
+
 #include <QPainter>
-#include <QPixmap>
-#include <QStyle>
+#include <QPainterPath>
 
 namespace ToolbarIcons {
 namespace {
 
-// A glyph drawn on a transparent 16 x 16 square, for commands Qt has no standard icon for.
-QIcon glyph(const QString& text, const QColor& color, int pixelSize = 13, bool bold = true)
+using PaletteIcon::glyph;
+using PaletteIcon::Ink;
+
+void outline(QPainter& p, const QColor& ink, qreal width = 1.3)
 {
-    QPixmap pm(32, 32);
-    pm.setDevicePixelRatio(2.0);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    p.setFont(f);
-    p.setPen(color);
-    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
-    return QIcon(pm);
+    p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+}
+
+void folder(QPainter& p, const QColor& ink)
+{
+    outline(p, ink);
+    QPainterPath path;
+    path.moveTo(1.5, 3.5);
+    path.lineTo(6, 3.5);
+    path.lineTo(7.5, 5);
+    path.lineTo(14.5, 5);
+    path.lineTo(14.5, 13.5);
+    path.lineTo(1.5, 13.5);
+    path.closeSubpath();
+    p.drawPath(path);
+    p.drawLine(QPointF(1.5, 7.5), QPointF(14.5, 7.5));
+}
+
+void floppy(QPainter& p, const QColor& ink)
+{
+    outline(p, ink);
+    QPainterPath body;
+    body.moveTo(2, 2);
+    body.lineTo(12, 2);
+    body.lineTo(14, 4);
+    body.lineTo(14, 14);
+    body.lineTo(2, 14);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawRect(QRectF(5, 2, 5.5, 4));
+    p.drawRect(QRectF(4.5, 9, 7, 5));
+}
+
+void play(QPainter& p, const QColor& ink)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({{4, 2.5}, {13.5, 8}, {4, 13.5}}));
+}
+
+void pencil(QPainter& p, const QColor& ink)
+{
+    outline(p, ink, 1.2);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({{5, 9.5}, {11, 3.5}, {13, 5.5}, {7, 11.5}}));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({{5, 9.5}, {7, 11.5}, {3, 13.5}}));
+}
+
+void magnifier(QPainter& p, const QColor& ink)
+{
+    outline(p, ink, 1.7);
+    p.drawEllipse(QPointF(6.5, 6.5), 4.2, 4.2);
+    p.drawLine(QPointF(9.6, 9.6), QPointF(14, 14));
+}
+
+void exitDoor(QPainter& p, const QColor& ink)
+{
+    outline(p, ink, 1.6);
+    p.drawPolyline(QPolygonF({{9, 3}, {3, 3}, {3, 13}, {9, 13}}));
+    p.drawLine(QPointF(6.5, 8), QPointF(14, 8));
+    p.drawPolyline(QPolygonF({{11, 5}, {14, 8}, {11, 11}}));
 }
 
 } // namespace
 
-QIcon icon(int index, const QStyle* style)
+QIcon icon(int index)
 {
-    const QColor blue(0x1F, 0x5F, 0xB0), green(0x2E, 0x8B, 0x3A), red(0xB0, 0x24, 0x24),
-        grey(0x40, 0x40, 0x40);
     switch (index) {
     case 0:
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
+        return PaletteIcon::make(folder, Ink::Text);
     case 1:
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 2:
-        return glyph(QStringLiteral("+"), green, 16);
-    case 3:
-        return glyph(QStringLiteral("\u270E"), blue, 14, false);
-    case 4:
-        return glyph(QStringLiteral("\u2715"), red, 13);
-    case 5:
-        return glyph(QStringLiteral("\u25B2"), blue, 12);
-    case 6:
-        return glyph(QStringLiteral("\u25BC"), blue, 12);
-    case 7:
-        return glyph(QStringLiteral("Aa"), grey, 10);
-    case 8:
-        return glyph(QStringLiteral("AB"), grey, 9);
-    case 9:
-        return glyph(QStringLiteral("ab"), grey, 10);
-    case 10:
-        return glyph(QStringLiteral("\u2315"), grey, 15);
-    case 11:
-        return style->standardIcon(QStyle::SP_MediaPlay);
-    case 12:
-        return style->standardIcon(QStyle::SP_DialogCloseButton);
-    case 13:
-        return glyph(QStringLiteral("\u2B07"), green, 14);
-    case 14:
-        return style->standardIcon(QStyle::SP_BrowserReload);
-    case 15:
-        return glyph(QStringLiteral("i"), blue, 13);
     case 16:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
+        return PaletteIcon::make(floppy, Ink::Text);
+    case 2:
+        return PaletteIcon::make(glyph(QStringLiteral("+"), 16), Ink::Green);
+    case 3:
+        return PaletteIcon::make(pencil, Ink::Blue);
+    case 4:
+        return PaletteIcon::make(glyph(QStringLiteral("\u2715"), 14), Ink::Red);
+    case 5:
+        return PaletteIcon::make(glyph(QStringLiteral("\u25B2"), 12), Ink::Blue);
+    case 6:
+        return PaletteIcon::make(glyph(QStringLiteral("\u25BC"), 12), Ink::Blue);
+    case 7:
+        return PaletteIcon::make(glyph(QStringLiteral("Aa"), 10), Ink::Text);
+    case 8:
+        return PaletteIcon::make(glyph(QStringLiteral("AB"), 9), Ink::Text);
+    case 9:
+        return PaletteIcon::make(glyph(QStringLiteral("ab"), 10), Ink::Text);
+    case 10:
+        return PaletteIcon::make(magnifier, Ink::Text);
+    case 11:
+        return PaletteIcon::make(play, Ink::Green);
+    case 12:
+        return PaletteIcon::make(exitDoor, Ink::Red);
+    case 13:
+        return PaletteIcon::make(glyph(QStringLiteral("\u2B07"), 14), Ink::Green);
+    case 14:
+        return PaletteIcon::make(glyph(QStringLiteral("\u21BB"), 15), Ink::Blue);
+    case 15:
+        return PaletteIcon::make(glyph(QStringLiteral("i"), 14), Ink::Blue);
     case 17:
-        return glyph(QStringLiteral("\u2699"), grey, 14, false);
+        return PaletteIcon::make(glyph(QStringLiteral("\u2699"), 14, false), Ink::Text);
     default:
         return {};
     }

@@ -66,7 +66,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     outer->setContentsMargins(0, 0, 0, 0);
     m_header = new HeaderPanel(HeaderPanel::Scheme::Silver, 29, 11, this);
     m_header->setObjectName(QStringLiteral("NxHp_MAin"));
-    m_header->setIcon(ToolbarIcons::icon(11, style()));
+    m_header->setIcon(ToolbarIcons::icon(11));
     outer->addWidget(m_header);
 
     buildToolbar();

@@ -76,8 +76,17 @@ QString HeaderPanel::caption() const
 
 void HeaderPanel::setIcon(const QIcon& icon)
 {
-    m_icon->setPixmap(icon.pixmap(16, 16));
+    m_iconImage = icon;
+    m_icon->setPixmap(icon.pixmap(QSize(16, 16), devicePixelRatioF()));
     m_icon->show();
+}
+
+void HeaderPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!m_iconImage.isNull() &&
+        (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        m_icon->setPixmap(m_iconImage.pixmap(QSize(16, 16), devicePixelRatioF()));
 }
 
 void HeaderPanel::addStripWidget(QWidget* widget)

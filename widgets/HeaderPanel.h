@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +19,7 @@ public:
 
     void setCaption(const QString& caption);
     QString caption() const;
+    // Drawn anew whenever the palette changes.
     void setIcon(const QIcon& icon);
     // Where the panel's own controls go, below the strip.
     QVBoxLayout* body() const { return m_body; }
@@ -26,6 +28,7 @@ public:
     int stripHeight() const { return m_stripHeight; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -36,6 +39,7 @@ private:
     int m_stripHeight;
     QWidget* m_strip;
     QLabel* m_icon;
+    QIcon m_iconImage;
     QLabel* m_caption;
     QVBoxLayout* m_body;
     bool m_dragging = false;

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Global.h"
 #include "HeaderPanel.h"
 #include "LibVlc.h"
@@ -28,37 +29,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <cmath>
-#include <map>
 #include <memory>
 
 namespace {
-
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour that covers most of r in the picture: what the text stands on.
-QColor background(const QImage& picture, const QRect& r)
-{
-    std::map<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (picture.rect().contains(x, y)) ++counts[picture.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == counts.end() ? QColor() : QColor(most->first);
-}
 
 // The texts of a window that are not readable: label or box text against what it stands on.
 QStringList unreadable(QWidget& window)
@@ -71,7 +44,7 @@ QStringList unreadable(QWidget& window)
         const QRect r(w->mapTo(&window, QPoint(0, 0)) * ratio, w->size() * ratio);
         const QColor ink =
             w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, w->foregroundRole());
-        const double c = contrast(ink, background(picture, r));
+        const double c = Contrast::ratio(ink, Contrast::background(picture, r));
         if (c < 3.0) found << QStringLiteral("%1 (%2)").arg(text).arg(c, 0, 'f', 2);
     };
     for (QLabel* label : window.findChildren<QLabel*>())
@@ -79,25 +52,6 @@ QStringList unreadable(QWidget& window)
     for (QCheckBox* box : window.findChildren<QCheckBox*>())
         check(box, box->text());
     return found;
-}
-
-QPalette darkPalette()
-{
-    QPalette p;
-    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Link, QColor(0x6c, 0xb0, 0xff));
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
-    p.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
-    return p;
 }
 
 } // namespace
@@ -271,7 +225,7 @@ private slots:
         const QString style = QApplication::style()->name();
         const QPalette palette = QApplication::palette();
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(Contrast::darkPalette());
         Global g;
         RecordingPrompts prompts;
         auto w = started(g, prompts);

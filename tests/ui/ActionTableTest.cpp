@@ -51,8 +51,7 @@ private slots:
                 toolbar << name;
                 QCOMPARE(a->toolTip(),
                          QStringLiteral("%1 (%2)").arg(QLatin1String(entry.text), keysText(entry.keys)));
-                QCOMPARE(a->icon().pixmap(16).toImage(),
-                         ToolbarIcons::icon(entry.icon, w.style()).pixmap(16).toImage());
+                QCOMPARE(a->icon().pixmap(16).toImage(), ToolbarIcons::icon(entry.icon).pixmap(16).toImage());
                 break;
             case ActionPlace::ContextMenu:
                 menu << name;
