@@ -4,19 +4,32 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
-// The abandoned threads, as its children until each is released: whatever still runs when the
-// application object goes is waited for then, so no thread outlives the program's objects.
+// The abandoned threads, as its children until each has ended. It looks for ended ones now and
+// then rather than being told by them: an abandoned thread posts nothing to the thread that
+// abandoned it. Whatever still runs when the application object goes is waited for then, so
+// no thread outlives the program's objects.
 class Abandoned : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Abandoned(QObject* parent) : QObject(parent)
+    {
+        m_sweep.setInterval(100);
+        QObject::connect(&m_sweep, &QTimer::timeout, this, &Abandoned::sweep);
+    }
     ~Abandoned() override
     {
-        for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        for (QThread* thread : threads())
             thread->wait();
+    }
+
+    void take(QThread* thread)
+    {
+        thread->setParent(this);
+        m_sweep.start();
     }
 
     // The application object's one, made when first needed; null without one.
@@ -26,6 +39,18 @@ public:
         if (!keeper && QCoreApplication::instance()) keeper = new Abandoned(QCoreApplication::instance());
         return keeper;
     }
+
+private:
+    QList<QThread*> threads() const { return findChildren<QThread*>(Qt::FindDirectChildrenOnly); }
+
+    void sweep()
+    {
+        for (QThread* thread : threads())
+            if (thread->wait(0)) delete thread;
+        if (threads().isEmpty()) m_sweep.stop();
+    }
+
+    QTimer m_sweep;
 };
 
 } // namespace
@@ -49,14 +74,12 @@ void WorkerThread::start(QObject* context, std::function<void()> done)
 
 void WorkerThread::abandon(std::unique_ptr<WorkerThread> worker)
 {
-    *worker->m_current = false;
+    *worker->m_current = false; // for an end already on its way to the owner
     Abandoned* keeper = Abandoned::instance();
     if (!keeper) return; // no event loop to release it later: the destructor waits
     QThread* thread = worker->m_thread.release();
-    thread->setParent(keeper);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // A thread that has ended already sends no more finished; deleting twice later is safe.
-    if (thread->isFinished()) thread->deleteLater();
+    QObject::disconnect(thread, &QThread::finished, nullptr, nullptr);
+    keeper->take(thread);
 }
 
 bool WorkerThread::isRunning() const
