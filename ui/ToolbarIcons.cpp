@@ -3,7 +3,6 @@
 #include "PaletteIcon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace ToolbarIcons {
 namespace {
@@ -20,29 +19,14 @@ void outline(QPainter& p, const QColor& ink, qreal width = 1.3)
 void folder(QPainter& p, const QColor& ink)
 {
     outline(p, ink);
-    QPainterPath path;
-    path.moveTo(1.5, 3.5);
-    path.lineTo(6, 3.5);
-    path.lineTo(7.5, 5);
-    path.lineTo(14.5, 5);
-    path.lineTo(14.5, 13.5);
-    path.lineTo(1.5, 13.5);
-    path.closeSubpath();
-    p.drawPath(path);
+    p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
     p.drawLine(QPointF(1.5, 7.5), QPointF(14.5, 7.5));
 }
 
 void floppy(QPainter& p, const QColor& ink)
 {
     outline(p, ink);
-    QPainterPath body;
-    body.moveTo(2, 2);
-    body.lineTo(12, 2);
-    body.lineTo(14, 4);
-    body.lineTo(14, 14);
-    body.lineTo(2, 14);
-    body.closeSubpath();
-    p.drawPath(body);
+    p.drawPolygon(QPolygonF({{2, 2}, {12, 2}, {14, 4}, {14, 14}, {2, 14}}));
     p.drawRect(QRectF(5, 2, 5.5, 4));
     p.drawRect(QRectF(4.5, 9, 7, 5));
 }
