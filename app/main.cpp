@@ -1,6 +1,7 @@
 #include "AboutText.h"
 #include "DisplayFailure.h"
 #include "Global.h"
+#include "Language.h"
 #include "StandardStreams.h"
 #include "StartSequence.h"
 #include "Unit_Main.h"
@@ -30,12 +31,19 @@ int main(int argc, char** argv)
     displayFailure.release();
     QApplication::setOrganizationName(QStringLiteral("Kivora"));
     QApplication::setApplicationName(QStringLiteral("Kivora"));
+    QStringList arguments = QApplication::arguments().mid(1);
+    const std::optional<QString> language = Language::take(arguments);
+    if (!language) {
+        std::fputs("error: --lang needs a language code, such as de\n", stderr);
+        return 2;
+    }
+    Language::install(*language);
     Global global;
     WidgetPrompts prompts;
     std::unique_ptr<TForm_Main> window;
     {
         TForm_Splash splash;
-        window = startKivora(global, prompts, QApplication::arguments().mid(1), splash);
+        window = startKivora(global, prompts, arguments, splash);
     }
     if (!window) return 0; // handed over to the copy that runs
     window->show();

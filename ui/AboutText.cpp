@@ -19,12 +19,14 @@ QString aboutText()
 
 QString commandLineHelp()
 {
-    return QStringLiteral("Usage: kivora [FILE.uiptv]\n"
+    return QStringLiteral("Usage: kivora [--lang CODE] [FILE.uiptv]\n"
                           "\n"
                           "Edits the IPTV channel lists of set-top receivers in a window. A Velta list\n"
                           "(.uiptv, any letter case) named on the command line is opened at start; while\n"
                           "Kivora runs, a second start with a file hands the file to the running window.\n"
                           "\n"
+                          "  --lang CODE  shows the window in another language than the system's:\n"
+                          "               de, fr, es, ru, tr, ar, zh_CN, or en (also KIVORA_LANG)\n"
                           "  --help       prints this text\n"
                           "  --version    prints the version\n"
                           "\n"

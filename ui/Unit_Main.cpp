@@ -71,7 +71,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
     buildToolbar();
     buildGrid();
-    m_status = new QLabel(QStringLiteral("No File Open"), m_header);
+    m_status = new QLabel(tr("No File Open"), m_header);
     m_status->setObjectName(QStringLiteral("Nxhp_filename"));
     m_status->setFixedHeight(20);
     m_status->setContentsMargins(6, 0, 6, 0);
@@ -203,14 +203,14 @@ QAction* TForm_Main::action(const QString& name) const
 void TForm_Main::FormCreate()
 {
     m_global.AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString caption = m_global.AdminMode ? baseTitle() + QStringLiteral(" [Admin mode]") : baseTitle();
+    const QString caption = m_global.AdminMode ? baseTitle() + tr(" [Admin mode]") : baseTitle();
     m_header->setCaption(caption);
     setWindowTitle(caption);
 
     m_settings = SettingsStore::open();
     m_global.SettingsRegistry = m_settings.get();
     if (m_settings->status() != QSettings::NoError) {
-        m_prompts.error(QStringLiteral("The settings store %1 can not be read").arg(m_settings->fileName()));
+        m_prompts.error(tr("The settings store %1 can not be read").arg(m_settings->fileName()));
         return;
     }
     SettingsStore::readFtpSettings(*m_settings, m_global);
