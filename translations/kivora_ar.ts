@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>أسماء لاتينية</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>جارٍ البحث عن مدخلات العناوين</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>لم يُعثر على مدخلات عناوين</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>مدخلات العناوين التي عُثر عليها : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

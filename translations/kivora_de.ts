@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>Lateinische Namen</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>Suche nach Überschrifteneinträgen</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>Keine Überschrifteneinträge gefunden</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>Gefundene Überschrifteneinträge : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

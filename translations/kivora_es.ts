@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>Nombres latinos</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>Buscando entradas de encabezado</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>No se encontraron entradas de encabezado</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>Entradas de encabezado encontradas : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>Noms en lettres latines</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>Recherche des entrées d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>Aucune entrée d&apos;en-tête trouvée</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>Entrées d&apos;en-tête trouvées : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

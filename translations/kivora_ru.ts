@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>Латинские имена</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>Поиск записей-заголовков</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>Записи-заголовки не найдены</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>Найдено записей-заголовков : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

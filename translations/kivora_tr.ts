@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>Latin adlar</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>Başlık girdileri aranıyor</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>Başlık girdisi bulunamadı</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>Bulunan başlık girdileri : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

@@ -18,6 +18,18 @@
         <source>Latin names</source>
         <translation>拉丁字母名称</translation>
     </message>
+    <message>
+        <source>Looking for header entries</source>
+        <translation>正在查找标题条目</translation>
+    </message>
+    <message>
+        <source>No header entries found</source>
+        <translation>未找到标题条目</translation>
+    </message>
+    <message>
+        <source>Header entries found : %1</source>
+        <translation>找到的标题条目 : %1</translation>
+    </message>
 </context>
 <context>
     <name>ListSend</name>

@@ -36,19 +36,23 @@ class LanguageFitTest : public QObject
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&window) || w->window() != &window) continue;
             QString text;
-            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
             else if (auto* tool = qobject_cast<QToolButton*>(w))
                 text = tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : tool->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-            else if (auto* box = qobject_cast<QComboBox*>(w)) text = box->currentText();
-            else continue;
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            else if (auto* box = qobject_cast<QComboBox*>(w))
+                text = box->currentText();
+            else
+                continue;
             if (text.isEmpty()) continue;
             const QString what = QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
             // Trailing blanks of a text may be cut: nothing of them shows.
             const QFontMetrics metrics = w->fontMetrics();
-            const QSize hint = w->sizeHint() - QSize(metrics.horizontalAdvance(text) -
-                                                         metrics.horizontalAdvance(text.trimmed()),
-                                                     0);
+            const QSize hint =
+                w->sizeHint() -
+                QSize(metrics.horizontalAdvance(text) - metrics.horizontalAdvance(text.trimmed()), 0);
             auto* label = qobject_cast<QLabel*>(w);
             const int height = label && label->wordWrap() ? label->heightForWidth(w->width()) : hint.height();
             if ((!(label && label->wordWrap()) && hint.width() > w->width()) || height > w->height())
@@ -60,7 +64,10 @@ class LanguageFitTest : public QObject
                              .arg(w->height());
             const QRect placed(w->mapTo(&window, QPoint(0, 0)), w->size());
             if (!inside.contains(placed))
-                found << QStringLiteral("%1: out of its window at %2,%3").arg(what).arg(placed.x()).arg(placed.y());
+                found << QStringLiteral("%1: out of its window at %2,%3")
+                             .arg(what)
+                             .arg(placed.x())
+                             .arg(placed.y());
         }
         return found;
     }
@@ -115,8 +122,10 @@ private slots:
         QFETCH(QByteArray, variable);
         QFETCH(QString, code);
         QFETCH(QStringList, left);
-        if (variable.isEmpty()) qunsetenv("KIVORA_LANG");
-        else qputenv("KIVORA_LANG", variable);
+        if (variable.isEmpty())
+            qunsetenv("KIVORA_LANG");
+        else
+            qputenv("KIVORA_LANG", variable);
         const std::optional<QString> taken = Language::take(arguments);
         qunsetenv("KIVORA_LANG");
         QCOMPARE(taken.has_value(), !code.isNull());
@@ -128,7 +137,7 @@ private slots:
     void everyTextFits_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("sample");  // a text of the main window in the language
+        QTest::addColumn<QString>("sample"); // a text of the main window in the language
         QTest::addColumn<bool>("rightToLeft");
         QTest::newRow("en") << QString() << QStringLiteral("No File Open") << false;
         QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Keine Datei geöffnet") << false;
