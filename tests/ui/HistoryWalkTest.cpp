@@ -4,27 +4,31 @@
 #include "ListSteps.h"
 #include "RecordingPrompts.h"
 #include "RowMoves.h"
+#include "ServiceFilter.h"
 #include "ServiceList.h"
 #include "ServiceQueries.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 #include <numeric>
 #include <random>
 
 // Random walks through the history of a real list: every kind of step, undone and redone in
 // any order, the whole list compared after each with the list as it stood at that place of
 // the history. Built with AddressSanitizer and UBSan, a step that writes outside the list
-// fails here even when the list happens to look right.
+// fails here even when the list happens to look right. The filter searches a long list while
+// the steps change it; under ThreadSanitizer a read of the list that races a change fails.
 
 namespace {
 
 struct Walk
 {
-    explicit Walk(unsigned seed) : random(seed)
+    explicit Walk(unsigned seed, int rows = 30) : random(seed)
     {
         std::vector<Service> services;
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < rows; ++i)
             services.push_back(randomService());
         readServices(document, services);
         states.push_back(list().services());
@@ -56,9 +60,12 @@ struct Walk
             return rows.empty() ? nullptr : RowsStep::removal(history, name, rows);
         }
         case 1:
-            return RowsStep::insertion(history, name,
-                                       StoredServices::single(pick(count + 1), randomService()));
+            return RowsStep::insertion(
+                history, name,
+                StoredServices::single(pick(count + 1),
+                                       keepTexts ? Service{"zz", "zz", {}, false} : randomService()));
         case 2: {
+            if (keepTexts) return nullptr;
             StoredServices before, after;
             for (int row : someRows()) {
                 before.add(row, list().texts(row));
@@ -90,11 +97,20 @@ struct Walk
     }
 
     std::mt19937 random;
+    // Steps never change a service's texts, and add only services "zz" with URL "zz".
+    bool keepTexts = false;
     RecordingPrompts prompts;
     ListDocument document{prompts};
     ListHistory history{document};
     std::vector<std::vector<Service>> states; // the list at each place of the history
 };
+
+void addSeeds(unsigned count)
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= count; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
 
 } // namespace
 
@@ -103,12 +119,7 @@ class HistoryWalkTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyPlaceOfTheHistoryGivesItsListBack_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        for (unsigned seed = 1; seed <= 40; ++seed)
-            QTest::addRow("seed %u", seed) << seed;
-    }
+    void everyPlaceOfTheHistoryGivesItsListBack_data() { addSeeds(40); }
     void everyPlaceOfTheHistoryGivesItsListBack()
     {
         QFETCH(unsigned, seed);
@@ -137,6 +148,35 @@ private slots:
                      qPrintable(QString::number(move)));
         }
         QVERIFY(stack.count() <= ListHistory::StepLimit);
+    }
+
+    // Each search ends having found every row that holds its text, though steps moved, took
+    // and added rows under it, and shows no other row than those added meanwhile.
+    void theFilterFindsEveryRowWhileStepsChangeTheList_data() { addSeeds(3); }
+    void theFilterFindsEveryRowWhileStepsChangeTheList()
+    {
+        QFETCH(unsigned, seed);
+        Walk w(seed, 100'000);
+        w.keepTexts = true;
+        ServiceFilter filter(w.list());
+        const QString texts[] = {"a1", "u:1", "b", "2"};
+        for (int round = 0; round < 6; ++round) {
+            filter.setText(texts[w.pick(4)]);
+            for (int change = 0; change < 5; ++change) {
+                if (ListStep* step = w.randomStep()) w.history.push(step);
+                for (int i = w.pick(3); i > 0; --i)
+                    QCoreApplication::processEvents();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!filter.isMatching(), 60000);
+            const std::vector<int> found = rowsContaining(w.list(), filter.text());
+            std::vector<int> shown;
+            for (int r = 0; r < filter.rowCount(); ++r)
+                shown.push_back(filter.listRow(r));
+            QVERIFY(std::includes(shown.begin(), shown.end(), found.begin(), found.end()));
+            for (int row : shown)
+                if (!std::binary_search(found.begin(), found.end(), row))
+                    QCOMPARE(w.list().cellText(ServiceList::ColName, row), QStringLiteral("zz"));
+        }
     }
 };
 
