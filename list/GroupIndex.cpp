@@ -57,7 +57,8 @@ GroupIndex GroupIndex::of(const ServiceList& list, const std::atomic<bool>* canc
         for (size_t r = first; r < last; ++r) {
             if ((r & 4095) == 0 && cancelledNow(cancelled)) return;
             const ServiceTexts s = list.texts(int(r));
-            const QByteArrayView group = s.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(s, scratch);
+            const QByteArrayView group =
+                s.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(s, scratch);
             const std::string_view name(group.data(), size_t(group.size()));
             if (lastNumber < 0 || name != lastName) {
                 lastNumber = groups.number(name);

@@ -73,7 +73,8 @@ void extrasInGroup(const ServiceTexts& service, QByteArrayView group, std::strin
     std::string plain;
     PlaylistExtras::expand(service.extras, service.name, plain);
     const std::string_view value(group.data(), size_t(group.size()));
-    if (!rewriteTitle(plain, value) && !rewriteGroupLine(plain, value) && !value.empty()) addTitle(plain, value);
+    if (!rewriteTitle(plain, value) && !rewriteGroupLine(plain, value) && !value.empty())
+        addTitle(plain, value);
     // The plain info line alone is no extra, as the reader keeps it.
     if (plain == kPlainInfo) plain.clear();
     PlaylistExtras::compact(QByteArrayView(plain.data(), qsizetype(plain.size())), service.name, out);

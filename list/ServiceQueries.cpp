@@ -315,7 +315,8 @@ std::vector<int> headerRows(const ServiceList& list, const std::vector<int>* wit
 }
 
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text, const std::vector<int>* within,
-                                size_t first, size_t last, const std::atomic<bool>* cancelled)
+                                size_t first, size_t last, const std::atomic<bool>* cancelled,
+                                const QByteArray* group)
 {
     const bool textIsAscii = isAscii(QStringView(text));
     const QByteArray latin1 = text.toLatin1();
@@ -328,9 +329,11 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
                 .contains(QLatin1StringView(latin1), Qt::CaseInsensitive);
         return StoredUtf8::decode(field).contains(text, Qt::CaseInsensitive);
     };
-    const auto matches = [&list, &fieldContains](int r, std::string& scratch) {
+    const auto matches = [&list, &text, &fieldContains, group](int r, std::string& scratch) {
         const ServiceTexts s = list.texts(r);
-        return fieldContains(s.name) || fieldContains(s.url) ||
+        if (group && (s.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(s, scratch)) != *group)
+            return false;
+        return text.isEmpty() || fieldContains(s.name) || fieldContains(s.url) ||
                (!s.extras.isEmpty() && fieldContains(PlaylistExtras::groupOf(s, scratch)));
     };
     const ConsideredRows rows(list, within, first, last);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <limits>
@@ -41,11 +42,13 @@ std::vector<int> headerRows(const ServiceList& list, const std::vector<int>* wit
 // within are tested when it is given: typing one more letter narrows the last answer. Of those
 // (or of the list's rows) only the ones at positions [first, last) are tested, so a long search
 // can hand out what it found a block at a time. Once cancelled is set, the search ends early
-// with nothing to use.
+// with nothing to use. With group (UTF-8; empty: the services without one), only the rows of
+// that playlist group match, and an empty text matches each of them.
 std::vector<int> rowsContaining(const ServiceList& list, const QString& text,
                                 const std::vector<int>* within = nullptr, size_t first = 0,
                                 size_t last = std::numeric_limits<size_t>::max(),
-                                const std::atomic<bool>* cancelled = nullptr);
+                                const std::atomic<bool>* cancelled = nullptr,
+                                const QByteArray* group = nullptr);
 
 // The first row whose name begins with text, any case; -1 when none does, or once cancelled is
 // set.

@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "EditCommands.h"
 #include "FileCommands.h"
+#include "GroupCommands.h"
 #include "ListCommands.h"
 #include "ListDownload.h"
 #include "ListSend.h"
@@ -262,6 +263,15 @@ std::span<const ActionEntry> actionTable()
          P::Window,
          0,
          [](CommandSet& c) { c.window.focusToolbar(); }},
+        {"actGroupsPane",
+         "Groups pane",
+         -1,
+         {Qt::CTRL | Qt::Key_G},
+         "Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid "
+         "header's menu)",
+         P::Window,
+         0,
+         [](CommandSet& c) { c.groups.togglePane(); }},
     };
     return table;
 }

@@ -8,6 +8,7 @@ class CheckCommand;
 class CommandActions;
 class EditCommands;
 class FileCommands;
+class GroupCommands;
 class ListCommands;
 class TransferCommands;
 class WindowCommands;
@@ -21,6 +22,7 @@ struct CommandSet
     TransferCommands& transfers;
     CheckCommand& check;
     WindowCommands& window;
+    GroupCommands& groups;
     const CommandActions* actions = nullptr; // the actions built from the table, for F1
 };
 

@@ -22,14 +22,15 @@ BackgroundMatch::~BackgroundMatch()
 }
 
 void BackgroundMatch::start(const ServiceList& list, const QString& text,
+                            const std::optional<QByteArray>& group,
                             std::shared_ptr<const std::vector<int>> candidates, int from, Found found)
 {
     stop();
     m_found = std::move(found);
     m_cancelled = false;
-    m_thread =
-        std::jthread([this, &list, text, candidates = std::move(candidates), from, rowCount = list.RowCount(),
-                      round = m_round] { run(list, text, candidates, from, rowCount, round); });
+    m_thread = std::jthread([this, &list, text, group, candidates = std::move(candidates), from,
+                             rowCount = list.RowCount(),
+                             round = m_round] { run(list, text, group, candidates, from, rowCount, round); });
 }
 
 void BackgroundMatch::stop()
@@ -41,6 +42,7 @@ void BackgroundMatch::stop()
 }
 
 void BackgroundMatch::run(const ServiceList& list, const QString& text,
+                          const std::optional<QByteArray>& group,
                           std::shared_ptr<const std::vector<int>> candidates, int from, int rowCount,
                           quint64 round)
 {
@@ -53,7 +55,7 @@ void BackgroundMatch::run(const ServiceList& list, const QString& text,
     do {
         const size_t end = std::min(total, position + block);
         auto rows = std::make_shared<std::vector<int>>(
-            rowsContaining(list, text, within, position, end, &m_cancelled));
+            rowsContaining(list, text, within, position, end, &m_cancelled, group ? &*group : nullptr));
         if (m_cancelled) return;
         const bool done = end == total;
         // Rows between candidates did not hold the shorter text, so they cannot hold this one.

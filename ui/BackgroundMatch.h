@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,16 +27,17 @@ public:
     ~BackgroundMatch() override;
 
     // Tests the rows from list row from on, or only those of candidates (list rows, ascending)
-    // when given. found runs on this object's thread.
-    void start(const ServiceList& list, const QString& text,
+    // when given; with group, only that playlist group's rows match. found runs on this
+    // object's thread.
+    void start(const ServiceList& list, const QString& text, const std::optional<QByteArray>& group,
                std::shared_ptr<const std::vector<int>> candidates, int from, Found found);
     // Returns once the search has ended; nothing it found is handed out after it.
     void stop();
     bool isRunning() const { return m_thread.joinable(); }
 
 private:
-    void run(const ServiceList& list, const QString& text, std::shared_ptr<const std::vector<int>> candidates,
-             int from, int rowCount, quint64 round);
+    void run(const ServiceList& list, const QString& text, const std::optional<QByteArray>& group,
+             std::shared_ptr<const std::vector<int>> candidates, int from, int rowCount, quint64 round);
 
     std::atomic<bool> m_cancelled = false;
     std::jthread m_thread;

@@ -23,6 +23,8 @@ void install(QTableView& grid)
         shown->setChecked(!grid.isColumnHidden(ServiceList::ColGroup));
         QObject::connect(shown, &QAction::toggled, &grid,
                          [&grid](bool on) { grid.setColumnHidden(ServiceList::ColGroup, !on); });
+        // The actions put on the header (the Groups pane's) follow.
+        menu.addActions(header->actions());
         menu.exec(header->mapToGlobal(at));
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QMimeData>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -39,11 +40,13 @@ void ServiceFilter::resume()
     if (!m_matching || m_match.isRunning()) return;
     // Whatever the rows left were before the change, they are tested as they are now.
     if (size_t(m_list.RowCount() - m_scanned) <= InPlaceRows) {
-        takeFound(rowsContaining(m_list, m_text, nullptr, size_t(m_scanned)), m_list.RowCount(), true);
+        takeFound(rowsContaining(m_list, m_text, nullptr, size_t(m_scanned),
+                                 std::numeric_limits<size_t>::max(), nullptr, groupWanted()),
+                  m_list.RowCount(), true);
         return;
     }
     m_match.start(
-        m_list, m_text, nullptr, m_scanned,
+        m_list, m_text, m_group, nullptr, m_scanned,
         [this](const std::vector<int>& rows, int scannedTo, bool done) { takeFound(rows, scannedTo, done); });
 }
 
@@ -55,13 +58,14 @@ void ServiceFilter::restartMatch(std::shared_ptr<const std::vector<int>> candida
     m_matching = isFiltering();
     if (!m_matching) return;
     if ((candidates ? candidates->size() : size_t(m_list.RowCount())) <= InPlaceRows) {
-        m_rows = rowsContaining(m_list, m_text, candidates.get());
+        m_rows = rowsContaining(m_list, m_text, candidates.get(), 0, std::numeric_limits<size_t>::max(),
+                                nullptr, groupWanted());
         m_scanned = m_list.RowCount();
         m_matching = false;
         return;
     }
     m_match.start(
-        m_list, m_text, std::move(candidates), 0,
+        m_list, m_text, m_group, std::move(candidates), 0,
         [this](const std::vector<int>& rows, int scannedTo, bool done) { takeFound(rows, scannedTo, done); });
 }
 
@@ -231,6 +235,17 @@ void ServiceFilter::setText(const QString& text)
     m_rows = {};
     m_text = text;
     restartMatch(std::move(candidates));
+    endResetModel();
+}
+
+void ServiceFilter::setGroup(const std::optional<QByteArray>& group)
+{
+    if (group == m_group) return;
+    m_match.stop();
+    beginResetModel();
+    m_rows = {};
+    m_group = group;
+    restartMatch(nullptr);
     endResetModel();
 }
 

@@ -4,14 +4,15 @@
 
 #include <QAbstractProxyModel>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ServiceList;
 
 // What the grid shows of the list: every row, or while a filter text is set only the rows
-// whose name, stream URL or group contains it. The rows shown are a plain list of row numbers.
-// Each new text tests every row that may hold it; on a long list that runs off the window's
-// thread, the rows found are shown as they come, and the next keystroke starts it afresh, so
+// whose name, stream URL or group contains it; while a group is chosen, only that group's. The rows shown are
+// a plain list of row numbers. Each new text tests every row that may hold it; on a long list that runs off
+// the window's thread, the rows found are shown as they come, and the next keystroke starts it afresh, so
 // typing never waits for it. Without a filter every change of the list passes through as it
 // is; while filtering, a change resets the view, rows added stay shown and rows taken go. A
 // shown row stays shown wherever a move or sort puts it, and when an edit makes it stop
@@ -30,7 +31,10 @@ public:
     // An empty text shows every row.
     void setText(const QString& text);
     const QString& text() const { return m_text; }
-    bool isFiltering() const { return !m_text.isEmpty(); }
+    // A playlist group (UTF-8; empty: the services without one), or none for every group.
+    void setGroup(const std::optional<QByteArray>& group);
+    const std::optional<QByteArray>& group() const { return m_group; }
+    bool isFiltering() const { return !m_text.isEmpty() || m_group.has_value(); }
     // Rows of the list are still to be tested against the text.
     bool isMatching() const { return m_matching; }
     // The list row shown as grid row row, and the grid row of a list row (-1: not shown).
@@ -73,6 +77,7 @@ private:
     void pause();
     void queueResume();
     void resume();
+    const QByteArray* groupWanted() const { return m_group ? &*m_group : nullptr; }
     void rowsChanged(int first, int count);
     // The shown rows follow a move of the list's block [first, last] before dest.
     void followMove(int first, int last, int dest);
@@ -80,6 +85,7 @@ private:
 
     ServiceList& m_list;
     QString m_text;
+    std::optional<QByteArray> m_group;
     std::vector<int> m_rows;  // ascending list rows, while filtering
     bool m_reordered = false; // the reset under way is a reorder the rows followed
     BackgroundMatch m_match;

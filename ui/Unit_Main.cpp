@@ -10,12 +10,15 @@
 #include "GridColumns.h"
 #include "GridSelection.h"
 #include "GroupColumn.h"
+#include "GroupCommands.h"
+#include "GroupsPane.h"
 #include "HeaderPanel.h"
 #include "KeyboardToolbar.h"
 #include "ListCommands.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "ListHistory.h"
+#include "ListStatus.h"
 #include "Prompts.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
@@ -38,6 +41,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSizeGrip>
+#include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -80,6 +84,9 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     auto* statusRow = new QHBoxLayout;
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->addWidget(m_status, 1);
+    m_counts = new ListStatus(*m_document, *m_grid, m_header);
+    m_counts->setFixedHeight(20);
+    statusRow->addWidget(m_counts);
     auto* grip = new QSizeGrip(m_header);
     grip->setObjectName(QStringLiteral("sizeGrip"));
     statusRow->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
@@ -97,12 +104,17 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_commands = new EditorCommands(*m_session, *m_toolbar, *m_grid, *m_filterBar);
     m_transfers = new TransferCommands(*m_session, *m_header);
     m_windowCommands = new WindowCommands(*m_session, *m_toolbar);
+    m_groupCommands = new GroupCommands(*m_session, *m_groupsPane);
     m_actions = new CommandActions({m_commands->files(), m_commands->edits(), m_commands->lists(),
-                                    *m_transfers, *m_check, *m_windowCommands},
+                                    *m_transfers, *m_check, *m_windowCommands, *m_groupCommands},
                                    *m_toolbar, *m_grid, *this);
     m_commands->lists().showHistoryOn(*action(QStringLiteral("actUndo")), *action(QStringLiteral("actRedo")));
+    QAction* paneToggle = action(QStringLiteral("actGroupsPane"));
+    m_grid->horizontalHeader()->addAction(paneToggle); // its context menu offers it
+    m_groupCommands->showPaneOn(*paneToggle);
 
     FormCreate();
+    restorePane();
     setGeometry(WindowPlace::choose(WindowPlace::load(*m_settings), kDefaultSize, WindowPlace::workAreas()));
     m_transfers->readPassword();
 }
@@ -165,7 +177,15 @@ void TForm_Main::buildGrid()
     for (int c = 0; c <= ServiceList::ColAdult; ++c)
         m_grid->setColumnWidth(c, widths[c]);
     GroupColumn::install(*m_grid);
-    m_header->body()->addWidget(m_grid, 1);
+    // The Groups pane beside the grid, hidden until asked for: the default window is the grid.
+    m_split = new QSplitter(Qt::Horizontal, m_header);
+    m_split->setObjectName(QStringLiteral("GroupsSplit"));
+    m_split->setChildrenCollapsible(false);
+    m_groupsPane = new GroupsPane(*m_services, *m_filter, m_global.AdminMode, m_split);
+    m_split->addWidget(m_groupsPane);
+    m_split->addWidget(m_grid);
+    m_split->setStretchFactor(1, 1);
+    m_header->body()->addWidget(m_split, 1);
     m_filterBar = new FilterBar(*m_filter, m_grid, m_header);
     m_header->body()->addWidget(m_filterBar);
 }
@@ -183,6 +203,11 @@ int TForm_Main::actedRow() const
 QString TForm_Main::title() const
 {
     return m_header->caption();
+}
+
+QString TForm_Main::countsText() const
+{
+    return m_counts->text();
 }
 
 QString TForm_Main::statusText() const
@@ -250,6 +275,21 @@ void TForm_Main::VerifyParameters()
         m_commands->files().openDropped(path);
 }
 
+void TForm_Main::restorePane()
+{
+    if (!m_settings) return;
+    const int width = m_settings->value(QStringLiteral("GroupsPane/Width"), 0).toInt();
+    if (width > 0) m_split->setSizes({width, std::max(1, this->width() - width)});
+    if (m_settings->value(QStringLiteral("GroupsPane/Shown"), false).toBool()) m_groupCommands->togglePane();
+}
+
+void TForm_Main::savePane()
+{
+    m_settings->setValue(QStringLiteral("GroupsPane/Shown"), !m_groupsPane->isHidden());
+    if (!m_groupsPane->isHidden())
+        m_settings->setValue(QStringLiteral("GroupsPane/Width"), m_groupsPane->width());
+}
+
 void TForm_Main::closeEvent(QCloseEvent* event)
 {
     if (!m_document->mayLoseChanges(ListDocument::exitQuestion())) {
@@ -258,5 +298,6 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     }
     GridColumns::save(*m_grid, *m_settings);
     WindowPlace::save(*m_settings, geometry());
+    savePane();
     QWidget::closeEvent(event);
 }

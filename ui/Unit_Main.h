@@ -12,6 +12,9 @@ class CommandActions;
 class EditorCommands;
 class GridSelection;
 class FilterBar;
+class GroupCommands;
+class GroupsPane;
+class QSplitter;
 class ListHistory;
 class ServiceFilter;
 class HeaderPanel;
@@ -65,6 +68,10 @@ public:
     FilterBar* filterBar() const { return m_filterBar; }
     WindowMode& mode() const { return *m_mode; }
     WindowCommands& windowCommands() const { return *m_windowCommands; }
+    GroupsPane* groupsPane() const { return m_groupsPane; }
+    GroupCommands& groupCommands() const { return *m_groupCommands; }
+    // The status strip's right side: counts and the unsaved mark.
+    QString countsText() const;
 
     GridSelection& selection() const { return *m_selection; }
     std::vector<int> selectedRows() const;
@@ -79,6 +86,8 @@ private:
     void VerifyParameters();
     void buildToolbar();
     void buildGrid();
+    void restorePane();
+    void savePane();
 
     Global& m_global;
     Prompts& m_prompts;
@@ -95,6 +104,10 @@ private:
     KeyboardToolbar* m_toolbar;
     QTableView* m_grid;
     QLabel* m_status;
+    QLabel* m_counts;
+    QSplitter* m_split;
+    GroupsPane* m_groupsPane;
+    GroupCommands* m_groupCommands;
     EditorCommands* m_commands;
     TransferCommands* m_transfers;
     WindowCommands* m_windowCommands;

@@ -147,15 +147,17 @@ TEST(GroupRewriteTest, TheGroupIsWrittenWhereTheEntryHadIt)
         QByteArray group;
         QByteArray written;
     } cases[] = {
-        {"group-title", "#EXTINF:-1 tvg-id=\"a\" group-title=\"News\" tvg-logo=\"http://l/a\",A\nhttp://s/a\n",
-         "Kids", "#EXTINF:-1 tvg-id=\"a\" group-title=\"Kids\" tvg-logo=\"http://l/a\",A\nhttp://s/a\n"},
+        {"group-title",
+         "#EXTINF:-1 tvg-id=\"a\" group-title=\"News\" tvg-logo=\"http://l/a\",A\nhttp://s/a\n", "Kids",
+         "#EXTINF:-1 tvg-id=\"a\" group-title=\"Kids\" tvg-logo=\"http://l/a\",A\nhttp://s/a\n"},
         {"#EXTGRP", "#EXTINF:-1 tvg-id=\"a\",A\n#EXTGRP:News\n#EXTVLCOPT:x=1\nhttp://s/a\n", "Kids",
          "#EXTINF:-1 tvg-id=\"a\",A\n#EXTGRP:Kids\n#EXTVLCOPT:x=1\nhttp://s/a\n"},
         {"both: the attribute wins", "#EXTINF:-1 group-title=\"News\",A\n#EXTGRP:Old\nhttp://s/a\n", "Kids",
          "#EXTINF:-1 group-title=\"Kids\",A\n#EXTGRP:Old\nhttp://s/a\n"},
         {"no group", "#EXTINF:-1 tvg-id=\"a\",A\nhttp://s/a\n", "Kids",
          "#EXTINF:-1 tvg-id=\"a\" group-title=\"Kids\",A\nhttp://s/a\n"},
-        {"plain line", "#EXTINF:-1,A\nhttp://s/a\n", "Kids", "#EXTINF:-1 group-title=\"Kids\",A\nhttp://s/a\n"},
+        {"plain line", "#EXTINF:-1,A\nhttp://s/a\n", "Kids",
+         "#EXTINF:-1 group-title=\"Kids\",A\nhttp://s/a\n"},
         {"the group named as the service", "#EXTINF:-1 group-title=\"News\",Kids\nhttp://s/a\n", "Kids",
          "#EXTINF:-1 group-title=\"Kids\",Kids\nhttp://s/a\n"},
         {"out of its group-title", "#EXTINF:-1 tvg-id=\"a\" group-title=\"News\",A\nhttp://s/a\n", "",

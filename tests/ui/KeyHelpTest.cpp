@@ -73,6 +73,7 @@ private slots:
             {"actSendToReceiver", "Send to receiver", "Ctrl+Shift+R"},
             {"actKeyHelp", "Help", "F1"},
             {"actToolbarFocus", "Toolbar", "F10"},
+            {"actGroupsPane", "Groups pane", "Ctrl+G"},
         };
         QCOMPARE(table->rowCount(), int(std::size(rows)));
         for (int r = 0; r < table->rowCount(); ++r) {

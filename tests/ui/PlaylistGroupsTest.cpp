@@ -53,18 +53,19 @@ struct Window : WindowHarness
         document().save(out, *ListFormats::bySaveName("m3u"), false);
         return readFile(out);
     }
-    // Right-clicks the grid's header and picks the menu's only item.
-    void toggleGroupColumn()
+    // Right-clicks the grid's header and picks an item of its menu: the group column, then
+    // the Groups pane.
+    void pickFromHeaderMenu(int item)
     {
         QHeaderView* header = grid()->horizontalHeader();
         bool picked = false;
-        QTimer::singleShot(0, [&picked] {
+        QTimer::singleShot(0, [&picked, item] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 1);
-            QCOMPARE(menu->actions().front()->text(), QStringLiteral("Group"));
-            QTest::mouseClick(menu, Qt::LeftButton, {},
-                              menu->actionGeometry(menu->actions().front()).center());
+            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Group"));
+            QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Groups pane"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[item]).center());
             picked = true;
         });
         // What the platform sends for a right click on the header.
@@ -75,6 +76,7 @@ struct Window : WindowHarness
         QTest::mouseRelease(header->viewport(), Qt::RightButton, {}, at);
         QTRY_VERIFY(picked);
     }
+    void toggleGroupColumn() { pickFromHeaderMenu(0); }
 };
 
 } // namespace
@@ -104,6 +106,17 @@ private slots:
         QVERIFY(model->index(2, ServiceList::ColName).data(Qt::ToolTipRole).isNull());
         w.toggleGroupColumn();
         QVERIFY(w.grid()->isColumnHidden(ServiceList::ColGroup));
+    }
+
+    void theHeaderMenuShowsAndHidesTheGroupsPane()
+    {
+        Window w;
+        QWidget* pane = w.window->findChild<QWidget*>(QStringLiteral("GroupsPane"));
+        QVERIFY(pane->isHidden());
+        w.pickFromHeaderMenu(1);
+        QVERIFY(!pane->isHidden());
+        w.pickFromHeaderMenu(1);
+        QVERIFY(pane->isHidden());
     }
 
     void theFilterFindsAGroup()
