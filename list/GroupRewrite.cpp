@@ -3,12 +3,14 @@
 #include "PlaylistExtras.h"
 #include "ServiceRecord.h"
 
+#include <cctype>
 #include <string_view>
 
 namespace GroupRewrite {
 namespace {
 
 constexpr std::string_view kTitle = " group-title=\"";
+constexpr std::string_view kGluedTitle = "group-title=\""; // right after the duration
 constexpr std::string_view kGroupLine = "\n#EXTGRP:";
 constexpr std::string_view kPlainInfo = "-1,";
 
@@ -16,9 +18,16 @@ constexpr std::string_view kPlainInfo = "-1,";
 bool rewriteTitle(std::string& plain, std::string_view group)
 {
     const size_t infoEnd = std::min(plain.find('\n'), plain.size());
-    const size_t tag = std::string_view(plain).substr(0, infoEnd).find(kTitle);
-    if (tag == std::string_view::npos) return false;
-    const size_t value = tag + kTitle.size();
+    const std::string_view info = std::string_view(plain).substr(0, infoEnd);
+    size_t tag = info.find(kTitle);
+    size_t value = tag + kTitle.size();
+    if (tag == std::string_view::npos) {
+        tag = info.find(kGluedTitle);
+        if (tag == std::string_view::npos || tag == 0 ||
+            !std::isdigit(static_cast<unsigned char>(info[tag - 1])))
+            return false;
+        value = tag + kGluedTitle.size();
+    }
     const size_t close = plain.find('"', value);
     if (close == std::string::npos || close > infoEnd) return false;
     if (group.empty())

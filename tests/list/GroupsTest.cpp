@@ -164,6 +164,10 @@ TEST(GroupRewriteTest, TheGroupIsWrittenWhereTheEntryHadIt)
          "#EXTINF:-1 tvg-id=\"a\",A\nhttp://s/a\n"},
         {"out of its only attribute", "#EXTINF:-1 group-title=\"News\",A\nhttp://s/a\n", "",
          "#EXTINF:-1,A\nhttp://s/a\n"},
+        {"glued to the duration", "#EXTINF:-1group-title=\"News\",A\nhttp://s/a\n", "Kids",
+         "#EXTINF:-1group-title=\"Kids\",A\nhttp://s/a\n"},
+        {"a comment line before the entry", "#EXTGRP:Old\n#EXTINF:-1,A\nhttp://s/a\n", "Kids",
+         "#EXTGRP:Old\n#EXTINF:-1 group-title=\"Kids\",A\nhttp://s/a\n"},
         {"out of its #EXTGRP", "#EXTINF:-1,A\n#EXTGRP:News\nhttp://s/a\n", "", "#EXTINF:-1,A\nhttp://s/a\n"},
     };
     for (const Case& c : cases) {
