@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "CliCheck.h"
+#include "CliGroups.h"
 #include "EscapedField.h"
 #include "LatinNames.h"
 #include "ListDocument.h"
@@ -34,10 +35,10 @@ QString oneLine(const QString& boxText)
 }
 
 // The help text; %1 stands for the save formats' names, %2 for the read formats' names.
-const char* const kUsage = R"(Usage:
-  kivora-cli show [--count] [--format F] [--dedupe KEY] FILE...
+const char* const kUsage = R"usage(Usage:
+  kivora-cli show [--count|--groups] [--format F] [--dedupe KEY] [GROUPS] FILE...
   kivora-cli convert [--format F] [--to FORMAT] [--admin] [--latin-names]
-                     [--dedupe KEY] FILE... -o OUT
+                     [--dedupe KEY] [GROUPS] FILE... -o OUT
   kivora-cli check [--format F] [--jobs N] [--timeout S] [--max-time S] FILE...
                    [--drop-dead|--drop-dead-all -o OUT [--to FORMAT]]
   kivora-cli --help
@@ -54,6 +55,9 @@ password=, pass= and token= values are printed masked, each as an ellipsis.
   show      prints the list as tab-separated lines on standard output:
             name, stream URL, picon URL, 0 or 1 (adult), in UTF-8.
             --count prints only the number of services.
+            --groups prints one line per playlist group instead:
+            group, tab, its count of services, in the order of the
+            group's first service; "(no group)" counts those without.
   convert   saves the list to OUT for a receiver or a player.
             --to %1
                                      the format; without it the extension
@@ -105,6 +109,16 @@ password=, pass= and token= values are printed masked, each as an ellipsis.
                                equals an earlier service's, keeping the first
                                of each group; the count dropped goes to
                                standard error as an "info: " line.
+  --group NAME                 (show, convert; GROUPS above stands for these
+                               two) keeps only the
+                               services of the groups named (a playlist's
+                               group-title, else #EXTGRP:); repeatable.
+  --drop-group NAME            (show, convert) drops the services of the group;
+                               repeatable. Names match exactly, case included;
+                               "(no group)" names the services without one.
+                               Both apply to each FILE as it is read: a huge
+                               playlist trimmed so takes only the memory of
+                               what is kept.
   --                           ends the options: every argument after it is
                                a FILE, even one that begins with "-".
 
@@ -134,7 +148,7 @@ or a closed standard output (for any command but convert, whose result is
 OUT); nothing is written then.
 A reader's error names the file and, in a text file, the line: FILE:LINE:.
 Dead, blocked or unchecked links do not change the exit status.
-)";
+)usage";
 
 struct Options
 {
@@ -148,6 +162,7 @@ struct Options
     bool count = false;
     std::optional<DuplicateKey> dedupe;
     CheckOptions check;
+    GroupOptions groups;
 };
 
 // Parses the arguments; returns an error text, empty when they are fine.
@@ -192,6 +207,8 @@ QString parse(const QStringList& args, Options& o)
                                                            {QStringLiteral("both"), DuplicateKey::Both}};
             if (!value(v) || !keys.contains(v)) return QStringLiteral("--dedupe takes name, url or both");
             o.dedupe = keys.value(v);
+        } else if (takeGroupOption(o.command, args, i, o.groups, v)) {
+            if (!v.isEmpty()) return v;
         } else if (o.command == u"check" && takeCheckOption(args, i, o.check, v)) {
             if (!v.isEmpty()) return v;
         } else if (a.startsWith(u'-') && a.size() > 1) {
@@ -201,6 +218,7 @@ QString parse(const QStringList& args, Options& o)
         }
     }
     if (o.inputs.isEmpty()) return QStringLiteral("at least one FILE is required");
+    if (o.count && o.groups.list) return QStringLiteral("show takes --count or --groups, not both");
     if (o.command == u"check" && !o.check.dropDead) {
         if (!o.output.isEmpty()) return QStringLiteral("check writes OUT only with --drop-dead");
         // Taken silently, they would look as if they had done something.
@@ -335,6 +353,7 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
     ListDocument document(prompts);
     if (!o.output.isEmpty() && !document.mayWrite(o.output)) return ExitUsage;
     ServiceList& list = document.services();
+    document.setGroupFilter(o.groups.filter);
     int status = ExitOk;
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
         const QString& path = o.inputs[i];
@@ -363,6 +382,8 @@ int runCommand(const QStringList& arguments, StandardOutput output, QTextStream&
     if (o.command == u"show") {
         if (o.count)
             out << list.RowCount() << '\n';
+        else if (o.groups.list)
+            printGroups(list, out);
         else
             printList(list, out);
         return status;

@@ -1,5 +1,6 @@
 #include "ImportFrame.h"
 
+#include "GroupFilter.h"
 #include "ListLog.h"
 #include "ParsedPart.h"
 #include "Prompts.h"
@@ -103,6 +104,7 @@ void ImportFrame::indexLastRow()
 
 void ImportFrame::take(const ServiceTexts& entry)
 {
+    if (m_groups && !m_groups->keeps(entry)) return;
     if (m_mergeMode && !m_indexBuilt) {
         if (m_held.size() < kFewEntries) {
             m_held.add(0, entry);

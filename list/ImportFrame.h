@@ -9,6 +9,7 @@
 #include <QString>
 #include <unordered_set>
 
+class GroupFilter;
 class Prompts;
 struct ParsedPart;
 
@@ -47,6 +48,9 @@ public:
     // The reader's entries carry playlist extras: an update replaces the service's extras
     // with the entry's, none included. Other readers leave a service's extras as they are.
     void carryExtras() { m_carriesExtras = true; }
+    // Only the entries of these groups reach the merge rule and the list; the others, with
+    // the lines that stood before them, are dropped as they are read.
+    void keepGroups(const GroupFilter* groups) { m_groups = groups; }
 
     // One entry, in the list's stored UTF-8 (ServiceEncoder makes it from QStrings): the
     // merge rule updates a service of the same name, or the entry is appended. A merge's
@@ -55,7 +59,8 @@ public:
     void take(const ServiceTexts& entry);
 
     // The entries of a part of the file, read on another thread, in their order: the list
-    // takes their blocks over, so an appended entry is not copied again.
+    // takes their blocks over, so an appended entry is not copied again. The part kept only
+    // the groups the frame keeps.
     void takePart(ParsedPart& part);
 
     // The reader's own error box (a format error, or a failure that abandons the read);
@@ -106,6 +111,7 @@ private:
     int m_lastFound = -1;
     bool m_inBulk = false;
     bool m_carriesExtras = false;
+    const GroupFilter* m_groups = nullptr;
     QByteArrayView m_entryExtras; // of the entry take() offers to SerExist
     bool m_recording = false;     // a merge into a list that records its changes
     MergeRecord m_record;

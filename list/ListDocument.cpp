@@ -174,7 +174,7 @@ ReadResult ListDocument::readDevice(QIODevice& device, const ListFormat& format,
     qint64 nulLine = 0;
     QString failure;
     if (PartedRead::suits(device, format, m_partBytes)) {
-        PartedRead parts(device, format, m_partBytes, m_holdLimit, tooMuch);
+        PartedRead parts(device, format, m_partBytes, m_holdLimit, tooMuch, groupFilter());
         ReaderPrompts prompts(m_prompts, name, [&parts] { return parts.lineNumber(); });
         result = resultOf(
             runReader(prompts, [&parts, &notes](ImportFrame& frame) { return parts.read(frame, notes); }));
@@ -228,6 +228,7 @@ ReadOutcome ListDocument::readWith(const QString& name, const Reader& reader)
 ReadOutcome ListDocument::runReader(Prompts& prompts, const Reader& reader)
 {
     ImportFrame frame(m_services, m_MergeMode, prompts);
+    frame.keepGroups(groupFilter());
     return reader(frame);
 }
 

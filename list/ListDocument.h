@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupFilter.h"
 #include "ImportFrame.h"
 #include "ReadNotes.h"
 #include "SaveLosses.h"
@@ -84,6 +85,9 @@ public:
     void setCostFloor(qint64 bytes) { m_costFloor = bytes; }
     // A text file of two parts or more of this size is read in parts, on every core.
     void setPartBytes(qint64 bytes) { m_partBytes = bytes; }
+    // Every later read keeps only the entries of these groups, dropping the others as it reads
+    // them: a list trimmed so costs the memory of what it keeps.
+    void setGroupFilter(GroupFilter groups) { m_groups = std::move(groups); }
 
     // Runs the writer of a receiver's list, which builds the whole file, and returns its
     // bytes without writing them anywhere; lossText() and losses() then tell what it could
@@ -127,6 +131,7 @@ private:
     ReadOutcome runReader(Prompts& prompts, const Reader& reader);
     void endRead(const QString& name, const ReadNotes& notes);
     void setModified(bool modified);
+    const GroupFilter* groupFilter() const { return m_groups.isEmpty() ? nullptr : &m_groups; }
     bool keepsEveryService(const ListFormat& format) const;
 
     Prompts& m_prompts;
@@ -145,4 +150,5 @@ private:
     qint64 m_holdLimit = defaultHoldLimit();
     qint64 m_costFloor = qint64(64) << 20;
     qint64 m_partBytes = TextParts::DefaultPartBytes;
+    GroupFilter m_groups;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupFilter.h"
 #include "ImportFrame.h"
 #include "ReadNotes.h"
 #include "ServiceArena.h"
@@ -20,8 +21,10 @@ struct ParsedPart
     QString error;        // the reader's error box, shown once the entries before it are taken
     qint64 errorLine = 0; // in the part, from 1
     qint64 lines = 0;     // the part's lines, blank ones included
-    qint64 entries = 0;   // the reader took
-    qint64 begin = 0;     // where the part starts in the file
+    qint64 entries = 0;   // the reader offered, kept or not
+    bool firstEntryKept = false;
+    const GroupFilter* groups = nullptr; // the groups kept; all without
+    qint64 begin = 0;                    // where the part starts in the file
     qint64 end = 0;
     bool endsText = false;
     bool endedInLongLine = false; // within a line longer than the bound: the list would take too much
@@ -32,8 +35,9 @@ struct ParsedPart
 
     void take(const ServiceTexts& entry)
     {
-        ++entries;
-        rows.push_back(blocks.store(entry));
+        const bool kept = !groups || groups->keeps(entry);
+        if (entries++ == 0) firstEntryKept = kept;
+        if (kept) rows.push_back(blocks.store(entry));
     }
     void showError(const QString& text) { error = text; }
     // What the part costs the list: its blocks and their rows.

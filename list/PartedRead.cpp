@@ -52,9 +52,9 @@ bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partB
 }
 
 PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
-                       std::function<bool(qint64, qint64)> tooMuch)
+                       std::function<bool(qint64, qint64)> tooMuch, const GroupFilter* groups)
     : m_fd(qobject_cast<QFileDevice*>(&file)->handle()), m_size(file.size()), m_partBytes(partBytes),
-      m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch))
+      m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch)), m_groups(groups)
 {
     if (markOf(m_fd).startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
@@ -69,7 +69,7 @@ PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partByt
 void PartedRead::runFrom(qint64 from, PartLines::Mode mode,
                          const std::function<bool(std::unique_ptr<ParsedPart>&)>& take)
 {
-    TextParts parts(m_fd, from, m_size, m_partBytes, m_lineLimit, m_format, mode, from == m_start);
+    TextParts parts(m_fd, from, m_size, m_partBytes, m_lineLimit, m_format, mode, from == m_start, m_groups);
     parts.run([&](std::unique_ptr<ParsedPart>& part) {
         if (!part->readFailure.isEmpty()) {
             m_failure = part->readFailure;
@@ -107,7 +107,7 @@ bool PartedRead::apply(ParsedPart& part, ImportFrame& frame, ReadNotes& notes)
 void PartedRead::carryLinesOutside(ParsedPart& part)
 {
     if (part.entries > 0) {
-        if (!m_linesOutside.isEmpty() && !part.rows.empty()) putBeforeFirstEntry(part, m_linesOutside);
+        if (!m_linesOutside.isEmpty() && part.firstEntryKept) putBeforeFirstEntry(part, m_linesOutside);
         m_linesOutside.clear();
     }
     m_linesOutside += part.notes.playlist.tail;

@@ -28,8 +28,9 @@ public:
 
     // tooMuch(bytes read, bytes the services would take) ends the text where it is; a line
     // longer than lineLimit is passed over, and a text that ends within one is too large.
+    // Only the entries of groups are kept, when given.
     PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
-               std::function<bool(qint64, qint64)> tooMuch);
+               std::function<bool(qint64, qint64)> tooMuch, const GroupFilter* groups = nullptr);
 
     // Reads into the frame, which reports and selects the first row unless the read was
     // abandoned.
@@ -64,6 +65,7 @@ private:
     PartFormat m_format;
     PartLines::Mode m_mode = PartLines::Mode::Detect;
     std::function<bool(qint64, qint64)> m_tooMuch;
+    const GroupFilter* m_groups;
     qint64 m_lineBase = 0;     // lines before the part being applied
     QByteArray m_linesOutside; // after the last entry so far, "LINE\n" each
     qint64 m_errorLine = 0;

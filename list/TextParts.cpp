@@ -22,9 +22,9 @@ constexpr qint64 kLookAhead = kPartLookAhead;
 } // namespace
 
 TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
-                     PartLines::Mode mode, bool fromHead)
+                     PartLines::Mode mode, bool fromHead, const GroupFilter* groups)
     : m_fd(fd), m_from(from), m_size(size), m_partBytes(std::max<qint64>(1, partBytes)),
-      m_lineLimit(lineLimit), m_format(format), m_mode(mode), m_fromHead(fromHead),
+      m_lineLimit(lineLimit), m_format(format), m_mode(mode), m_fromHead(fromHead), m_groups(groups),
       m_parts(std::max<qint64>(1, (size - from + m_partBytes - 1) / m_partBytes))
 {
 }
@@ -64,6 +64,7 @@ qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nom
 std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, QByteArray& buffer) const
 {
     auto part = std::make_unique<ParsedPart>();
+    part->groups = m_groups;
     const qint64 nominalBegin = m_from + index * m_partBytes;
     const qint64 nominalEnd = index + 1 == m_parts ? m_size : m_from + (index + 1) * m_partBytes;
     // A part that does not start the run needs the byte before its start, and the bytes of

@@ -34,9 +34,9 @@ class TextParts
 public:
     // The bytes [from, size) of the open file in parts of about partBytes; fromHead: from is
     // where the text starts.
-    // Lines longer than lineLimit are passed over.
+    // Lines longer than lineLimit are passed over. Each part keeps the entries of groups only.
     TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
-              PartLines::Mode mode, bool fromHead);
+              PartLines::Mode mode, bool fromHead, const GroupFilter* groups = nullptr);
 
     // Gives each part in turn to take, which may keep it; false from take reads no further.
     void run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>& take);
@@ -61,5 +61,6 @@ private:
     PartFormat m_format;
     PartLines::Mode m_mode;
     bool m_fromHead;
+    const GroupFilter* m_groups;
     qint64 m_parts;
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -676,6 +677,135 @@ TEST_F(CliTextTest, ReceiverSavesNameWhatTheyLostAndLatinNamesMendsIt)
               "Café\thttp://s/3\t\t0\n" +
                   QString(50, u'N') + "\thttp://s/4\t\t0\n");
     EXPECT_EQ(cli({"show", "--latin-names", in}).status, 2);
+}
+
+// A provider's playlist of many groups, written as such lists are: groups in group-title
+// (some glued to the duration), in #EXTGRP: or none, commented-out alternatives before some
+// entries, lines of the playlist's own above the first entry and after the last.
+struct ManyGroups
+{
+    struct Entry
+    {
+        QByteArray group; // empty: none
+        QByteArray lines;
+    };
+    QByteArray head = "#EXTM3U x-tvg-url=\"http://epg.example/e.xml\"\n#PLAYLIST:Many groups\n";
+    std::vector<Entry> entries;
+    QByteArray tail = "# end of list\n";
+
+    ManyGroups(int count, int groups)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int g = int((qint64(i) * 7919) % (groups + 1));
+            const QByteArray group = g == groups ? QByteArray() : "Group " + QByteArray::number(g);
+            const QByteArray name = "Channel " + QByteArray::number(i);
+            QByteArray lines = i % 5 == 4 ? "#http://backup.example/" + QByteArray::number(i) + ".ts\n" : "";
+            if (group.isEmpty())
+                lines += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(i) + "\"," + name + "\n";
+            else if (i % 3 == 0)
+                lines += "#EXTINF:-1group-title=\"" + group + "\"," + name + "\n";
+            else if (i % 3 == 1)
+                lines += "#EXTINF:-1 tvg-name=\"" + name + "\" group-title=\"" + group + "\"," + name + "\n";
+            else
+                lines += "#EXTINF:-1," + name + "\n#EXTGRP:" + group + "\n";
+            entries.push_back({group, lines + "http://s.example/live/" + QByteArray::number(i) + ".ts\n"});
+        }
+    }
+
+    // The playlist with the entries kept.
+    QByteArray file(const std::function<bool(const QByteArray&)>& keeps = {}) const
+    {
+        QByteArray bytes = head;
+        for (const Entry& e : entries)
+            if (!keeps || keeps(e.group)) bytes += e.lines;
+        return bytes + tail;
+    }
+    // The lines of show --groups for the entries kept.
+    QString groupLines(const std::function<bool(const QByteArray&)>& keeps = {}) const
+    {
+        QList<QByteArray> order;
+        QHash<QByteArray, int> counts;
+        for (const Entry& e : entries) {
+            if (keeps && !keeps(e.group)) continue;
+            if (!counts.contains(e.group)) order.append(e.group);
+            ++counts[e.group];
+        }
+        QString lines;
+        for (const QByteArray& group : order)
+            lines += QString::fromUtf8(group.isEmpty() ? "(no group)" : group) +
+                     QStringLiteral("\t%1\n").arg(counts[group]);
+        return lines;
+    }
+};
+
+// --group and --drop-group keep and drop whole groups as the playlist is read, exactly by
+// name, "(no group)" naming the services without one; what is kept is written back whole.
+TEST_F(CliTest, GroupOptionsTrimAGeneratedPlaylistOfManyGroups)
+{
+    const ManyGroups playlist(6000, 150);
+    const QString in = writeBytes("many.m3u", playlist.file());
+    const CliRun all = cli({"show", "--groups", in});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out, playlist.groupLines());
+    EXPECT_EQ(all.out.count('\n'), 151);
+
+    const struct
+    {
+        const char* label;
+        QStringList options;
+        std::function<bool(const QByteArray&)> keeps;
+    } cases[] = {
+        {"two groups kept",
+         {"--group", "Group 7", "--group", "(no group)"},
+         [](const QByteArray& g) { return g == "Group 7" || g.isEmpty(); }},
+        {"groups dropped",
+         {"--drop-group", "Group 0", "--drop-group", "Group 149", "--drop-group", "(no group)"},
+         [](const QByteArray& g) { return g != "Group 0" && g != "Group 149" && !g.isEmpty(); }},
+        {"a name matches exactly",
+         {"--group", "group 7", "--group", "Group 7 ", "--group", "Group 1"},
+         [](const QByteArray& g) { return g == "Group 1"; }},
+        {"a group kept and dropped is dropped",
+         {"--group", "Group 3", "--drop-group", "Group 3", "--group", "Group 4"},
+         [](const QByteArray& g) { return g == "Group 4"; }},
+        {"a group no service has", {"--group", "Nowhere"}, [](const QByteArray&) { return false; }},
+    };
+    for (const auto& c : cases) {
+        const QString out = path("kept.m3u");
+        const CliRun converted = cli(QStringList{"convert"} + c.options + QStringList{in, "-o", out});
+        EXPECT_EQ(converted.status, 0) << c.label << converted.err.toStdString();
+        QFile written(out);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), playlist.file(c.keeps)) << c.label;
+        EXPECT_EQ(cli({"show", "--groups", out}).out, playlist.groupLines(c.keeps)) << c.label;
+        EXPECT_EQ(cli(QStringList{"show", "--groups"} + c.options + QStringList{in}).out,
+                  playlist.groupLines(c.keeps))
+            << c.label;
+    }
+}
+
+// A group option applies to every FILE as it is read, a Sync's included; a list of another
+// format has no groups.
+TEST_F(CliTest, GroupOptionsApplyToEveryFileRead)
+{
+    const QString velta = writeVelta("a.uiptv", {{"Receiver", "u1", "", false}});
+    const QString m3u = writeBytes("b.m3u", "#EXTM3U\n#EXTINF:-1 group-title=\"News\",News 24\nhttp://n\n"
+                                            "#EXTINF:-1 group-title=\"Kids\",Cartoons\nhttp://k\n");
+    EXPECT_EQ(cli({"show", "--group", "News", velta, m3u}).out, "News 24\thttp://n\t\t0\n");
+    EXPECT_EQ(cli({"show", "--groups", "--drop-group", "Kids", velta, m3u}).out, "(no group)\t1\nNews\t1\n");
+    const UsageCase cases[] = {
+        {"--group without a name", {"show", m3u, "--group"}},
+        {"--drop-group without a name", {"convert", m3u, "-o", path("x.m3u"), "--drop-group"}},
+        {"--groups and --count", {"show", "--groups", "--count", m3u}},
+        {"--groups on convert", {"convert", "--groups", m3u, "-o", path("x.m3u")}},
+        {"--group on check", {"check", "--group", "News", m3u}},
+    };
+    for (const UsageCase& c : cases) {
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.label;
+        EXPECT_TRUE(r.err.startsWith("error: ")) << c.label;
+        EXPECT_TRUE(r.out.isEmpty()) << c.label;
+    }
+    EXPECT_FALSE(QFile::exists(path("x.m3u")));
 }
 
 } // namespace

@@ -73,6 +73,7 @@ protected:
         LinePrompts prompts;
         ListDocument document(prompts);
         document.setPartBytes(partBytes);
+        document.setGroupFilter(groups);
         if (holdLimit >= 0) document.setHoldLimit(holdLimit);
         if (merge) {
             document.readFile(dir.filePath(QStringLiteral("before.m3u")), *ListFormats::byName("m3u"));
@@ -108,6 +109,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    GroupFilter groups; // of every read
 };
 
 TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
@@ -146,6 +148,42 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
         expectPartsReadAsOne(file, "m3u8");
         expectPartsReadAsOne(file, "m3u", 40, true);
     }
+}
+
+// Groups kept or dropped as the parts are read leave what a read in one pass leaves: the
+// comment lines before a dropped entry go with it, also where a part begins with it.
+TEST_F(PartedReadTest, GroupsAreKeptInPartsAsInOnePass)
+{
+    QByteArray dropThenKeep; // a part may begin with a dropped entry and hold a kept one
+    for (int i = 0; i < 8; ++i)
+        dropThenKeep += "#" + QByteArray(i, 'c') + "\n#EXTINF:,n\nu\n#EXTINF:,B\n#EXTGRP:B\nu\n";
+    const QByteArray file =
+        "#EXTM3U\n# top\n#EXTINF:-1 group-title=\"A\",A1\nu\n# before B1\n#EXTINF:-1group-title=\"B\",B1\nu\n"
+        "# before A2\n#EXTINF:-1,A2\n#EXTGRP:A\nu\n#EXTINF:-1,None\nu\n# before B2\n#EXTINF:-1 "
+        "group-title=\"B\",B2\nu\n" +
+        dropThenKeep + "# end\n";
+    const auto keep = [](std::initializer_list<const char*> kept,
+                         std::initializer_list<const char*> dropped) {
+        GroupFilter filter;
+        for (const char* g : kept)
+            filter.keep(g);
+        for (const char* g : dropped)
+            filter.drop(g);
+        return filter;
+    };
+    const GroupFilter filters[] = {keep({"A"}, {}), keep({"B", ""}, {}), keep({}, {"A"}), keep({}, {""}),
+                                   keep({"A"}, {"A"})};
+    for (const GroupFilter& filter : filters) {
+        groups = filter;
+        expectPartsReadAsOne(file, "m3u");
+        expectPartsReadAsOne(file, "m3u", 40, true);
+    }
+    groups = keep({"B"}, {});
+    const ReadEnd kept = readIn(file, "m3u", 3);
+    ASSERT_EQ(kept.services.size(), 10u);
+    EXPECT_EQ(kept.services[0].extras, "-1group-title=\"B\",\n\x03# before B1");
+    EXPECT_EQ(kept.services[1].extras, "-1 group-title=\"B\",\n\x03# before B2");
+    EXPECT_EQ(kept.playlist, (PlaylistEnds{"\n# top", "# end\n"}));
 }
 
 TEST_F(PartedReadTest, TextListsReadInPartsAsInOnePass)
