@@ -24,7 +24,9 @@ FileCommands::FileCommands(Session& session)
     : QObject(&session.window), m_session(session),
       m_widgetChooser(std::make_unique<WidgetFileChooser>(
           &session.window, [&global = session.settings] { return global.SettingsRegistry; })),
-      m_chooser(m_widgetChooser.get()), Popup_Save(new QMenu(&session.window))
+      m_chooser(m_widgetChooser.get()),
+      m_recent([&global = session.settings] { return global.SettingsRegistry; }),
+      Popup_Save(new QMenu(&session.window))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
@@ -78,11 +80,25 @@ void FileCommands::openDropped(const QString& path)
         m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
 }
 
+void FileCommands::showRecentFiles()
+{
+    QMenu menu(&m_session.window);
+    menu.setObjectName(QStringLiteral("recentFiles"));
+    const QStringList paths = m_recent.existing();
+    if (paths.isEmpty()) menu.addAction(tr("No recent files"))->setEnabled(false);
+    for (const QString& path : paths)
+        menu.addAction(QDir::toNativeSeparators(path))->setData(path);
+    // Where the save menu opens, so a key press finds it at the same place.
+    const QAction* chosen = menu.exec(m_session.window.frameGeometry().topLeft() + QPoint(60, 60));
+    if (chosen && chosen->data().isValid()) openDropped(chosen->data().toString());
+}
+
 bool FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
     // A read abandoned before its report (a missing line) ends the command there.
     const ReadResult result = m_session.document.readFile(path, format);
     if (result == ReadResult::Failed || result == ReadResult::Abandoned) return false;
+    m_recent.remember(path);
     if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
         m_session.prompts.information(passedOver);
     if (const QString& nul = m_session.document.nulText(); !nul.isEmpty()) m_session.prompts.information(nul);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileChooser.h"
+#include "RecentFiles.h"
 
 #include <QObject>
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
     // A file dropped on the window: opened as Open does, with the entry of its extension.
     void openDropped(const QString& path);
+    // A menu of the files last opened or synced; the one chosen is opened as a dropped one.
+    void showRecentFiles();
 
 public slots:
     void NxBu_openClick();
@@ -40,6 +43,7 @@ private:
     Session& m_session;
     std::unique_ptr<FileChooser> m_widgetChooser;
     FileChooser* m_chooser;
+    RecentFiles m_recent;
     OpenDialog OpenDialog1;
     SaveDialog SaveDialog1;
     QMenu* Popup_Save;

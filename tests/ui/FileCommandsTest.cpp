@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 #include <csignal>
 #include <sys/resource.h>
@@ -591,6 +592,42 @@ private slots:
                 qPrintable(h.prompts.texts()[0]));
             QVERIFY(!h.document().ListModified());
         }
+    }
+
+    // Open and Sync leave their files in the recent list, newest first and each once; a file
+    // that is gone is no longer offered, and the one picked with the keys opens as Open does.
+    void recentFilesOfferWhatWasOpenedOrSynced()
+    {
+        WindowHarness h;
+        h.window->show();
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        const QString first = h.writeFile("first.uiptv", threeServices());
+        const QString second = h.writeFile("second.uiptv", threeServices());
+        const QString gone = h.writeFile("gone.uiptv", threeServices());
+        for (const QString& file : {gone, first, second, first}) {
+            h.chooser.pick(file, 1);
+            h.fileCommands().btnsyncClick();
+        }
+        QVERIFY(QFile::remove(gone));
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (const QAction* a : menu->actions())
+                offered << a->text();
+            QTest::keyClick(menu, Qt::Key_Down); // the second entry
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        h.makeUnsavedChange();
+        h.prompts.confirmAnswers = {true};
+        QTest::keyClick(h.window->grid(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(offered, (QStringList{QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)}));
+        QCOMPARE(h.prompts.boxes.at(h.prompts.boxes.size() - 2),
+                 (RecordingPrompts::Box{"confirm", kQuestion}));
+        QCOMPARE(h.window->statusText(), QDir::toNativeSeparators(second));
+        QCOMPARE(h.list().RowCount(), 3);
     }
 };
 

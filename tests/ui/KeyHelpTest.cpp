@@ -70,6 +70,7 @@ private slots:
             {"actLatinNames", "Latin names", "Ctrl+Shift+T"},
             {"actFindHeaders", "Find header entries", "Ctrl+H"},
             {"actFilter", "Filter", "Ctrl+L"},
+            {"actRecentFiles", "Recent files", "Ctrl+Shift+E"},
             {"actSendToReceiver", "Send to receiver", "Ctrl+Shift+R"},
             {"actKeyHelp", "Help", "F1"},
             {"actToolbarFocus", "Toolbar", "F10"},
