@@ -1,5 +1,7 @@
 #include "PlayCommand.h"
 
+#include <QCoreApplication>
+
 #include "LibVlc.h"
 #include "Prompts.h"
 #include "ServiceList.h"
@@ -10,7 +12,8 @@ void btnplayClick(const ServiceList& services, bool adminMode, Prompts& prompts,
     // Before the list test, so an empty list gives the same message.
     const LibVlc* vlc = LibVlc::load();
     if (!vlc) {
-        prompts.error(QStringLiteral("VLC is not installed: preview not avaiable "));
+        prompts.error(
+            QCoreApplication::translate("PlayCommand", "VLC is not installed: preview not avaiable "));
         return;
     }
     const int row = services.SelectedRow();

@@ -16,10 +16,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace {
-const QString kTenSeconds = QStringLiteral(" (10 sec Preview)");
-}
-
 TForm_VLC::TForm_VLC(const LibVlc& vlc, bool adminMode, Prompts& prompts, QWidget* mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_adminMode(adminMode), m_prompts(prompts),
       m_mainWindow(mainWindow)
@@ -139,7 +135,7 @@ void TForm_VLC::startPlaying()
     if (m_adminMode) {
         NxHp_Main->setCaption(IPTV_NAME);
     } else {
-        NxHp_Main->setCaption(IPTV_NAME + kTenSeconds);
+        NxHp_Main->setCaption(IPTV_NAME + tr(" (10 sec Preview)"));
         Timerpw->start();
     }
     setWindowTitle(NxHp_Main->caption());
@@ -193,7 +189,7 @@ void TForm_VLC::VLCMediaPlayerEncounteredError()
     if (PlayRetryCount >= 3) {
         // The full-screen window stays on top: end it first, so the message can be seen.
         if (m_fullScreen) m_fullScreen->reject();
-        m_prompts.error(QStringLiteral("Error occours : please retry"));
+        m_prompts.error(tr("Error occours : please retry"));
         NxGl_ExitClick();
         return;
     }
@@ -207,7 +203,7 @@ void TForm_VLC::VLCDblClick()
     // A double-click while the view is already full screen, or before the stream has been
     // started, changes nothing.
     if (!m_adminMode || m_fullScreen || m_piconDownload.fetching()) return;
-    m_prompts.information(QStringLiteral("Press any key, to leave full screen mode"));
+    m_prompts.information(tr("Press any key, to leave full screen mode"));
     TFullScreenForm form(this);
     m_fullScreen = &form;
     form.setGeometry(TFullScreenForm::screenFor(frameGeometry())->geometry());

@@ -2,10 +2,489 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>Kivora %1. Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), without any warranty; see the LICENSE file.
+Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first plays.</source>
+        <translation>Kivora %1. Software libre bajo la Licencia Pública General de GNU, versión 3 o cualquier versión posterior (GPL-3.0-or-later), sin ninguna garantía; véase el archivo LICENSE.
+Usa Qt %2, libcurl %3 y QtKeychain; la vista previa carga libvlc 3 la primera vez que reproduce.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Replaces the list with a .uiptv, .m3u, .cfg or .txt file</source>
+        <translation>Sustituye la lista por un archivo .uiptv, .m3u, .cfg o .txt</translation>
+    </message>
+    <message>
+        <source>Syncronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Merges a file into the list: services of the same name are updated, the others added</source>
+        <translation>Combina un archivo con la lista: los servicios con el mismo nombre se actualizan y los demás se añaden</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Fetches the receiver&apos;s list over FTP and opens it</source>
+        <translation>Obtiene la lista del receptor por FTP y la abre</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Saves the list for the Velta (.uiptv), TM210 or TM260 (.cfg) receiver</source>
+        <translation>Guarda la lista para el receptor Velta (.uiptv), TM210 o TM260 (.cfg)</translation>
+    </message>
+    <message>
+        <source>Add service</source>
+        <translation>Añadir servicio</translation>
+    </message>
+    <message>
+        <source>Adds a service after the selected one</source>
+        <translation>Añade un servicio después del seleccionado</translation>
+    </message>
+    <message>
+        <source>Edit service</source>
+        <translation>Editar servicio</translation>
+    </message>
+    <message>
+        <source>Edits the selected service; a double-click on a row does the same</source>
+        <translation>Edita el servicio seleccionado; un doble clic en una fila hace lo mismo</translation>
+    </message>
+    <message>
+        <source>Delete service</source>
+        <translation>Eliminar servicio</translation>
+    </message>
+    <message>
+        <source>Deletes the selected services</source>
+        <translation>Elimina los servicios seleccionados</translation>
+    </message>
+    <message>
+        <source>Move Row Up</source>
+        <translation>Subir fila</translation>
+    </message>
+    <message>
+        <source>Moves the selected services up one row</source>
+        <translation>Sube los servicios seleccionados una fila</translation>
+    </message>
+    <message>
+        <source>Move Row Down</source>
+        <translation>Bajar fila</translation>
+    </message>
+    <message>
+        <source>Moves the selected services down one row</source>
+        <translation>Baja los servicios seleccionados una fila</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>Capitalizar</translation>
+    </message>
+    <message>
+        <source>Begins each word of the selected names with a capital</source>
+        <translation>Empieza cada palabra de los nombres seleccionados con mayúscula</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in capitals</source>
+        <translation>Pone los nombres seleccionados en mayúsculas</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Minúsculas</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in small letters</source>
+        <translation>Pone los nombres seleccionados en minúsculas</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Selects the first service whose name begins with a text</source>
+        <translation>Selecciona el primer servicio cuyo nombre empieza por un texto</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Plays the selected service&apos;s stream, with its picon</source>
+        <translation>Reproduce el flujo del servicio seleccionado, con su picon</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Sets the receiver&apos;s FTP connection</source>
+        <translation>Configura la conexión FTP del receptor</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shows the splash screen; with Shift held, turns on admin mode</source>
+        <translation>Muestra la pantalla de bienvenida; con Mayús pulsada, activa el modo administrador</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Closes Kivora</source>
+        <translation>Cierra Kivora</translation>
+    </message>
+    <message>
+        <source>Check streams</source>
+        <translation>Comprobar flujos</translation>
+    </message>
+    <message>
+        <source>Probes every stream and picon URL of the list (also on the grid&apos;s right-click menu)</source>
+        <translation>Prueba cada URL de flujo y de picon de la lista (también en el menú contextual de la tabla)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Takes back the last change of the list</source>
+        <translation>Deshace el último cambio de la lista</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Vuelve a hacer el cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Sort by name A-Z</source>
+        <translation>Ordenar por nombre A-Z</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, A to Z (numbers as numbers)</source>
+        <translation>Ordena la lista por nombre, de la A a la Z (los números como números)</translation>
+    </message>
+    <message>
+        <source>Sort by name Z-A</source>
+        <translation>Ordenar por nombre Z-A</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, Z to A</source>
+        <translation>Ordena la lista por nombre, de la Z a la A</translation>
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>Selects the services whose name or stream URL an earlier service has</source>
+        <translation>Selecciona los servicios cuyo nombre o URL de flujo ya tiene un servicio anterior</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+    <message>
+        <source>Deletes those services, keeping the first of each group</source>
+        <translation>Elimina esos servicios y conserva el primero de cada grupo</translation>
+    </message>
+    <message>
+        <source>Latin names</source>
+        <translation>Nombres latinos</translation>
+    </message>
+    <message>
+        <source>Writes the selected names in Latin letters, which every receiver shows</source>
+        <translation>Escribe los nombres seleccionados en letras latinas, que todo receptor muestra</translation>
+    </message>
+    <message>
+        <source>Find header entries</source>
+        <translation>Buscar entradas de encabezado</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Shows only the services whose name, stream URL or group contains a text; Esc ends it</source>
+        <translation>Muestra solo los servicios cuyo nombre, URL de flujo o grupo contiene un texto; Esc lo termina</translation>
+    </message>
+    <message>
+        <source>Send to receiver</source>
+        <translation>Enviar al receptor</translation>
+    </message>
+    <message>
+        <source>Puts the list on the receiver over FTP as its QB.uiptv, backing up the list it held</source>
+        <translation>Coloca la lista en el receptor por FTP como su QB.uiptv, respaldando la lista que tenía</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Shows this window</source>
+        <translation>Muestra esta ventana</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Puts the focus on the toolbar: Tab moves along it, Space presses a button</source>
+        <translation>Pone el foco en la barra de herramientas: Tab se mueve por ella, Espacio pulsa un botón</translation>
+    </message>
+    <message>
+        <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
+        <translation>Selecciona los servicios cuyo nombre es una palabra dentro de una decoración, como #### SPORTS ####; Supr los elimina</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundQuery</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Check streams</source>
+        <translation>Comprobar flujos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Checked %1 of %2</source>
+        <translation>Comprobados %1 de %2</translation>
+    </message>
+    <message>
+        <source>Delete dead streams</source>
+        <translation>Eliminar flujos muertos</translation>
+    </message>
+    <message>
+        <source>Streams checked : %1<byte value="xd"/>
+Alive     : %2<byte value="xd"/>
+Dead      : %3<byte value="xd"/>
+Blocked   : %4<byte value="xd"/>
+Unchecked : %5</source>
+        <translation>Flujos comprobados : %1<byte value="xd"/>
+Activos     : %2<byte value="xd"/>
+Muertos     : %3<byte value="xd"/>
+Bloqueados  : %4<byte value="xd"/>
+Sin comprobar : %5</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Delete the %1 whose stream is dead ?</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+¿Eliminar los %1 cuyo flujo está muerto?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Any service to edit</source>
+        <translation>Ningún servicio que editar</translation>
+    </message>
+    <message>
+        <source>Any services to delete</source>
+        <translation>Ningún servicio que eliminar</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected IPTV service ? </source>
+        <translation>¿Seguro que desea eliminar el servicio IPTV seleccionado? </translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the %1 selected IPTV services ? </source>
+        <translation>¿Seguro que desea eliminar los %1 servicios IPTV seleccionados? </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>Capitalizar</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Minúsculas</translation>
+    </message>
+    <message>
+        <source>Service name </source>
+        <translation>Nombre del servicio </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Service not found</source>
+        <translation>Servicio no encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>IPTV Service</source>
+        <translation>Servicio IPTV</translation>
+    </message>
+    <message>
+        <source>IPTV service name</source>
+        <translation>Nombre del servicio IPTV</translation>
+    </message>
+    <message>
+        <source>IPTV service URL</source>
+        <translation>URL del servicio IPTV</translation>
+    </message>
+    <message>
+        <source>IPTV picon URL</source>
+        <translation>URL del picon IPTV</translation>
+    </message>
+    <message>
+        <source>IPTV adult flag</source>
+        <translation>Indicador de adultos IPTV</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IPTV Service %1</source>
+        <translation>Servicio IPTV %1</translation>
+    </message>
+    <message>
+        <source>Error in field #%1#</source>
+        <translation>Error en el campo #%1#</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>All changes will be loose, proceed anyway ? </source>
+        <translation>Se perderán todos los cambios, ¿continuar de todos modos? </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Only %2 files can be opened.</source>
+        <translation>No se puede abrir el archivo «%1». Solo se pueden abrir archivos %2.</translation>
+    </message>
+    <message>
+        <source>Any services to save</source>
+        <translation>Ningún servicio que guardar</translation>
+    </message>
+</context>
+<context>
     <name>FileHandover</name>
     <message>
         <source>Waiting to open %1</source>
         <translation>Esperando para abrir %1</translation>
+    </message>
+    <message>
+        <source>KIVORA is already running</source>
+        <translation>KIVORA ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Name or stream URL</source>
+        <translation>Nombre o URL de flujo</translation>
+    </message>
+</context>
+<context>
+    <name>GroupColumn</name>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Kivora - Keys and buttons</source>
+        <translation>Kivora - Teclas y botones</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
+        <translation>Un archivo soltado en la ventana se abre como lo hace Abrir. Mayús-clic y Ctrl-clic seleccionan varias filas; arrastrar las filas seleccionadas las mueve.</translation>
     </message>
 </context>
 <context>
@@ -29,6 +508,84 @@
     <message>
         <source>Header entries found : %1</source>
         <translation>Entradas de encabezado encontradas : %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Sorting by name</source>
+        <translation>Ordenando por nombre</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Orden Z-A</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Orden A-Z</translation>
+    </message>
+    <message>
+        <source>Looking for duplicates</source>
+        <translation>Buscando duplicados</translation>
+    </message>
+    <message>
+        <source>No duplicate services found</source>
+        <translation>No se encontraron servicios duplicados</translation>
+    </message>
+    <message>
+        <source>Duplicate services found : %1</source>
+        <translation>Servicios duplicados encontrados : %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 duplicate services ?</source>
+        <translation>¿Eliminar los %1 servicios duplicados?</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>ListDownload</name>
+    <message>
+        <source> Loading list from remote server .....</source>
+        <translation> Cargando la lista desde el servidor remoto .....</translation>
+    </message>
+    <message>
+        <source>The list on the receiver is too large to be a service list; it was not loaded.</source>
+        <translation>La lista del receptor es demasiado grande para ser una lista de servicios; no se cargó.</translation>
+    </message>
+    <message>
+        <source>The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.</source>
+        <translation>La lista recibida del receptor estaba incompleta; no se cargó y se conservó la copia anterior.</translation>
+    </message>
+    <message>
+        <source>FTP Error !</source>
+        <translation>¡Error de FTP!</translation>
+    </message>
+</context>
+<context>
+    <name>ListHistory</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
     </message>
 </context>
 <context>
@@ -79,10 +636,55 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommand</name>
+    <message>
+        <source>VLC is not installed: preview not avaiable </source>
+        <translation>VLC no está instalado: vista previa no disponible </translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTransfer</name>
+    <message>
+        <source>Error #%1</source>
+        <translation>Error n.º %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveLossBox</name>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>«%1» (%2, en el menú contextual de la lista) escribe los nombres seleccionados en letras latinas.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownCount</name>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation>
+            <numerusform>%n servicio</numerusform>
+            <numerusform>%n servicios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s)</source>
+        <translation>
+            <numerusform>%n enlace</numerusform>
+            <numerusform>%n enlaces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -98,6 +700,95 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     <message>
         <source>The settings store %1 can not be read</source>
         <translation>No se puede leer el almacén de ajustes %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_VLC</name>
+    <message>
+        <source> (10 sec Preview)</source>
+        <translation> (vista previa de 10 s)</translation>
+    </message>
+    <message>
+        <source>Error occours : please retry</source>
+        <translation>Se produjo un error: inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Press any key, to leave full screen mode</source>
+        <translation>Pulse cualquier tecla para salir del modo de pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_option</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Passive    </source>
+        <translation>Pasivo    </translation>
+    </message>
+    <message>
+        <source>Kept only until Kivora closes</source>
+        <translation>Solo hasta cerrar Kivora</translation>
+    </message>
+    <message>
+        <source>No credential store is available: the password is kept only until Kivora closes.</source>
+        <translation>No hay ningún almacén de credenciales disponible: la contraseña se guarda solo hasta que se cierre Kivora.</translation>
+    </message>
+    <message>
+        <source>Kivora - Options</source>
+        <translation>Kivora - Opciones</translation>
+    </message>
+    <message>
+        <source>The settings store %1 can not be written</source>
+        <translation>No se puede escribir en el almacén de ajustes %1</translation>
+    </message>
+    <message>
+        <source>(not open)</source>
+        <translation>(no abierto)</translation>
+    </message>
+    <message>
+        <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
+        <translation>No se puede recordar la contraseña: no hay ningún almacén de credenciales disponible. Kivora la guarda hasta que se cierre.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPrompts</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 </TS>

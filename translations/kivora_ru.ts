@@ -2,10 +2,489 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>Kivora %1. Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), without any warranty; see the LICENSE file.
+Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first plays.</source>
+        <translation>Kivora %1. Свободная программа под лицензией GNU General Public License версии 3 или любой более поздней версии (GPL-3.0-or-later), без каких-либо гарантий; см. файл LICENSE.
+Использует Qt %2, libcurl %3 и QtKeychain; предпросмотр загружает libvlc 3 при первом воспроизведении.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Replaces the list with a .uiptv, .m3u, .cfg or .txt file</source>
+        <translation>Заменяет список файлом .uiptv, .m3u, .cfg или .txt</translation>
+    </message>
+    <message>
+        <source>Syncronize</source>
+        <translation>Синхронизировать</translation>
+    </message>
+    <message>
+        <source>Merges a file into the list: services of the same name are updated, the others added</source>
+        <translation>Объединяет файл со списком: сервисы с тем же именем обновляются, остальные добавляются</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Fetches the receiver&apos;s list over FTP and opens it</source>
+        <translation>Получает список ресивера по FTP и открывает его</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Saves the list for the Velta (.uiptv), TM210 or TM260 (.cfg) receiver</source>
+        <translation>Сохраняет список для ресивера Velta (.uiptv), TM210 или TM260 (.cfg)</translation>
+    </message>
+    <message>
+        <source>Add service</source>
+        <translation>Добавить сервис</translation>
+    </message>
+    <message>
+        <source>Adds a service after the selected one</source>
+        <translation>Добавляет сервис после выбранного</translation>
+    </message>
+    <message>
+        <source>Edit service</source>
+        <translation>Изменить сервис</translation>
+    </message>
+    <message>
+        <source>Edits the selected service; a double-click on a row does the same</source>
+        <translation>Изменяет выбранный сервис; двойной щелчок по строке делает то же самое</translation>
+    </message>
+    <message>
+        <source>Delete service</source>
+        <translation>Удалить сервис</translation>
+    </message>
+    <message>
+        <source>Deletes the selected services</source>
+        <translation>Удаляет выбранные сервисы</translation>
+    </message>
+    <message>
+        <source>Move Row Up</source>
+        <translation>Строку вверх</translation>
+    </message>
+    <message>
+        <source>Moves the selected services up one row</source>
+        <translation>Перемещает выбранные сервисы на строку вверх</translation>
+    </message>
+    <message>
+        <source>Move Row Down</source>
+        <translation>Строку вниз</translation>
+    </message>
+    <message>
+        <source>Moves the selected services down one row</source>
+        <translation>Перемещает выбранные сервисы на строку вниз</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>С заглавной</translation>
+    </message>
+    <message>
+        <source>Begins each word of the selected names with a capital</source>
+        <translation>Начинает каждое слово выбранных имён с заглавной буквы</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Прописные</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in capitals</source>
+        <translation>Записывает выбранные имена прописными буквами</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Строчные</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in small letters</source>
+        <translation>Записывает выбранные имена строчными буквами</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Selects the first service whose name begins with a text</source>
+        <translation>Выбирает первый сервис, имя которого начинается с текста</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Plays the selected service&apos;s stream, with its picon</source>
+        <translation>Воспроизводит поток выбранного сервиса вместе с его пиконом</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Sets the receiver&apos;s FTP connection</source>
+        <translation>Настраивает FTP-подключение ресивера</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Shows the splash screen; with Shift held, turns on admin mode</source>
+        <translation>Показывает заставку; при нажатой Shift включает режим администратора</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Closes Kivora</source>
+        <translation>Закрывает Kivora</translation>
+    </message>
+    <message>
+        <source>Check streams</source>
+        <translation>Проверить потоки</translation>
+    </message>
+    <message>
+        <source>Probes every stream and picon URL of the list (also on the grid&apos;s right-click menu)</source>
+        <translation>Проверяет каждый URL потока и пикона в списке (также в контекстном меню таблицы)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Takes back the last change of the list</source>
+        <translation>Отменяет последнее изменение списка</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Снова выполняет отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Sort by name A-Z</source>
+        <translation>Сортировать по имени А-Я</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, A to Z (numbers as numbers)</source>
+        <translation>Сортирует список по имени от А до Я (числа как числа)</translation>
+    </message>
+    <message>
+        <source>Sort by name Z-A</source>
+        <translation>Сортировать по имени Я-А</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, Z to A</source>
+        <translation>Сортирует список по имени от Я до А</translation>
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation>Найти дубликаты</translation>
+    </message>
+    <message>
+        <source>Selects the services whose name or stream URL an earlier service has</source>
+        <translation>Выбирает сервисы, имя или URL потока которых уже есть у более раннего сервиса</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Удалить дубликаты</translation>
+    </message>
+    <message>
+        <source>Deletes those services, keeping the first of each group</source>
+        <translation>Удаляет эти сервисы, оставляя первый в каждой группе</translation>
+    </message>
+    <message>
+        <source>Latin names</source>
+        <translation>Латинские имена</translation>
+    </message>
+    <message>
+        <source>Writes the selected names in Latin letters, which every receiver shows</source>
+        <translation>Записывает выбранные имена латинскими буквами, которые показывает любой ресивер</translation>
+    </message>
+    <message>
+        <source>Find header entries</source>
+        <translation>Найти записи-заголовки</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Shows only the services whose name, stream URL or group contains a text; Esc ends it</source>
+        <translation>Показывает только сервисы, имя, URL потока или группа которых содержит текст; Esc завершает</translation>
+    </message>
+    <message>
+        <source>Send to receiver</source>
+        <translation>Отправить на ресивер</translation>
+    </message>
+    <message>
+        <source>Puts the list on the receiver over FTP as its QB.uiptv, backing up the list it held</source>
+        <translation>Записывает список на ресивер по FTP как его QB.uiptv, сохраняя прежний список</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Shows this window</source>
+        <translation>Показывает это окно</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Puts the focus on the toolbar: Tab moves along it, Space presses a button</source>
+        <translation>Переводит фокус на панель инструментов: Tab перемещает по ней, пробел нажимает кнопку</translation>
+    </message>
+    <message>
+        <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
+        <translation>Выбирает сервисы, названные словом в обрамлении, например #### SPORTS ####; Delete удаляет их</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundQuery</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Check streams</source>
+        <translation>Проверить потоки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Checked %1 of %2</source>
+        <translation>Проверено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Delete dead streams</source>
+        <translation>Удаление неработающих потоков</translation>
+    </message>
+    <message>
+        <source>Streams checked : %1<byte value="xd"/>
+Alive     : %2<byte value="xd"/>
+Dead      : %3<byte value="xd"/>
+Blocked   : %4<byte value="xd"/>
+Unchecked : %5</source>
+        <translation>Проверено потоков : %1<byte value="xd"/>
+Работают    : %2<byte value="xd"/>
+Не работают : %3<byte value="xd"/>
+Заблокированы : %4<byte value="xd"/>
+Не проверены : %5</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Delete the %1 whose stream is dead ?</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Удалить %1 с неработающим потоком?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Any service to edit</source>
+        <translation>Нет сервиса для изменения</translation>
+    </message>
+    <message>
+        <source>Any services to delete</source>
+        <translation>Нет сервисов для удаления</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected IPTV service ? </source>
+        <translation>Удалить выбранный IPTV-сервис? </translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the %1 selected IPTV services ? </source>
+        <translation>Удалить выбранные IPTV-сервисы (%1)? </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Перемещение вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Перемещение вниз</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>С заглавной</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Прописные</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Строчные</translation>
+    </message>
+    <message>
+        <source>Service name </source>
+        <translation>Имя сервиса </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Service not found</source>
+        <translation>Сервис не найден</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>IPTV Service</source>
+        <translation>IPTV-сервис</translation>
+    </message>
+    <message>
+        <source>IPTV service name</source>
+        <translation>Имя IPTV-сервиса</translation>
+    </message>
+    <message>
+        <source>IPTV service URL</source>
+        <translation>URL IPTV-сервиса</translation>
+    </message>
+    <message>
+        <source>IPTV picon URL</source>
+        <translation>URL IPTV-пикона</translation>
+    </message>
+    <message>
+        <source>IPTV adult flag</source>
+        <translation>Отметка IPTV «для взрослых»</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IPTV Service %1</source>
+        <translation>IPTV-сервис %1</translation>
+    </message>
+    <message>
+        <source>Error in field #%1#</source>
+        <translation>Ошибка в поле #%1#</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>All changes will be loose, proceed anyway ? </source>
+        <translation>Все изменения будут потеряны. Продолжить? </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Only %2 files can be opened.</source>
+        <translation>Не удаётся открыть файл «%1». Открыть можно только файлы %2.</translation>
+    </message>
+    <message>
+        <source>Any services to save</source>
+        <translation>Нет сервисов для сохранения</translation>
+    </message>
+</context>
+<context>
     <name>FileHandover</name>
     <message>
         <source>Waiting to open %1</source>
         <translation>Ожидание открытия %1</translation>
+    </message>
+    <message>
+        <source>KIVORA is already running</source>
+        <translation>KIVORA уже запущена</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Name or stream URL</source>
+        <translation>Имя или URL потока</translation>
+    </message>
+</context>
+<context>
+    <name>GroupColumn</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Kivora - Keys and buttons</source>
+        <translation>Kivora - Клавиши и кнопки</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Что делает</translation>
+    </message>
+    <message>
+        <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
+        <translation>Файл, перетащенный на окно, открывается так же, как командой «Открыть». Shift- и Ctrl-щелчок выбирают несколько строк; перетаскивание выбранных строк перемещает их.</translation>
     </message>
 </context>
 <context>
@@ -29,6 +508,84 @@
     <message>
         <source>Header entries found : %1</source>
         <translation>Найдено записей-заголовков : %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Sorting by name</source>
+        <translation>Сортировка по имени</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Сортировка Я-А</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Сортировка А-Я</translation>
+    </message>
+    <message>
+        <source>Looking for duplicates</source>
+        <translation>Поиск дубликатов</translation>
+    </message>
+    <message>
+        <source>No duplicate services found</source>
+        <translation>Дубликаты сервисов не найдены</translation>
+    </message>
+    <message>
+        <source>Duplicate services found : %1</source>
+        <translation>Найдено дубликатов сервисов : %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 duplicate services ?</source>
+        <translation>Удалить дубликаты сервисов (%1)?</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Удалить дубликаты</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
+    </message>
+</context>
+<context>
+    <name>ListDownload</name>
+    <message>
+        <source> Loading list from remote server .....</source>
+        <translation> Загрузка списка с удалённого сервера .....</translation>
+    </message>
+    <message>
+        <source>The list on the receiver is too large to be a service list; it was not loaded.</source>
+        <translation>Список на ресивере слишком велик для списка сервисов; он не загружен.</translation>
+    </message>
+    <message>
+        <source>The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.</source>
+        <translation>Список, полученный с ресивера, неполон; он не загружен, прежняя копия сохранена.</translation>
+    </message>
+    <message>
+        <source>FTP Error !</source>
+        <translation>Ошибка FTP!</translation>
+    </message>
+</context>
+<context>
+    <name>ListHistory</name>
+    <message>
+        <source>Sync</source>
+        <translation>Синхронизация</translation>
     </message>
 </context>
 <context>
@@ -79,10 +636,58 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommand</name>
+    <message>
+        <source>VLC is not installed: preview not avaiable </source>
+        <translation>VLC не установлен: предпросмотр недоступен </translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTransfer</name>
+    <message>
+        <source>Error #%1</source>
+        <translation>Ошибка №%1</translation>
+    </message>
+</context>
+<context>
     <name>SaveLossBox</name>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>«%1» (%2, в контекстном меню списка) записывает выбранные имена латинскими буквами.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownCount</name>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation>
+            <numerusform>%n сервис</numerusform>
+            <numerusform>%n сервиса</numerusform>
+            <numerusform>%n сервисов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s)</source>
+        <translation>
+            <numerusform>%n ссылка</numerusform>
+            <numerusform>%n ссылки</numerusform>
+            <numerusform>%n ссылок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -98,6 +703,95 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>The settings store %1 can not be read</source>
         <translation>Не удаётся прочитать хранилище настроек %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_VLC</name>
+    <message>
+        <source> (10 sec Preview)</source>
+        <translation> (предпросмотр 10 с)</translation>
+    </message>
+    <message>
+        <source>Error occours : please retry</source>
+        <translation>Произошла ошибка: повторите попытку</translation>
+    </message>
+    <message>
+        <source>Press any key, to leave full screen mode</source>
+        <translation>Нажмите любую клавишу, чтобы выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_option</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Passive    </source>
+        <translation>Пассив.    </translation>
+    </message>
+    <message>
+        <source>Kept only until Kivora closes</source>
+        <translation>Только до закрытия Kivora</translation>
+    </message>
+    <message>
+        <source>No credential store is available: the password is kept only until Kivora closes.</source>
+        <translation>Хранилище учётных данных недоступно: пароль хранится только до закрытия Kivora.</translation>
+    </message>
+    <message>
+        <source>Kivora - Options</source>
+        <translation>Kivora - Параметры</translation>
+    </message>
+    <message>
+        <source>The settings store %1 can not be written</source>
+        <translation>Не удаётся записать хранилище настроек %1</translation>
+    </message>
+    <message>
+        <source>(not open)</source>
+        <translation>(не открыто)</translation>
+    </message>
+    <message>
+        <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
+        <translation>Пароль нельзя запомнить: хранилище учётных данных недоступно. Kivora хранит его до закрытия.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPrompts</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 </TS>

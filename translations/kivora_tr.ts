@@ -2,10 +2,489 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>Kivora %1. Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), without any warranty; see the LICENSE file.
+Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first plays.</source>
+        <translation>Kivora %1. GNU Genel Kamu Lisansı sürüm 3 veya sonraki herhangi bir sürüm (GPL-3.0-or-later) altında özgür yazılımdır, hiçbir garantisi yoktur; LICENSE dosyasına bakın.
+Qt %2, libcurl %3 ve QtKeychain kullanır; önizleme ilk oynatmada libvlc 3&apos;ü yükler.</translation>
+    </message>
+</context>
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Open file</source>
+        <translation>Dosya aç</translation>
+    </message>
+    <message>
+        <source>Replaces the list with a .uiptv, .m3u, .cfg or .txt file</source>
+        <translation>Listeyi bir .uiptv, .m3u, .cfg veya .txt dosyasıyla değiştirir</translation>
+    </message>
+    <message>
+        <source>Syncronize</source>
+        <translation>Eşitle</translation>
+    </message>
+    <message>
+        <source>Merges a file into the list: services of the same name are updated, the others added</source>
+        <translation>Bir dosyayı listeyle birleştirir: aynı adlı servisler güncellenir, diğerleri eklenir</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Fetches the receiver&apos;s list over FTP and opens it</source>
+        <translation>Alıcının listesini FTP üzerinden alır ve açar</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Dosyayı kaydet</translation>
+    </message>
+    <message>
+        <source>Saves the list for the Velta (.uiptv), TM210 or TM260 (.cfg) receiver</source>
+        <translation>Listeyi Velta (.uiptv), TM210 veya TM260 (.cfg) alıcısı için kaydeder</translation>
+    </message>
+    <message>
+        <source>Add service</source>
+        <translation>Servis ekle</translation>
+    </message>
+    <message>
+        <source>Adds a service after the selected one</source>
+        <translation>Seçili servisin ardına bir servis ekler</translation>
+    </message>
+    <message>
+        <source>Edit service</source>
+        <translation>Servisi düzenle</translation>
+    </message>
+    <message>
+        <source>Edits the selected service; a double-click on a row does the same</source>
+        <translation>Seçili servisi düzenler; bir satıra çift tıklamak da aynısını yapar</translation>
+    </message>
+    <message>
+        <source>Delete service</source>
+        <translation>Servisi sil</translation>
+    </message>
+    <message>
+        <source>Deletes the selected services</source>
+        <translation>Seçili servisleri siler</translation>
+    </message>
+    <message>
+        <source>Move Row Up</source>
+        <translation>Satırı yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Moves the selected services up one row</source>
+        <translation>Seçili servisleri bir satır yukarı taşır</translation>
+    </message>
+    <message>
+        <source>Move Row Down</source>
+        <translation>Satırı aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Moves the selected services down one row</source>
+        <translation>Seçili servisleri bir satır aşağı taşır</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>Baş harfleri büyüt</translation>
+    </message>
+    <message>
+        <source>Begins each word of the selected names with a capital</source>
+        <translation>Seçili adlardaki her sözcüğü büyük harfle başlatır</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Büyük harf</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in capitals</source>
+        <translation>Seçili adları büyük harfle yazar</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Küçük harf</translation>
+    </message>
+    <message>
+        <source>Puts the selected names in small letters</source>
+        <translation>Seçili adları küçük harfle yazar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Selects the first service whose name begins with a text</source>
+        <translation>Adı bir metinle başlayan ilk servisi seçer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Plays the selected service&apos;s stream, with its picon</source>
+        <translation>Seçili servisin yayınını pikonuyla birlikte oynatır</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Sets the receiver&apos;s FTP connection</source>
+        <translation>Alıcının FTP bağlantısını ayarlar</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Shows the splash screen; with Shift held, turns on admin mode</source>
+        <translation>Açılış ekranını gösterir; Shift basılıyken yönetici modunu açar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Closes Kivora</source>
+        <translation>Kivora&apos;yı kapatır</translation>
+    </message>
+    <message>
+        <source>Check streams</source>
+        <translation>Yayınları denetle</translation>
+    </message>
+    <message>
+        <source>Probes every stream and picon URL of the list (also on the grid&apos;s right-click menu)</source>
+        <translation>Listedeki her yayın ve pikon URL&apos;sini yoklar (tablonun sağ tık menüsünde de)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Takes back the last change of the list</source>
+        <translation>Listedeki son değişikliği geri alır</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Geri alınan değişikliği yeniden yapar</translation>
+    </message>
+    <message>
+        <source>Sort by name A-Z</source>
+        <translation>Ada göre sırala A-Z</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, A to Z (numbers as numbers)</source>
+        <translation>Listeyi ada göre A&apos;dan Z&apos;ye sıralar (sayılar sayı olarak)</translation>
+    </message>
+    <message>
+        <source>Sort by name Z-A</source>
+        <translation>Ada göre sırala Z-A</translation>
+    </message>
+    <message>
+        <source>Sorts the list by name, Z to A</source>
+        <translation>Listeyi ada göre Z&apos;den A&apos;ya sıralar</translation>
+    </message>
+    <message>
+        <source>Find duplicates</source>
+        <translation>Yinelenenleri bul</translation>
+    </message>
+    <message>
+        <source>Selects the services whose name or stream URL an earlier service has</source>
+        <translation>Adı veya yayın URL&apos;si daha önceki bir serviste bulunan servisleri seçer</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Yinelenenleri sil</translation>
+    </message>
+    <message>
+        <source>Deletes those services, keeping the first of each group</source>
+        <translation>Bu servisleri siler, her grubun ilkini tutar</translation>
+    </message>
+    <message>
+        <source>Latin names</source>
+        <translation>Latin adlar</translation>
+    </message>
+    <message>
+        <source>Writes the selected names in Latin letters, which every receiver shows</source>
+        <translation>Seçili adları her alıcının gösterdiği Latin harfleriyle yazar</translation>
+    </message>
+    <message>
+        <source>Find header entries</source>
+        <translation>Başlık girdilerini bul</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Shows only the services whose name, stream URL or group contains a text; Esc ends it</source>
+        <translation>Yalnızca adı, yayın URL&apos;si veya grubu bir metin içeren servisleri gösterir; Esc bitirir</translation>
+    </message>
+    <message>
+        <source>Send to receiver</source>
+        <translation>Alıcıya gönder</translation>
+    </message>
+    <message>
+        <source>Puts the list on the receiver over FTP as its QB.uiptv, backing up the list it held</source>
+        <translation>Listeyi FTP üzerinden alıcıya QB.uiptv olarak koyar, tuttuğu listeyi yedekler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Shows this window</source>
+        <translation>Bu pencereyi gösterir</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Puts the focus on the toolbar: Tab moves along it, Space presses a button</source>
+        <translation>Odağı araç çubuğuna verir: Tab onun üzerinde ilerler, Boşluk bir düğmeye basar</translation>
+    </message>
+    <message>
+        <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
+        <translation>#### SPORTS #### gibi bir süsleme içindeki bir sözcükle adlandırılmış servisleri seçer; Delete onları siler</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundQuery</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Check streams</source>
+        <translation>Yayınları denetle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Checked %1 of %2</source>
+        <translation>%2 içinden %1 denetlendi</translation>
+    </message>
+    <message>
+        <source>Delete dead streams</source>
+        <translation>Ölü yayınları sil</translation>
+    </message>
+    <message>
+        <source>Streams checked : %1<byte value="xd"/>
+Alive     : %2<byte value="xd"/>
+Dead      : %3<byte value="xd"/>
+Blocked   : %4<byte value="xd"/>
+Unchecked : %5</source>
+        <translation>Denetlenen yayınlar : %1<byte value="xd"/>
+Çalışan     : %2<byte value="xd"/>
+Ölü         : %3<byte value="xd"/>
+Engellenen  : %4<byte value="xd"/>
+Denetlenmeyen : %5</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Delete the %1 whose stream is dead ?</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Yayını ölü olan %1 silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandActions</name>
+    <message>
+        <source> or </source>
+        <translation> veya </translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>Add</source>
+        <translation>Ekleme</translation>
+    </message>
+    <message>
+        <source>Any service to edit</source>
+        <translation>Düzenlenecek servis yok</translation>
+    </message>
+    <message>
+        <source>Any services to delete</source>
+        <translation>Silinecek servis yok</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete selected IPTV service ? </source>
+        <translation>Seçili IPTV servisi silinsin mi? </translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the %1 selected IPTV services ? </source>
+        <translation>Seçili %1 IPTV servisi silinsin mi? </translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Silme</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Yukarı taşıma</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Aşağı taşıma</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>Baş harfleri büyüt</translation>
+    </message>
+    <message>
+        <source>Upper Case</source>
+        <translation>Büyük harf</translation>
+    </message>
+    <message>
+        <source>Lower Case</source>
+        <translation>Küçük harf</translation>
+    </message>
+    <message>
+        <source>Service name </source>
+        <translation>Servis adı </translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Aranıyor</translation>
+    </message>
+    <message>
+        <source>Service not found</source>
+        <translation>Servis bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>EditPanel</name>
+    <message>
+        <source>IPTV Service</source>
+        <translation>IPTV servisi</translation>
+    </message>
+    <message>
+        <source>IPTV service name</source>
+        <translation>IPTV servis adı</translation>
+    </message>
+    <message>
+        <source>IPTV service URL</source>
+        <translation>IPTV servis URL&apos;si</translation>
+    </message>
+    <message>
+        <source>IPTV picon URL</source>
+        <translation>IPTV pikon URL&apos;si</translation>
+    </message>
+    <message>
+        <source>IPTV adult flag</source>
+        <translation>IPTV yetişkin işareti</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IPTV Service %1</source>
+        <translation>IPTV servisi %1</translation>
+    </message>
+    <message>
+        <source>Error in field #%1#</source>
+        <translation>#%1# alanında hata</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekleme</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenleme</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Silme</translation>
+    </message>
+    <message>
+        <source>All changes will be loose, proceed anyway ? </source>
+        <translation>Tüm değişiklikler kaybolacak, yine de devam edilsin mi? </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. Only %2 files can be opened.</source>
+        <translation>&quot;%1&quot; dosyası açılamıyor. Yalnızca %2 dosyaları açılabilir.</translation>
+    </message>
+    <message>
+        <source>Any services to save</source>
+        <translation>Kaydedilecek servis yok</translation>
+    </message>
+</context>
+<context>
     <name>FileHandover</name>
     <message>
         <source>Waiting to open %1</source>
         <translation>%1 açılmayı bekliyor</translation>
+    </message>
+    <message>
+        <source>KIVORA is already running</source>
+        <translation>KIVORA zaten çalışıyor</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Name or stream URL</source>
+        <translation>Ad veya yayın URL&apos;si</translation>
+    </message>
+</context>
+<context>
+    <name>GroupColumn</name>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source> or </source>
+        <translation> veya </translation>
+    </message>
+    <message>
+        <source>Kivora - Keys and buttons</source>
+        <translation>Kivora - Tuşlar ve düğmeler</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Düğme</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Ne yapar</translation>
+    </message>
+    <message>
+        <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
+        <translation>Pencereye bırakılan bir dosya Aç&apos;ın yaptığı gibi açılır. Shift ve Ctrl ile tıklama birden çok satır seçer; seçili satırları sürüklemek onları taşır.</translation>
     </message>
 </context>
 <context>
@@ -29,6 +508,84 @@
     <message>
         <source>Header entries found : %1</source>
         <translation>Bulunan başlık girdileri : %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Geri al: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Yinele: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Sorting by name</source>
+        <translation>Ada göre sıralanıyor</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Sıralama Z-A</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Sıralama A-Z</translation>
+    </message>
+    <message>
+        <source>Looking for duplicates</source>
+        <translation>Yinelenenler aranıyor</translation>
+    </message>
+    <message>
+        <source>No duplicate services found</source>
+        <translation>Yinelenen servis bulunamadı</translation>
+    </message>
+    <message>
+        <source>Duplicate services found : %1</source>
+        <translation>Bulunan yinelenen servisler : %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 duplicate services ?</source>
+        <translation>Yinelenen %1 servis silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete duplicates</source>
+        <translation>Yinelenenleri sil</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşıma</translation>
+    </message>
+</context>
+<context>
+    <name>ListDownload</name>
+    <message>
+        <source> Loading list from remote server .....</source>
+        <translation> Liste uzak sunucudan yükleniyor .....</translation>
+    </message>
+    <message>
+        <source>The list on the receiver is too large to be a service list; it was not loaded.</source>
+        <translation>Alıcıdaki liste bir servis listesi olamayacak kadar büyük; yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The list received from the receiver was incomplete; it was not loaded and the earlier copy was kept.</source>
+        <translation>Alıcıdan alınan liste eksikti; yüklenmedi ve önceki kopya tutuldu.</translation>
+    </message>
+    <message>
+        <source>FTP Error !</source>
+        <translation>FTP hatası!</translation>
+    </message>
+</context>
+<context>
+    <name>ListHistory</name>
+    <message>
+        <source>Sync</source>
+        <translation>Eşitleme</translation>
     </message>
 </context>
 <context>
@@ -79,10 +636,52 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>Move</source>
+        <translation>Taşıma</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommand</name>
+    <message>
+        <source>VLC is not installed: preview not avaiable </source>
+        <translation>VLC kurulu değil: önizleme kullanılamıyor </translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverTransfer</name>
+    <message>
+        <source>Error #%1</source>
+        <translation>Hata #%1</translation>
+    </message>
+</context>
+<context>
     <name>SaveLossBox</name>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>&quot;%1&quot; (%2, listenin sağ tık menüsünde) seçili adları Latin harfleriyle yazar.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownCount</name>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation>
+            <numerusform>%n servis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s)</source>
+        <translation>
+            <numerusform>%n bağlantı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -98,6 +697,95 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     <message>
         <source>The settings store %1 can not be read</source>
         <translation>Ayar deposu %1 okunamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_VLC</name>
+    <message>
+        <source> (10 sec Preview)</source>
+        <translation> (10 sn önizleme)</translation>
+    </message>
+    <message>
+        <source>Error occours : please retry</source>
+        <translation>Bir hata oluştu: lütfen yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Press any key, to leave full screen mode</source>
+        <translation>Tam ekran modundan çıkmak için bir tuşa basın</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_option</name>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Passive    </source>
+        <translation>Pasif    </translation>
+    </message>
+    <message>
+        <source>Kept only until Kivora closes</source>
+        <translation>Kivora kapanana dek tutulur</translation>
+    </message>
+    <message>
+        <source>No credential store is available: the password is kept only until Kivora closes.</source>
+        <translation>Kimlik bilgisi deposu yok: parola yalnızca Kivora kapanana dek tutulur.</translation>
+    </message>
+    <message>
+        <source>Kivora - Options</source>
+        <translation>Kivora - Seçenekler</translation>
+    </message>
+    <message>
+        <source>The settings store %1 can not be written</source>
+        <translation>Ayar deposu %1 yazılamıyor</translation>
+    </message>
+    <message>
+        <source>(not open)</source>
+        <translation>(açık değil)</translation>
+    </message>
+    <message>
+        <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
+        <translation>Parola hatırlanamıyor: kimlik bilgisi deposu yok. Kivora onu kapanana dek tutar.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPrompts</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
     </message>
 </context>
 </TS>

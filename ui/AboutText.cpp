@@ -1,5 +1,6 @@
 #include "AboutText.h"
 
+#include <QCoreApplication>
 #include <curl/curl.h>
 
 QString versionLine()
@@ -9,10 +10,11 @@ QString versionLine()
 
 QString aboutText()
 {
-    return QStringLiteral("Kivora %1. Free software under the GNU General Public License, version 3 or any "
-                          "later version (GPL-3.0-or-later), without any warranty; see the LICENSE file.\n"
-                          "Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it "
-                          "first plays.")
+    return QCoreApplication::translate(
+               "AboutText", "Kivora %1. Free software under the GNU General Public License, version 3 or any "
+                            "later version (GPL-3.0-or-later), without any warranty; see the LICENSE file.\n"
+                            "Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it "
+                            "first plays.")
         .arg(QLatin1String(KIVORA_VERSION), QLatin1String(qVersion()),
              QLatin1String(curl_version_info(CURLVERSION_NOW)->version));
 }

@@ -42,6 +42,10 @@ struct ActionEntry
     // line before the item when above 0.
     int gapBefore;
     void (*handler)(CommandSet&);
+
+    // text and help in the window's language.
+    QString shownText() const;
+    QString shownHelp() const;
 };
 
 // The toolbar left to right, then the grid's context menu top to bottom, then the keys that

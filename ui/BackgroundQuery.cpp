@@ -35,7 +35,7 @@ void BackgroundQuery::run(QWidget* window, const ServiceList& list, const QStrin
 
 void BackgroundQuery::showProgress(const QString& label)
 {
-    m_progress = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, qobject_cast<QWidget*>(parent()));
+    m_progress = new QProgressDialog(label, tr("Cancel"), 0, 0, qobject_cast<QWidget*>(parent()));
     m_progress->setObjectName(QStringLiteral("queryProgress"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(0);

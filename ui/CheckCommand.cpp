@@ -1,11 +1,11 @@
 #include "CheckCommand.h"
 
 #include "CheckDelegate.h"
-#include "CountText.h"
 #include "ListHistory.h"
 #include "ListSteps.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "ShownCount.h"
 #include "WindowMode.h"
 
 #include <QProgressDialog>
@@ -36,8 +36,8 @@ void CheckCommand::start()
     connect(m_job, &CheckJob::finished, this, &CheckCommand::end);
 
     m_dialog = new QProgressDialog(m_grid->window());
-    m_dialog->setWindowTitle(QStringLiteral("Check streams"));
-    m_dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    m_dialog->setWindowTitle(tr("Check streams"));
+    m_dialog->setCancelButtonText(tr("Cancel"));
     m_dialog->setWindowModality(Qt::NonModal); // the grid stays usable meanwhile
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -74,8 +74,7 @@ void CheckCommand::showProgress(int done, int total)
     if (!m_dialog) return;
     m_dialog->setMaximum(std::max(1, total));
     m_dialog->setValue(done);
-    m_dialog->setLabelText(
-        QStringLiteral("Checked %1 of %2").arg(done).arg(countText(total, "link", "links")));
+    m_dialog->setLabelText(tr("Checked %1 of %2").arg(done).arg(ShownCount::links(total)));
 }
 
 void CheckCommand::end(bool completed)
@@ -117,8 +116,8 @@ void CheckCommand::dropJob()
 void CheckCommand::askAboutDead()
 {
     const StatusCounts c = m_results.streamCounts(m_list);
-    const QString report = QStringLiteral("Streams checked : %1\r\nAlive     : %2\r\nDead      : %3\r\n"
-                                          "Blocked   : %4\r\nUnchecked : %5")
+    const QString report = tr("Streams checked : %1\r\nAlive     : %2\r\nDead      : %3\r\n"
+                              "Blocked   : %4\r\nUnchecked : %5")
                                .arg(c.alive + c.dead + c.blocked + c.unchecked)
                                .arg(c.alive)
                                .arg(c.dead)
@@ -128,10 +127,9 @@ void CheckCommand::askAboutDead()
         m_prompts.information(report);
         return;
     }
-    if (!m_prompts.confirm(report + QStringLiteral("\r\n\r\nDelete the %1 whose stream is dead ?")
-                                        .arg(countText(c.dead, "service", "services"))))
+    if (!m_prompts.confirm(
+            report + tr("\r\n\r\nDelete the %1 whose stream is dead ?").arg(ShownCount::services(c.dead))))
         return;
-    m_history.push(
-        RowsStep::removal(m_history, QStringLiteral("Delete dead streams"), m_results.deadRows(m_list)));
+    m_history.push(RowsStep::removal(m_history, tr("Delete dead streams"), m_results.deadRows(m_list)));
     m_list.setSelectedRow(0);
 }

@@ -48,7 +48,7 @@ QAction* CommandActions::addToToolbar(const ActionEntry& entry, QToolBar& toolba
         }
         toolbar.addWidget(gap);
     }
-    const QString hint = QLatin1String(entry.text);
+    const QString hint = entry.shownText();
     QAction* action = toolbar.addAction(ToolbarIcons::icon(entry.icon), hint);
     action->setObjectName(QLatin1String(entry.name));
     QStringList shown;
@@ -60,7 +60,7 @@ QAction* CommandActions::addToToolbar(const ActionEntry& entry, QToolBar& toolba
         if (key == QKeySequence(Qt::Key_Enter)) keys << QKeySequence(Qt::Key_Return);
     }
     action->setShortcuts(keys);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(hint, shown.join(QLatin1String(" or "))));
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(hint, shown.join(tr(" or "))));
     // Narrow buttons, so the whole row with its gaps fits the window without overflow.
     QWidget* button = toolbar.widgetForAction(action);
     button->setFixedSize(23, 22);
@@ -70,7 +70,7 @@ QAction* CommandActions::addToToolbar(const ActionEntry& entry, QToolBar& toolba
 
 QAction* CommandActions::addToWidget(const ActionEntry& entry, QWidget& owner)
 {
-    auto* action = new QAction(QLatin1String(entry.text), &owner);
+    auto* action = new QAction(entry.shownText(), &owner);
     action->setObjectName(QLatin1String(entry.name));
     action->setShortcuts(entry.keys);
     action->setShortcutContext(Qt::WindowShortcut);

@@ -25,7 +25,7 @@ void EditCommands::Butt_insClick()
     const int pos = m_session.selection.actedRow() + 1;
     ListHistory& history = m_session.history;
     // Shown (and selected) while the panel is open; Save makes the added service one step.
-    history.showPending(RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(pos, {})));
+    history.showPending(RowsStep::insertion(history, tr("Add"), StoredServices::single(pos, {})));
     const int number = pos + 1;
     const Service proposal{QStringLiteral("Fake Channel #%1").arg(number),
                            QStringLiteral("http://LinktoFakeChannel#%1").arg(number),
@@ -38,7 +38,7 @@ void EditCommands::Butt_modClick()
     ServiceList& list = m_session.services();
     const int row = m_session.selection.actedRow();
     if (row < 0) {
-        m_session.prompts.error(QStringLiteral("Any service to edit"));
+        m_session.prompts.error(tr("Any service to edit"));
         return;
     }
     list.setSelectedRow(row);
@@ -49,26 +49,25 @@ void EditCommands::Butt_cancClick()
 {
     std::vector<int> rows = m_session.selection.selectedRows();
     if (rows.empty()) {
-        m_session.prompts.error(QStringLiteral("Any services to delete"));
+        m_session.prompts.error(tr("Any services to delete"));
         return;
     }
     const QString question =
-        rows.size() == 1
-            ? QStringLiteral("Are you sure to delete selected IPTV service ? ")
-            : QStringLiteral("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
+        rows.size() == 1 ? tr("Are you sure to delete selected IPTV service ? ")
+                         : tr("Are you sure to delete the %1 selected IPTV services ? ").arg(rows.size());
     if (!m_session.prompts.confirm(question)) return;
     // Selects the row that takes the first one's place, or the new last row.
-    m_session.history.push(RowsStep::removal(m_session.history, QStringLiteral("Delete"), std::move(rows)));
+    m_session.history.push(RowsStep::removal(m_session.history, tr("Delete"), std::move(rows)));
 }
 
 void EditCommands::NxBu_upClick()
 {
-    moveSelected(-1, QStringLiteral("Move Up"));
+    moveSelected(-1, tr("Move Up"));
 }
 
 void EditCommands::NxBu_downClick()
 {
-    moveSelected(+1, QStringLiteral("Move Down"));
+    moveSelected(+1, tr("Move Down"));
 }
 
 void EditCommands::moveSelected(int step, const QString& name)
@@ -81,17 +80,17 @@ void EditCommands::moveSelected(int step, const QString& name)
 
 void EditCommands::btncapitalizeClick()
 {
-    recaseSelected(CapitalizeWords, QStringLiteral("Capitalize"));
+    recaseSelected(CapitalizeWords, tr("Capitalize"));
 }
 
 void EditCommands::btnuppercaseClick()
 {
-    recaseSelected(AsciiUpperCase, QStringLiteral("Upper Case"));
+    recaseSelected(AsciiUpperCase, tr("Upper Case"));
 }
 
 void EditCommands::btnlowercaseClick()
 {
-    recaseSelected(AsciiLowerCase, QStringLiteral("Lower Case"));
+    recaseSelected(AsciiLowerCase, tr("Lower Case"));
 }
 
 void EditCommands::recaseSelected(QString (*transform)(const QString&), const QString& name)
@@ -108,18 +107,17 @@ void EditCommands::recaseSelected(QString (*transform)(const QString&), const QS
 
 void EditCommands::btnsearchClick()
 {
-    const QString text =
-        m_session.prompts.inputText(QStringLiteral("KIVORA"), QStringLiteral("Service name "));
+    const QString text = m_session.prompts.inputText(QStringLiteral("KIVORA"), tr("Service name "));
     const ServiceList& list = m_session.services();
     auto found = std::make_shared<int>(-1);
     BackgroundQuery::run(
-        &m_session.window, list, QStringLiteral("Searching"),
+        &m_session.window, list, tr("Searching"),
         [&list, text, found](const std::atomic<bool>& cancelled) {
             *found = firstRowBeginningWith(list, text, &cancelled);
         },
         [this, found] {
             if (*found < 0) {
-                m_session.prompts.warning(QStringLiteral("Service not found"));
+                m_session.prompts.warning(tr("Service not found"));
                 return;
             }
             m_session.services().setSelectedRow(*found);

@@ -34,7 +34,7 @@ EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
       m_toolbar(toolbar), m_grid(grid)
 {
     setObjectName(QStringLiteral("NxHp_edit"));
-    setCaption(QStringLiteral("IPTV Service"));
+    setCaption(tr("IPTV Service"));
     setGeometry(10, 142, 693, 267);
     setAutoFillBackground(true);
 
@@ -47,19 +47,19 @@ EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
         auto* edit = new LimitedLineEdit(limit, this);
         edit->setObjectName(QLatin1String(name));
         const int row = form->rowCount();
-        form->addWidget(new QLabel(QLatin1String(label), this), row, 0);
+        form->addWidget(new QLabel(tr(label), this), row, 0);
         form->addWidget(edit, row, 1);
         return edit;
     };
-    m_name = addField("NxEd_IPTV_name", "IPTV service name", NameLimit);
-    m_url = addField("NxEd_IPTV_churl", "IPTV service URL", UrlLimit);
-    m_picon = addField("NxEd_IPTV_picurl", "IPTV picon URL", UrlLimit);
-    m_adult = new QCheckBox(QStringLiteral("IPTV adult flag"), this);
+    m_name = addField("NxEd_IPTV_name", QT_TR_NOOP("IPTV service name"), NameLimit);
+    m_url = addField("NxEd_IPTV_churl", QT_TR_NOOP("IPTV service URL"), UrlLimit);
+    m_picon = addField("NxEd_IPTV_picurl", QT_TR_NOOP("IPTV picon URL"), UrlLimit);
+    m_adult = new QCheckBox(tr("IPTV adult flag"), this);
     m_adult->setObjectName(QStringLiteral("NxCb_IPTV_ap"));
     form->addWidget(m_adult, form->rowCount(), 1);
 
-    QPushButton* save = panelButton("NxBu_IPTV_save", QStringLiteral("Save"), ToolbarIcons::icon(1), this);
-    QPushButton* cancel = panelButton("NxBu_IPTV_cancel", QStringLiteral("Cancel"),
+    QPushButton* save = panelButton("NxBu_IPTV_save", tr("Save"), ToolbarIcons::icon(1), this);
+    QPushButton* cancel = panelButton("NxBu_IPTV_cancel", tr("Cancel"),
                                       style()->standardIcon(QStyle::SP_DialogCancelButton), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -82,7 +82,7 @@ void EditPanel::beginEditing(int row, const Service& fields, Purpose purpose)
     m_purpose = purpose;
     m_row = row;
     m_session.mode.setEditing(true);
-    setCaption(QStringLiteral("IPTV Service %1").arg(row + 1));
+    setCaption(tr("IPTV Service %1").arg(row + 1));
     m_toolbar.setEnabled(false);
     show();
     raise();
@@ -98,11 +98,12 @@ bool EditPanel::verifych()
 {
     const auto fieldFilled = [this](LimitedLineEdit* field, const char* label) {
         if (!field->text().isEmpty()) return true;
-        m_session.prompts.error(QStringLiteral("Error in field #%1#").arg(QLatin1String(label)));
+        m_session.prompts.error(tr("Error in field #%1#").arg(tr(label)));
         field->setFocus();
         return false;
     };
-    return fieldFilled(m_name, "IPTV service name") && fieldFilled(m_url, "IPTV service URL");
+    return fieldFilled(m_name, QT_TR_NOOP("IPTV service name")) &&
+           fieldFilled(m_url, QT_TR_NOOP("IPTV service URL"));
 }
 
 void EditPanel::NxBu_IPTV_saveClick()
@@ -117,10 +118,9 @@ void EditPanel::NxBu_IPTV_saveClick()
     if (m_purpose == Purpose::Adding) {
         // The empty row shown meanwhile gives way to the step's new service: undo takes it out.
         history.dropPending();
-        history.push(
-            RowsStep::insertion(history, QStringLiteral("Add"), StoredServices::single(m_row, saved)));
+        history.push(RowsStep::insertion(history, tr("Add"), StoredServices::single(m_row, saved)));
     } else {
-        history.push(new ChangeStep(history, QStringLiteral("Edit"), m_session.services().storedAt({m_row}),
+        history.push(new ChangeStep(history, tr("Edit"), m_session.services().storedAt({m_row}),
                                     StoredServices::single(m_row, saved)));
     }
     endEditing(m_row);
@@ -134,8 +134,8 @@ void EditPanel::NxBu_IPTV_cancelClick()
     if (m_purpose == Purpose::Adding)
         history.dropPending();
     else if (m_session.services().cellText(ServiceList::ColName, m_row).isEmpty())
-        history.push(RowsStep::removal(history, QStringLiteral("Delete"), {m_row}), true);
-    else if (!m_session.prompts.confirm(QStringLiteral("All changes will be loose, proceed anyway ? ")))
+        history.push(RowsStep::removal(history, tr("Delete"), {m_row}), true);
+    else if (!m_session.prompts.confirm(tr("All changes will be loose, proceed anyway ? ")))
         return;
     endEditing(-1);
 }

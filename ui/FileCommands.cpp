@@ -67,7 +67,7 @@ void FileCommands::openDropped(const QString& path)
 {
     const ListFormat* format = ListFormats::forPath(path);
     if (!format) {
-        m_session.prompts.error(QStringLiteral("Cannot open file \"%1\". Only %2 files can be opened.")
+        m_session.prompts.error(tr("Cannot open file \"%1\". Only %2 files can be opened.")
                                     .arg(QDir::toNativeSeparators(path), ListFormats::readExtensionsText()));
         return;
     }
@@ -108,7 +108,7 @@ bool FileCommands::readListFile(const QString& path, const ListFormat& format)
 void FileCommands::NxBu_SaveClick()
 {
     if (m_session.services().RowCount() <= 0) {
-        m_session.prompts.error(QStringLiteral("Any services to save"));
+        m_session.prompts.error(tr("Any services to save"));
         return;
     }
     // Closing the menu without a choice does nothing; an item runs its own save.

@@ -21,7 +21,7 @@ FileHandover::FileHandover(QWidget& window, QLabel& status, WindowMode& mode, Fi
 void FileHandover::giveToRunningCopy(SingleInstance& instance, Prompts& prompts, const QString& path)
 {
     if (path.isEmpty() || !instance.handOver(QFileInfo(path).absoluteFilePath()))
-        prompts.error(QStringLiteral("KIVORA is already running"));
+        prompts.error(tr("KIVORA is already running"));
 }
 
 void FileHandover::take(const QString& path)

@@ -13,10 +13,10 @@ FilterBar::FilterBar(ServiceFilter& filter, QWidget* focusAfter, QWidget* parent
     setObjectName(QStringLiteral("FilterBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(new QLabel(QStringLiteral("Filter"), this));
+    row->addWidget(new QLabel(tr("Filter"), this));
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("NxEd_filter"));
-    m_edit->setPlaceholderText(QStringLiteral("Name or stream URL"));
+    m_edit->setPlaceholderText(tr("Name or stream URL"));
     m_edit->setClearButtonEnabled(true);
     row->addWidget(m_edit, 1);
     m_edit->installEventFilter(this);

@@ -1,5 +1,7 @@
 #include "GroupColumn.h"
 
+#include <QCoreApplication>
+
 #include "ServiceList.h"
 
 #include <QAction>
@@ -17,7 +19,7 @@ void install(QTableView& grid)
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(header, &QWidget::customContextMenuRequested, &grid, [&grid, header](const QPoint& at) {
         QMenu menu(header);
-        QAction* shown = menu.addAction(QStringLiteral("Group"));
+        QAction* shown = menu.addAction(QCoreApplication::translate("GroupColumn", "Group"));
         shown->setObjectName(QStringLiteral("actGroupColumn"));
         shown->setCheckable(true);
         shown->setChecked(!grid.isColumnHidden(ServiceList::ColGroup));

@@ -4,6 +4,7 @@
 #include "CommandActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +18,7 @@ QString keysOf(const QAction* action)
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts())
         keys << key.toString(QKeySequence::NativeText);
-    return keys.join(QLatin1String(" or "));
+    return keys.join(QCoreApplication::translate("KeyHelp", " or "));
 }
 
 } // namespace
@@ -35,13 +36,12 @@ KeyHelp::KeyHelp(QWidget& parent, const CommandActions& actions) : QDialog(&pare
 {
     setObjectName(QStringLiteral("KeyHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Kivora - Keys and buttons"));
+    setWindowTitle(tr("Kivora - Keys and buttons"));
 
     const std::vector<CommandActions::Built>& rows = actions.built();
     auto* table = new QTableWidget(int(rows.size()), 3, this);
     table->setObjectName(QStringLiteral("keys"));
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("Button"), QStringLiteral("Keys"), QStringLiteral("What it does")});
+    table->setHorizontalHeaderLabels({tr("Button"), tr("Keys"), tr("What it does")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,15 +53,14 @@ KeyHelp::KeyHelp(QWidget& parent, const CommandActions& actions) : QDialog(&pare
         button->setData(Qt::UserRole, a->objectName());
         table->setItem(row, 0, button);
         table->setItem(row, 1, new QTableWidgetItem(keysOf(a)));
-        table->setItem(row, 2, new QTableWidgetItem(QLatin1String(rows[size_t(row)].entry->help)));
+        table->setItem(row, 2, new QTableWidgetItem(rows[size_t(row)].entry->shownHelp()));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
 
-    auto* note = new QLabel(
-        QStringLiteral("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
-                       "select several rows; dragging selected rows moves them."),
-        this);
+    auto* note = new QLabel(tr("A file dropped on the window is opened as Open does. Shift- and Ctrl-click "
+                               "select several rows; dragging selected rows moves them."),
+                            this);
     auto* about = new QLabel(aboutText(), this);
     about->setObjectName(QStringLiteral("about"));
     about->setWordWrap(true);

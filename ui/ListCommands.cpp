@@ -53,11 +53,9 @@ void ListCommands::updateHistoryActions()
 {
     const QUndoStack& stack = m_session.history.stack();
     m_undo->setEnabled(stack.canUndo());
-    m_undo->setText(stack.canUndo() ? QStringLiteral("Undo %1").arg(stack.undoText())
-                                    : QStringLiteral("Undo"));
+    m_undo->setText(stack.canUndo() ? tr("Undo %1").arg(stack.undoText()) : tr("Undo"));
     m_redo->setEnabled(stack.canRedo());
-    m_redo->setText(stack.canRedo() ? QStringLiteral("Redo %1").arg(stack.redoText())
-                                    : QStringLiteral("Redo"));
+    m_redo->setText(stack.canRedo() ? tr("Redo %1").arg(stack.redoText()) : tr("Redo"));
 }
 
 void ListCommands::undo()
@@ -89,7 +87,7 @@ void ListCommands::sort(bool descending)
     auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
     auto sorted = std::make_shared<std::vector<int>>();
     BackgroundQuery::run(
-        &m_session.window, list, QStringLiteral("Sorting by name"),
+        &m_session.window, list, tr("Sorting by name"),
         [&list, descending, within, sorted](const std::atomic<bool>& cancelled) {
             *sorted = nameSortOrder(list, descending, within.get(), &cancelled);
         },
@@ -112,8 +110,7 @@ void ListCommands::sort(bool descending)
                 selected.push_back(place[size_t(row)]);
             std::sort(selected.begin(), selected.end());
             ListHistory& history = m_session.history;
-            history.push(new OrderStep(history,
-                                       descending ? QStringLiteral("Sort Z-A") : QStringLiteral("Sort A-Z"),
+            history.push(new OrderStep(history, descending ? tr("Sort Z-A") : tr("Sort A-Z"),
                                        std::move(order), std::move(selected), OrderStep::Kind::Sort));
         });
 }
@@ -121,11 +118,11 @@ void ListCommands::sort(bool descending)
 void ListCommands::withDuplicates(std::function<void(std::vector<int> rows)> take)
 {
     withFoundRows(
-        QStringLiteral("Looking for duplicates"),
+        tr("Looking for duplicates"),
         [](const ServiceList& list, const std::vector<int>* within, const std::atomic<bool>& cancelled) {
             return duplicateRows(list, DuplicateKey::Both, within, &cancelled);
         },
-        QStringLiteral("No duplicate services found"), std::move(take));
+        tr("No duplicate services found"), std::move(take));
 }
 
 void ListCommands::findHeaders()
@@ -167,17 +164,16 @@ void ListCommands::findDuplicates()
 {
     withDuplicates([this](std::vector<int> rows) {
         m_session.selection.selectRows(rows);
-        m_session.prompts.information(QStringLiteral("Duplicate services found : %1").arg(rows.size()));
+        m_session.prompts.information(tr("Duplicate services found : %1").arg(rows.size()));
     });
 }
 
 void ListCommands::deleteDuplicates()
 {
     withDuplicates([this](std::vector<int> rows) {
-        if (!m_session.prompts.confirm(QStringLiteral("Delete the %1 duplicate services ?").arg(rows.size())))
-            return;
+        if (!m_session.prompts.confirm(tr("Delete the %1 duplicate services ?").arg(rows.size()))) return;
         ListHistory& history = m_session.history;
-        history.push(RowsStep::removal(history, QStringLiteral("Delete duplicates"), std::move(rows)));
+        history.push(RowsStep::removal(history, tr("Delete duplicates"), std::move(rows)));
     });
 }
 
@@ -214,7 +210,6 @@ void ListCommands::moveDropped(int before)
 {
     m_dropped = true;
     if (!browsing()) return;
-    if (ListStep* move =
-            dropStep(m_session.history, QStringLiteral("Move"), m_session.selection.selectedRows(), before))
+    if (ListStep* move = dropStep(m_session.history, tr("Move"), m_session.selection.selectedRows(), before))
         m_session.history.push(move);
 }

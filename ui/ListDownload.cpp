@@ -51,7 +51,7 @@ void ListDownload::btndownloadClick()
 {
     if (!mayStart()) return;
     if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
-    showWait(QStringLiteral(" Loading list from remote server ....."));
+    showWait(tr(" Loading list from remote server ....."));
     if (!GetFile()) finish();
 }
 
@@ -86,11 +86,11 @@ void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
         break;
     case FtpOutcome::Kind::TooLarge:
         m_session.prompts.error(
-            QStringLiteral("The list on the receiver is too large to be a service list; it was not loaded."));
+            tr("The list on the receiver is too large to be a service list; it was not loaded."));
         break;
     case FtpOutcome::Kind::Incomplete:
-        m_session.prompts.error(QStringLiteral("The list received from the receiver was incomplete; it was "
-                                               "not loaded and the earlier copy was kept."));
+        m_session.prompts.error(tr("The list received from the receiver was incomplete; it was "
+                                   "not loaded and the earlier copy was kept."));
         break;
     case FtpOutcome::Kind::ClientFailed:
     case FtpOutcome::Kind::Sent: // no send runs here
@@ -110,6 +110,6 @@ void ListDownload::Timer_timeoutTimer()
 
 void ListDownload::ftpError()
 {
-    m_session.prompts.error(QStringLiteral("FTP Error !"));
+    m_session.prompts.error(tr("FTP Error !"));
     FtpClient.cancel();
 }

@@ -93,8 +93,8 @@ void ListHistory::read()
     const int appended = list().RowCount() - merge->firstAppended;
     if (merge->updatedBefore.empty() && appended == 0) return;
     StoredServices updated = list().storedAt(merge->updatedBefore.rows());
-    push(ChangeStep::madeMerge(*this, QStringLiteral("Sync"), std::move(merge->updatedBefore),
-                               std::move(updated), appended),
+    push(ChangeStep::madeMerge(*this, tr("Sync"), std::move(merge->updatedBefore), std::move(updated),
+                               appended),
          true);
 }
 

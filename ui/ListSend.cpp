@@ -1,6 +1,5 @@
 #include "ListSend.h"
 
-#include "CountText.h"
 #include "FtpRequest.h"
 #include "Global.h"
 #include "ListDocument.h"
@@ -10,6 +9,7 @@
 #include "SaveLossBox.h"
 #include "ServiceList.h"
 #include "Session.h"
+#include "ShownCount.h"
 #include "VeltaFile.h"
 
 #include <QDateTime>
@@ -48,8 +48,8 @@ void ListSend::sendClick()
     const std::optional<FtpRequest> request =
         requestFor(ReceiverBackups::pathFor(folder, QDateTime::currentDateTime()));
     if (!request) return;
-    if (!m_session.prompts.confirm(tr("Send %1 to the receiver at %2 ?")
-                                       .arg(countText(count, "service", "services"), request->host)))
+    if (!m_session.prompts.confirm(
+            tr("Send %1 to the receiver at %2 ?").arg(ShownCount::services(count), request->host)))
         return;
     const QByteArray image =
         m_session.document.image(*ListFormats::bySaveName(QStringLiteral("velta")), admin);
@@ -70,9 +70,9 @@ void ListSend::FtpClientRequestDone(const FtpOutcome& outcome)
         prompts.information(
             outcome.backedUp
                 ? tr("%1 sent to the receiver.\nIts earlier list is kept in %2")
-                      .arg(countText(m_count, "service", "services"), QDir::toNativeSeparators(m_backupPath))
+                      .arg(ShownCount::services(m_count), QDir::toNativeSeparators(m_backupPath))
                 : tr("%1 sent to the receiver.\nIt held no list before: there was nothing to back up.")
-                      .arg(countText(m_count, "service", "services")));
+                      .arg(ShownCount::services(m_count)));
         break;
     case FtpOutcome::Kind::Refused:
         showRefusal(outcome);
@@ -106,8 +106,7 @@ void ListSend::FtpClientRequestDone(const FtpOutcome& outcome)
 void ListSend::Timer_timeoutTimer()
 {
     // Unlike a download, a send that stops must say so: the user cannot see it otherwise.
-    m_session.prompts.error(
-        tr("The receiver did not answer within %1: the sending was stopped.")
-            .arg(countText((Timer_timeout.interval() + 999) / 1000, "second", "seconds")));
+    m_session.prompts.error(tr("The receiver did not answer within %1: the sending was stopped.")
+                                .arg(ShownCount::seconds((Timer_timeout.interval() + 999) / 1000)));
     finish();
 }

@@ -1,5 +1,7 @@
 #include "ListSteps.h"
 
+#include <QCoreApplication>
+
 #include "ListHistory.h"
 #include "ServiceQueries.h"
 
@@ -43,7 +45,7 @@ void ListStep::act(bool (ListStep::*change)())
 
 void ListStep::nameMerged(const ListStep& next)
 {
-    if (next.text() != text()) setText(QStringLiteral("Move"));
+    if (next.text() != text()) setText(QCoreApplication::translate("ListSteps", "Move"));
 }
 
 ServiceList& ListStep::list()

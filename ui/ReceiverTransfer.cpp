@@ -52,7 +52,7 @@ std::optional<FtpRequest> ReceiverTransfer::requestFor(const QString& localFile)
 
 void ReceiverTransfer::showRefusal(const FtpOutcome& outcome)
 {
-    m_session.prompts.error(QStringLiteral("Error #%1").arg(outcome.code));
+    m_session.prompts.error(tr("Error #%1").arg(outcome.code));
 }
 
 void ReceiverTransfer::finish()

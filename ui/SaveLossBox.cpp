@@ -18,7 +18,7 @@ QString latinNamesHint()
             return QCoreApplication::translate(
                        "SaveLossBox", "\"%1\" (%2, in the list's right-click menu) writes the selected "
                                       "names in Latin letters.")
-                .arg(QLatin1String(entry.text), entry.keys.first().toString(QKeySequence::NativeText));
+                .arg(entry.shownText(), entry.keys.first().toString(QKeySequence::NativeText));
     return {};
 }
 

@@ -30,25 +30,26 @@ TForm_option::TForm_option(Global& global, Prompts& prompts, PasswordStore& pass
     NxHp_Main->setObjectName(QStringLiteral("NxHp_Main"));
     NxHp_Main->setGeometry(rect());
 
-    NxBu_IPTV_save = addButton("NxBu_IPTV_save", "Save", 14, QStyle::SP_DialogSaveButton);
-    NxBu_IPTV_cancel = addButton("NxBu_IPTV_cancel", "Cancel", 190, QStyle::SP_DialogCancelButton);
+    NxBu_IPTV_save = addButton("NxBu_IPTV_save", QT_TR_NOOP("Save"), 14, QStyle::SP_DialogSaveButton);
+    NxBu_IPTV_cancel =
+        addButton("NxBu_IPTV_cancel", QT_TR_NOOP("Cancel"), 190, QStyle::SP_DialogCancelButton);
     NxEd_FTP_Host = addEdit("NxEd_FTP_Host", 15, 58, 148);
-    NxLabel10 = addLabel("NxLabel10", "Host", 15, 43, NxEd_FTP_Host);
+    NxLabel10 = addLabel("NxLabel10", QT_TR_NOOP("Host"), 15, 43, NxEd_FTP_Host);
     NxEd_FTP_port = addEdit("NxEd_FTP_port", 190, 58, 59);
-    NxLabel1 = addLabel("NxLabel1", "Port", 190, 43, NxEd_FTP_port);
+    NxLabel1 = addLabel("NxLabel1", QT_TR_NOOP("Port"), 190, 43, NxEd_FTP_port);
     NxEd_FTP_user = addEdit("NxEd_FTP_user", 15, 106, 148);
-    NxLabel2 = addLabel("NxLabel2", "UserName", 15, 91, NxEd_FTP_user);
+    NxLabel2 = addLabel("NxLabel2", QT_TR_NOOP("UserName"), 15, 91, NxEd_FTP_user);
     NxEd_FTP_pwd = addEdit("NxEd_FTP_pwd", 190, 106, 148);
     NxEd_FTP_pwd->setEchoMode(QLineEdit::Password);
-    NxLabel3 = addLabel("NxLabel3", "Password", 190, 91, NxEd_FTP_pwd);
-    NxCb_passsive = new QCheckBox(QStringLiteral("Passive    "), NxHp_Main);
+    NxLabel3 = addLabel("NxLabel3", QT_TR_NOOP("Password"), 190, 91, NxEd_FTP_pwd);
+    NxCb_passsive = new QCheckBox(tr("Passive    "), NxHp_Main);
     NxCb_passsive->setObjectName(QStringLiteral("NxCb_passsive"));
     NxCb_passsive->setGeometry(263, 58, 75, 21);
     // So the empty field at the next start is no surprise.
-    sessionNote = new QLabel(QStringLiteral("Kept only until Kivora closes"), NxHp_Main);
+    sessionNote = new QLabel(tr("Kept only until Kivora closes"), NxHp_Main);
     sessionNote->setObjectName(QStringLiteral("sessionNote"));
     sessionNote->setToolTip(
-        QStringLiteral("No credential store is available: the password is kept only until Kivora closes."));
+        tr("No credential store is available: the password is kept only until Kivora closes."));
     QFont noteFont = sessionNote->font();
     noteFont.setPixelSize(10);
     sessionNote->setFont(noteFont);
@@ -75,7 +76,7 @@ LimitedLineEdit* TForm_option::addEdit(const char* name, int left, int top, int 
 
 QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int top, QWidget* buddy)
 {
-    auto* label = new QLabel(QLatin1String(text), NxHp_Main);
+    auto* label = new QLabel(tr(text), NxHp_Main);
     label->setObjectName(QLatin1String(name));
     label->move(left, top);
     label->adjustSize();
@@ -86,7 +87,7 @@ QLabel* TForm_option::addLabel(const char* name, const char* text, int left, int
 QPushButton* TForm_option::addButton(const char* name, const char* text, int left,
                                      QStyle::StandardPixmap icon)
 {
-    auto* button = new QPushButton(style()->standardIcon(icon), QLatin1String(text), NxHp_Main);
+    auto* button = new QPushButton(style()->standardIcon(icon), tr(text), NxHp_Main);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 152, 140, 41);
     button->setIconSize(QSize(32, 32));
@@ -102,7 +103,7 @@ void TForm_option::showEvent(QShowEvent* event)
 
 void TForm_option::FormShow()
 {
-    NxHp_Main->setCaption(QStringLiteral("Kivora - Options"));
+    NxHp_Main->setCaption(tr("Kivora - Options"));
     NxEd_FTP_Host->load(m_global.FtpHost);
     NxEd_FTP_port->load(m_global.FtpPort);
     NxCb_passsive->setChecked(m_global.FtpPassive == QLatin1String("1"));
@@ -128,8 +129,8 @@ void TForm_option::NxBu_IPTV_saveClick()
     };
     QSettings* store = m_global.SettingsRegistry;
     const auto failed = [this, store] {
-        m_prompts.error(QStringLiteral("The settings store %1 can not be written")
-                            .arg(store ? store->fileName() : QStringLiteral("(not open)")));
+        m_prompts.error(
+            tr("The settings store %1 can not be written").arg(store ? store->fileName() : tr("(not open)")));
     };
     for (const Step& step : steps) {
         step.global = step.value;
@@ -148,9 +149,8 @@ void TForm_option::passwordSaved(bool stored)
 {
     setEnabled(true); // a box over a disabled dialog would be disabled too
     if (!stored && m_passwords.takeUnrememberedWarning())
-        m_prompts.warning(
-            QStringLiteral("The password can not be remembered: no credential store is available. "
-                           "Kivora keeps it until it closes."));
+        m_prompts.warning(tr("The password can not be remembered: no credential store is available. "
+                             "Kivora keeps it until it closes."));
     close();
 }
 

@@ -1,5 +1,7 @@
 #include "WidgetPrompts.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -42,23 +44,23 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, co
 
 void WidgetPrompts::error(const QString& text)
 {
-    ask(QMessageBox::Critical, QStringLiteral("Error"), text);
+    ask(QMessageBox::Critical, QCoreApplication::translate("WidgetPrompts", "Error"), text);
 }
 
 void WidgetPrompts::warning(const QString& text)
 {
-    ask(QMessageBox::Warning, QStringLiteral("Warning"), text);
+    ask(QMessageBox::Warning, QCoreApplication::translate("WidgetPrompts", "Warning"), text);
 }
 
 void WidgetPrompts::information(const QString& text)
 {
-    ask(QMessageBox::Information, QStringLiteral("Information"), text);
+    ask(QMessageBox::Information, QCoreApplication::translate("WidgetPrompts", "Information"), text);
 }
 
 bool WidgetPrompts::confirm(const QString& text)
 {
-    return ask(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, QCoreApplication::translate("WidgetPrompts", "Confirm"), text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString WidgetPrompts::inputText(const QString& caption, const QString& prompt)
