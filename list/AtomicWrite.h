@@ -27,11 +27,16 @@ bool writeAll(QIODevice& device, QByteArrayView bytes);
 // /dev/null would replace the system's device).
 std::optional<Failure> refusal(const QString& path);
 
+// Asked with the bytes written so far before each piece is written; false stops the write,
+// which then fails and leaves the earlier file.
+using Watch = std::function<bool(qint64 written)>;
+
 // Replaces the file at path with bytes; nothing on success, else why it failed.
-std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes);
+std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes, const Watch& watch = {});
 // The same with the bytes write gives the file as it makes them, so a large file is never
 // held whole; write returns false when a write to the file failed.
-std::optional<Failure> replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+std::optional<Failure> replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                                   const Watch& watch = {});
 
 // Past the file-size limit the system kills the writer unless SIGXFSZ is ignored; ignored,
 // the write fails with EFBIG and is reported like a full disk. Every writer of the process

@@ -79,6 +79,7 @@ public:
 
 private:
     friend class ListDocument;
+    friend class ListRead;
     ImportFrame(ServiceList& list, bool mergeMode, Prompts& prompts);
 
     void endEntries();

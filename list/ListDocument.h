@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AtomicWrite.h"
 #include "GroupFilter.h"
 #include "ImportFrame.h"
+#include "ListRead.h"
 #include "ReadNotes.h"
 #include "SaveLosses.h"
 #include "ServiceList.h"
@@ -12,15 +14,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class ChangeHistory;
 class Prompts;
 class QIODevice;
 struct ListFormat;
-
-// How a read ended: the reader reached its report, stopped at a format error (and still
-// reported), gave up before its report, or the file could not be read at all.
-enum class ReadResult { Completed, FormatError, Abandoned, Failed };
 
 // The open list and everything that belongs to it: the services, the buffers the readers
 // and writers work in, the merge and modified flags, and the file it came from. Every file
@@ -59,6 +59,13 @@ public:
     // The same from an open device, without boxes of its own: Failed, with failure() saying
     // why, when the device fails or goes on past the format's largest file.
     ReadResult readFrom(QIODevice& device, const ListFormat& format, const QString& name);
+    // A read of the source to run on another thread, as readFile (failureBoxes) or readFrom
+    // reads: the list stays as it is until take() is given the read once it has run. Nothing
+    // may change the list meanwhile. A read that was stopped is dropped, never taken.
+    std::unique_ptr<ListRead> readApart(ReadSource source, const ListFormat& format, bool failureBoxes);
+    // Takes a read that has run: its services, then its boxes in their order, as if it had
+    // run here.
+    ReadResult take(ListRead& read);
     // A reader of the caller's, run as readFrom runs a format's: through an import frame the
     // document makes, replacing the list or merging into it as MergeMode says; its errors are
     // read errors of the file called name.
@@ -101,6 +108,17 @@ public:
     // the list stays modified. An export that left out a service or a field (an adult flag,
     // a picon) keeps the list modified too: that data is in no file yet.
     bool save(const QString& path, const ListFormat& format, bool adminMode);
+    // The two halves of a save, so the writing runs on another thread: write with the
+    // caller's prompts (which the writer's boxes go to) while nothing changes the list, then
+    // endSave on the document's thread, which tells the failure or takes the save.
+    struct Written
+    {
+        std::optional<AtomicWrite::Failure> failure;
+        bool keptEveryService = false;
+    };
+    Written write(const QString& path, const ListFormat& format, bool adminMode, Prompts& prompts,
+                  const AtomicWrite::Watch& watch = {});
+    bool endSave(const QString& path, const Written& written);
     // False, after the same error box, when path is no file a save may replace (a device,
     // a FIFO, a folder): a caller with long work before its save asks first.
     bool mayWrite(const QString& path);
@@ -125,11 +143,10 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    // readFrom, which ends in a failure when memory runs out; started: the reader ran.
-    ReadResult readDevice(QIODevice& device, const ListFormat& format, const QString& name, bool& started);
-    // The frame ends (its held entries taken, a merge's record kept) before read() is told.
-    ReadOutcome runReader(Prompts& prompts, const Reader& reader);
-    void endRead(const QString& name, const ReadNotes& notes);
+    ReadBounds bounds() const;
+    // A read in place, into the list, with the boxes as they come.
+    ReadResult readInPlace(ListRead& read, QIODevice* device);
+    QByteArray imageWith(const ListFormat& format, bool adminMode, Prompts& prompts);
     void setModified(bool modified);
     const GroupFilter* groupFilter() const { return m_groups.isEmpty() ? nullptr : &m_groups; }
     bool keepsEveryService(const ListFormat& format) const;

@@ -160,6 +160,20 @@ void ServiceList::ClearRows(ListKey)
     emit replaced();
 }
 
+void ServiceList::takeOver(ListKey, ServiceList& other)
+{
+    beginResetModel();
+    m_rows = std::exchange(other.m_rows, {});
+    m_arena.clear();
+    m_arena.adopt(other.m_arena);
+    m_mergeRecord = std::exchange(other.m_mergeRecord, std::nullopt);
+    changed();
+    endResetModel();
+    m_selected = std::exchange(other.m_selected, -1);
+    emit selectedRowChanged(m_selected);
+    emit replaced();
+}
+
 bool ServiceList::setServices(ListKey, const StoredServices& services)
 {
     for (int row : services.rows())

@@ -21,14 +21,15 @@ struct MergeRecord
 class ServiceList;
 
 // The key to a list's changes. Only the changes an undo history records (RecordedChange),
-// the readers' import frame and ListEdit (for lists that no history records, in a library the
-// window does not link) can make one: every change of the window's list is a step that can be
-// taken back, or a read of its document.
+// the readers' import frame and the read that runs it (ListRead), and ListEdit (for lists that
+// no history records, in a library the window does not link) can make one: every change of the
+// window's list is a step that can be taken back, or a read of its document.
 class ListKey
 {
     ListKey() = default;
     friend class ImportFrame;
     friend class ListEdit;
+    friend class ListRead;
     friend class RecordedChange;
 };
 
@@ -134,6 +135,9 @@ public:
                        std::optional<QByteArrayView> extras = std::nullopt);
 
     void ClearRows(ListKey);
+    // The services of other (a list read apart) take the place of these, the selection and a
+    // merge's record with them; other is left empty.
+    void takeOver(ListKey, ServiceList& other);
 
     // Several rows at once. Row lists are ascending and hold no row twice. A change that
     // spans more than one block of rows resets the views: one signal instead of thousands.

@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "FileWork.h"
 #include "Global.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
@@ -55,12 +56,12 @@ void FileCommands::btnsyncClick()
 void FileCommands::OpenFile()
 {
     if (!m_session.document.mayLoseChanges(ListDocument::proceedQuestion())) return;
-    // The entry selected in the dialog decides the reader, whatever the file's extension.
-    if (m_chooser->execute(OpenDialog1) &&
-        !readListFile(OpenDialog1.FileName,
-                      ListFormats::openEntry(OpenDialog1.FilterIndex, OpenDialog1.FileName)))
+    if (!m_chooser->execute(OpenDialog1)) {
+        m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
         return;
-    m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
+    }
+    // The entry selected in the dialog decides the reader, whatever the file's extension.
+    readListFile(OpenDialog1.FileName, ListFormats::openEntry(OpenDialog1.FilterIndex, OpenDialog1.FileName));
 }
 
 void FileCommands::openDropped(const QString& path)
@@ -76,8 +77,7 @@ void FileCommands::openDropped(const QString& path)
     // As if chosen in the open dialog, which starts from it next time.
     OpenDialog1.FileName = QFileInfo(path).absoluteFilePath();
     OpenDialog1.FilterIndex = ListFormats::openIndex(*format);
-    if (readListFile(OpenDialog1.FileName, *format))
-        m_session.showPath(QDir::toNativeSeparators(OpenDialog1.FileName));
+    readListFile(OpenDialog1.FileName, *format);
 }
 
 void FileCommands::showRecentFiles()
@@ -93,16 +93,20 @@ void FileCommands::showRecentFiles()
     if (chosen && chosen->data().isValid()) openDropped(chosen->data().toString());
 }
 
-bool FileCommands::readListFile(const QString& path, const ListFormat& format)
+void FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
-    // A read abandoned before its report (a missing line) ends the command there.
-    const ReadResult result = m_session.document.readFile(path, format);
-    if (result == ReadResult::Failed || result == ReadResult::Abandoned) return false;
-    m_recent.remember(path);
-    if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
-        m_session.prompts.information(passedOver);
-    if (const QString& nul = m_session.document.nulText(); !nul.isEmpty()) m_session.prompts.information(nul);
-    return true;
+    FileWork::read(
+        m_session, ReadSource::file(path), format, true, [this, path](std::optional<ReadResult> result) {
+            // A read cancelled, failed or abandoned before its report (a missing line) ends the command
+            // there.
+            if (!result || *result == ReadResult::Failed || *result == ReadResult::Abandoned) return;
+            m_recent.remember(path);
+            if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
+                m_session.prompts.information(passedOver);
+            if (const QString& nul = m_session.document.nulText(); !nul.isEmpty())
+                m_session.prompts.information(nul);
+            m_session.showPath(QDir::toNativeSeparators(path));
+        });
 }
 
 void FileCommands::NxBu_SaveClick()
@@ -136,7 +140,10 @@ void FileCommands::saveAs(const ListFormat& format)
     SaveDialog1.DefaultExt = QLatin1String(format.save.defaultExt);
     SaveDialog1.Filter = QLatin1String(format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
-    if (!m_session.document.save(SaveDialog1.FileName, format, m_session.settings.AdminMode)) return;
-    showSaveLosses(m_session.document, m_session.prompts);
-    if (format.save.showsPath) m_session.showPath(QDir::toNativeSeparators(SaveDialog1.FileName));
+    const QString path = SaveDialog1.FileName;
+    FileWork::save(m_session, path, format, [this, path, &format](bool saved) {
+        if (!saved) return;
+        showSaveLosses(m_session.document, m_session.prompts);
+        if (format.save.showsPath) m_session.showPath(QDir::toNativeSeparators(path));
+    });
 }

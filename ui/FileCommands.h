@@ -10,7 +10,8 @@ class QMenu;
 struct ListFormat;
 struct Session;
 
-// Open, Sync and Save: the user's choice of a file and format, handed to the list document.
+// Open, Sync and Save: the user's choice of a file and format, handed to the list document,
+// which reads and writes it off the window's thread (FileWork).
 class FileCommands : public QObject
 {
     Q_OBJECT
@@ -36,8 +37,9 @@ public slots:
 
 private:
     void OpenFile();
-    // False when the file could not be read or the reader gave up before its report.
-    bool readListFile(const QString& path, const ListFormat& format);
+    // Reads the file off the window's thread, then tells what the read passed over and shows
+    // the path, unless it failed, was cancelled or the reader gave up before its report.
+    void readListFile(const QString& path, const ListFormat& format);
     void saveAs(const ListFormat& format);
 
     Session& m_session;

@@ -1,5 +1,6 @@
 #include "ListDownload.h"
 
+#include "FileWork.h"
 #include "FtpRequest.h"
 #include "Global.h"
 #include "ListDocument.h"
@@ -10,7 +11,6 @@
 #include "WindowMode.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
@@ -65,22 +65,23 @@ bool ListDownload::GetFile()
     return true;
 }
 
-bool ListDownload::openRetrievedList()
+void ListDownload::openRetrievedList()
 {
     // The local copy is read as a Velta list, replacing or merging as the last Open or Sync
     // chose; a copy that cannot be read is an FTP error, not a file error.
-    QFile file(LocalFileName);
-    return file.open(QIODevice::ReadOnly) &&
-           m_session.document.readFrom(file, *ListFormats::byName(QStringLiteral("uiptv")), LocalFileName) !=
-               ReadResult::Failed;
+    FileWork::read(m_session, ReadSource::file(LocalFileName), *ListFormats::byName(QStringLiteral("uiptv")),
+                   false, [this](std::optional<ReadResult> result) {
+                       if (result == ReadResult::Failed) ftpError();
+                       finish();
+                   });
 }
 
 void ListDownload::FtpClientRequestDone(const FtpOutcome& outcome)
 {
     switch (outcome.kind) {
     case FtpOutcome::Kind::Retrieved:
-        if (!openRetrievedList()) ftpError();
-        break;
+        openRetrievedList();
+        return;
     case FtpOutcome::Kind::Refused:
         showRefusal(outcome);
         break;

@@ -21,7 +21,8 @@ public:
     QString LocalFileName; // the local copy of the last download
 
 private:
-    bool openRetrievedList();
+    // Reads the local copy off the window's thread; the download finishes once it is in.
+    void openRetrievedList();
     void FtpClientRequestDone(const FtpOutcome& outcome) override;
     void Timer_timeoutTimer() override;
     void ftpError();
