@@ -115,6 +115,7 @@ void FileWork::start(std::function<void()> work, std::function<void()> take)
         finish();
         return;
     }
+    m_windowWasActive = m_session.window.isActiveWindow();
     qApp->installEventFilter(this);
     m_progressDelay.start();
 }
@@ -174,7 +175,11 @@ void FileWork::finish()
     const std::function<void()> take = std::exchange(m_take, {});
     m_progressDelay.stop();
     m_progressTick.stop();
+    // The window takes the keys again, as after any box, also where no window manager says so.
+    const bool boxWasActive = m_progress && m_progress->isActiveWindow();
     delete m_progress;
+    if (boxWasActive || (m_windowWasActive && !QApplication::activeWindow()))
+        m_session.window.activateWindow();
     // The boxes of the work follow; input waits on them as it would on any box.
     qApp->removeEventFilter(this);
     take();

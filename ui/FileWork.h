@@ -73,6 +73,7 @@ private:
     QTimer m_progressTick;
     QPointer<QProgressDialog> m_progress;
     class QProgressBar* m_bar = nullptr;
+    bool m_windowWasActive = false;
 
     // What a read or a save leaves for take.
     std::unique_ptr<ListRead> m_read;

@@ -40,6 +40,27 @@ TEST_F(AtomicWriteTest, ReplacesTheFileWhole)
     EXPECT_EQ(files(), QStringList{"list.uiptv"});
 }
 
+// A watched write stops where its watch says so (a Cancel), and the earlier file stays; a
+// watch that lets it through sees every byte written.
+TEST_F(AtomicWriteTest, AWatchThatStopsTheWriteLeavesTheEarlierFile)
+{
+    const QByteArray large(3 << 20, 'x'); // written in pieces
+    for (qint64 stopAt : {qint64(0), qint64(1) << 20, qint64(-1)}) {
+        writeEarlier();
+        qint64 seen = 0;
+        const auto watch = [&](qint64 written) {
+            seen = written;
+            return stopAt < 0 || written < stopAt;
+        };
+        const auto failure = AtomicWrite::replaceFile(
+            path, [&large](QIODevice& file) { return AtomicWrite::writeAll(file, large); }, watch);
+        EXPECT_EQ(failure.has_value(), stopAt >= 0) << stopAt;
+        EXPECT_EQ(onDisk(), stopAt >= 0 ? earlier : large) << stopAt;
+        EXPECT_EQ(seen, stopAt >= 0 ? stopAt : large.size() - (1 << 20)) << stopAt;
+        EXPECT_EQ(files(), QStringList{"list.uiptv"}) << stopAt;
+    }
+}
+
 TEST_F(AtomicWriteTest, ADeviceThatFailsAfterNBytesIsAFailure)
 {
     for (qint64 capacity : {0, 1, 4096, 19999}) {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -214,6 +215,80 @@ TEST_F(ListDocumentTest, MergeModeDecidesBetweenReplaceAndMerge)
               (std::vector<Service>{{"A", "a", "", false}, {"B", "new", "", false}, {"C", "c", "", false}}));
     EXPECT_EQ(read("txt", "d#D\r\n", false), ReadResult::Completed);
     EXPECT_EQ(list().RowCount(), 1);
+}
+
+// A read on another thread into a list of its own, taken once it has run, leaves the document
+// as the same read in place does: services, boxes in their order, encoding, header, path.
+TEST_F(ListDocumentTest, AReadApartIsTakenAsTheSameReadInPlace)
+{
+    const struct
+    {
+        const char* format;
+        QByteArray bytes;
+        bool merge;
+    } reads[] = {
+        {"m3u", "#EXTM3U x-tvg-url=\"g\"\n#EXTINF:-1,B\nhttp://new\nstray\n#EXTINF:-1,C\nhttp://c\n", false},
+        {"m3u", "#EXTM3U\n#EXTINF:-1,B\nhttp://new\n#EXTINF:-1,C\nhttp://c\n", true},
+        {"txt", "\xEF\xBB\xBFn#B\r\nbroken\r\nc#C\0\r\n", true},
+        {"m3u", "#EXTM3U\n#EXTINF:-1,A\n", false},
+        {"uiptv", "not a list", true},
+    };
+    for (const auto& r : reads) {
+        RecordingPrompts apartPrompts;
+        ListDocument apart(apartPrompts);
+        for (ListDocument* d : {&document, &apart}) {
+            d->setMergeMode(false);
+            readBytes(*d, "txt", "a#A\r\nb#B\r\n");
+            d->setMergeMode(r.merge);
+        }
+        prompts.clear();
+        apartPrompts.clear();
+        const QString path = writeFile("list", r.bytes);
+        const ReadResult inPlace = document.readFile(path, format(r.format));
+        const std::vector<Service> before = apart.services().services();
+        const std::unique_ptr<ListRead> read =
+            apart.readApart(ReadSource::file(path), format(r.format), true);
+        std::thread([&read] { read->run(); }).join();
+        // Nothing of it shows until it is taken.
+        EXPECT_EQ(apart.services().services(), before);
+        EXPECT_TRUE(apartPrompts.boxes.isEmpty());
+        EXPECT_EQ(apart.take(*read), inPlace);
+        EXPECT_EQ(apart.services().services(), list().services()) << r.bytes.toStdString();
+        EXPECT_EQ(apartPrompts.boxes, prompts.boxes) << r.bytes.toStdString();
+        EXPECT_EQ(apart.passedOverText(), document.passedOverText());
+        EXPECT_EQ(apart.nulText(), document.nulText());
+        EXPECT_EQ(apart.LineList().encoding, LineList().encoding);
+        EXPECT_EQ(apart.playlistAttributes(), document.playlistAttributes());
+        EXPECT_EQ(apart.currentPath(), document.currentPath());
+        EXPECT_EQ(apart.RawBuffer(), document.RawBuffer());
+    }
+}
+
+// Stopped by its watch (a Cancel), a read apart is dropped: the document never sees it.
+TEST_F(ListDocumentTest, AStoppedReadApartLeavesTheDocumentAsItWas)
+{
+    readBytes(document, "txt", "a#A\r\n");
+    QByteArray text;
+    for (int i = 0; i < 200000; ++i)
+        text += "http://h/" + QByteArray::number(i) + "#S" + QByteArray::number(i) + "\r\n";
+    const QString path = writeFile("long.txt", text);
+    for (bool merge : {false, true}) {
+        document.setMergeMode(merge);
+        const std::unique_ptr<ListRead> read =
+            document.readApart(ReadSource::file(path), format("txt"), true);
+        qint64 seen = -1, total = 0;
+        read->setWatch([&](qint64 done, qint64 size) {
+            seen = done;
+            total = size;
+            return done == 0;
+        });
+        std::thread([&read] { read->run(); }).join();
+        EXPECT_TRUE(read->stopped());
+        EXPECT_GT(seen, 0);
+        EXPECT_EQ(total, text.size());
+        EXPECT_EQ(list().services(), (std::vector<Service>{{"A", "a", "", false}}));
+    }
+    EXPECT_EQ(prompts.boxes.size(), 1); // the first read's report
 }
 
 TEST_F(ListDocumentTest, AnAbandonedM3uSaysSo)
