@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FileHandover.h"
+#include "FileWork.h"
 #include "FilterBar.h"
 #include "Global.h"
 #include "GridColumns.h"
@@ -121,6 +122,8 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
 
 TForm_Main::~TForm_Main()
 {
+    // Work on the list's files ends before the list goes.
+    qDeleteAll(findChildren<FileWork*>(Qt::FindDirectChildrenOnly));
     // The commands hold the session, a member that goes before the base class deletes them.
     while (!children().isEmpty())
         delete children().constFirst();
