@@ -113,8 +113,7 @@ private slots:
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
         QTest::mouseClick(cancel, Qt::LeftButton);
-        file.write(playlistEntries(50000, 1000)); // read until the worker sees the Cancel
-        file.close();
+        file.close(); // a read waiting for more sees the end, then the Cancel
         QTRY_VERIFY(!FileWork::running(*h.window));
 
         QCOMPARE(h.list().services(), before);
