@@ -139,15 +139,14 @@ ListDocument::Written ListDocument::write(const QString& path, const ListFormat&
     m_losses = {};
     Written written;
     try {
-        written.failure =
-            format.writeFile
-                ? AtomicWrite::replaceFile(
-                      path,
-                      [this, &format, &prompts](QIODevice& file) {
-                          return format.writeFile(m_services, m_playlistEnds, prompts, file);
-                      },
-                      watch)
-                : AtomicWrite::replaceFile(path, imageWith(format, adminMode, prompts), watch);
+        written.failure = format.writeFile
+                              ? AtomicWrite::replaceFile(
+                                    path,
+                                    [this, &format, &prompts](QIODevice& file) {
+                                        return format.writeFile(m_services, m_playlistEnds, prompts, file);
+                                    },
+                                    watch)
+                              : AtomicWrite::replaceFile(path, imageWith(format, adminMode, prompts), watch);
     } catch (const std::bad_alloc&) {
         // The file being written is dropped as it unwinds: the earlier one stays.
         written.failure = AtomicWrite::Failure{true, QStringLiteral("Not enough memory to write it.")};

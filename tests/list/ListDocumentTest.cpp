@@ -258,7 +258,7 @@ TEST_F(ListDocumentTest, AReadApartIsTakenAsTheSameReadInPlace)
         EXPECT_EQ(apart.passedOverText(), document.passedOverText());
         EXPECT_EQ(apart.nulText(), document.nulText());
         EXPECT_EQ(apart.LineList().encoding, LineList().encoding);
-        EXPECT_EQ(apart.playlistAttributes(), document.playlistAttributes());
+        EXPECT_EQ(apart.playlistEnds(), document.playlistEnds());
         EXPECT_EQ(apart.currentPath(), document.currentPath());
         EXPECT_EQ(apart.RawBuffer(), document.RawBuffer());
     }
