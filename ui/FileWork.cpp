@@ -51,7 +51,7 @@ FileWork::FileWork(Session& session, QString label)
     setObjectName(QStringLiteral("FileWork"));
     m_busy.emplace(session.mode);
     m_progressDelay.setSingleShot(true);
-    m_progressDelay.setInterval(progressDelayMs - waitMs);
+
     connect(&m_progressDelay, &QTimer::timeout, this, &FileWork::showProgress);
     m_progressTick.setInterval(100);
     connect(&m_progressTick, &QTimer::timeout, this, &FileWork::showDone);
@@ -111,10 +111,11 @@ void FileWork::start(std::function<void()> work, std::function<void()> take)
     m_take = std::move(take);
     m_worker = std::make_unique<WorkerThread>(std::move(work));
     m_worker->start(this, [this] { finish(); });
-    if (m_worker->wait(waitMs)) {
+    if (m_worker->wait(s_waitMs)) {
         finish();
         return;
     }
+    m_progressDelay.setInterval(std::max(0, progressDelayMs - s_waitMs));
     m_windowWasActive = m_session.window.isActiveWindow();
     qApp->installEventFilter(this);
     m_progressDelay.start();

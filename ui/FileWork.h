@@ -29,8 +29,11 @@ class FileWork : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int waitMs = 50; // well within the 100 ms a window may stall
+    static constexpr int defaultWaitMs = 50; // well within the 100 ms a window may stall
     static constexpr int progressDelayMs = 300;
+    // How long the window waits before the work goes on without it. A test that looks at the
+    // list or the file right after a command waits as long as the work takes.
+    static void setWaitMs(int ms) { s_waitMs = ms; }
 
     // Reads the source in the format into the session's document, replacing or merging as
     // its MergeMode says (ListDocument::readFile, or readFrom without failureBoxes). done
@@ -60,6 +63,8 @@ private:
     void finish();
     // The watch of the read or write: keeps the bytes done for the box; false once cancelled.
     bool advanced(qint64 done, qint64 total);
+
+    static inline int s_waitMs = defaultWaitMs;
 
     Session& m_session;
     QString m_label;

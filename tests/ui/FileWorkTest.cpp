@@ -63,6 +63,16 @@ QProgressDialog* progressOf(WindowHarness& h)
     return h.window->findChild<QProgressDialog*>(QStringLiteral("fileProgress"));
 }
 
+// The window as a user has it: work that outlasts the short wait goes on without it.
+struct Window : WindowHarness
+{
+    Window()
+    {
+        FileWork::setWaitMs(FileWork::defaultWaitMs);
+        window->show();
+    }
+};
+
 void clickToolbar(WindowHarness& h, const char* action)
 {
     QTest::mouseClick(h.window->toolbar()->widgetForAction(h.window->action(action)), Qt::LeftButton);
@@ -87,8 +97,7 @@ private slots:
     {
         QFETCH(bool, sync);
         QFETCH(bool, modified);
-        WindowHarness h;
-        h.window->show();
+        Window h;
         h.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
         readNumbered(h.document(), 3);
@@ -133,8 +142,7 @@ private slots:
     // A read that outlasts the wait is taken as one that did not: its boxes after it, in their order.
     void aLongReadIsTakenWithItsBoxesInOrder()
     {
-        WindowHarness h;
-        h.window->show();
+        Window h;
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         SlowFile file(h.path("slow.m3u"));
         h.chooser.pick(file.path(), 2);

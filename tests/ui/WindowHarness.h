@@ -3,6 +3,7 @@
 #include "BackgroundQuery.h"
 #include "EditorCommands.h"
 #include "FileCommands.h"
+#include "FileWork.h"
 #include "Global.h"
 #include "ListDocument.h"
 #include "RecordingPrompts.h"
@@ -32,6 +33,9 @@ struct WindowHarness
 
     WindowHarness()
     {
+        // A command's reads and saves are taken before it returns, however slow the machine:
+        // the test looks at the list and the files as a user does once any box has gone.
+        FileWork::setWaitMs(600000);
         window = std::make_unique<TForm_Main>(global, prompts, QStringList{});
         window->commands().files().setFileChooser(chooser);
     }
