@@ -1,7 +1,9 @@
 #include "PlaylistGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace PlaylistGenerator {
@@ -83,22 +85,38 @@ template <class Line> QByteArray onePerLine(int lines, Line line)
 
 } // namespace
 
-QByteArray m3u(int entries, int firstNumber)
+void m3uInBlocks(int entries, int firstNumber, int groups, qsizetype blockBytes,
+                 const std::function<void(const QByteArray&)>& write)
 {
-    QByteArray out = start(entries, 200);
+    QByteArray out = start(int(std::min<qint64>(entries, blockBytes / 200 + 1)), 200);
     append(out, "#EXTM3U\n");
     Lcg rng;
     for (int i = firstNumber; i < firstNumber + entries; ++i) {
         const Entry e = entry(i, rng);
         out += "#EXTINF:-1 tvg-id=\"" + e.id + "\" tvg-name=\"" + e.name + "\" tvg-logo=\"" + e.logo +
                "\" group-title=\"";
-        append(out, kGroups[rng.below(kGroups.size())]);
+        if (groups > 0)
+            out += "Group " + QByteArray::number(rng.below(uint32_t(groups)));
+        else
+            append(out, kGroups[rng.below(kGroups.size())]);
         if (rng.below(50) == 0) append(out, ", Extra"); // a comma in a value moves the name's start
         out += "\"," + e.name + '\n';
         if (rng.below(40) == 0) append(out, rng.below(2) ? "\n" : "  \t\r\n");
         out += e.url + '\n';
+        if (out.size() >= blockBytes) {
+            write(out);
+            out.clear();
+        }
     }
-    return out;
+    if (!out.isEmpty()) write(out);
+}
+
+QByteArray m3u(int entries, int firstNumber, int groups)
+{
+    QByteArray all;
+    m3uInBlocks(entries, firstNumber, groups, std::numeric_limits<qsizetype>::max(),
+                [&all](const QByteArray& block) { all = block; });
+    return all;
 }
 
 QByteArray txt(int lines)

@@ -4,23 +4,33 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-// gen_playlist m3u|txt|cfg N OUT: writes a benchmark input of N entries to OUT.
+// gen_playlist m3u|txt|cfg N OUT [GROUPS]: writes a benchmark input of N entries to OUT; a
+// playlist in GROUPS groups when given. A playlist is written a block at a time, so one of
+// ten million entries never sits in memory whole.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
     bool ok = false;
-    const int n = args.size() == 3 ? args[1].toInt(&ok) : 0;
-    if (!ok || n < 0 || !QStringList{"m3u", "txt", "cfg"}.contains(args[0])) {
-        err << "usage: gen_playlist m3u|txt|cfg N OUT\n";
+    bool groupsOk = true;
+    const int n = args.size() == 3 || args.size() == 4 ? args[1].toInt(&ok) : 0;
+    const int groups = args.size() == 4 ? args[3].toInt(&groupsOk) : 0;
+    if (!ok || n < 0 || !groupsOk || groups < 0 || !QStringList{"m3u", "txt", "cfg"}.contains(args[0]) ||
+        (groups > 0 && args[0] != u"m3u")) {
+        err << "usage: gen_playlist m3u|txt|cfg N OUT [GROUPS]  (GROUPS: m3u only)\n";
         return 2;
     }
-    const QByteArray bytes = args[0] == u"m3u"   ? PlaylistGenerator::m3u(n)
-                             : args[0] == u"txt" ? PlaylistGenerator::txt(n)
-                                                 : PlaylistGenerator::cfg(n);
     QSaveFile file(args[2]);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly);
+    const auto write = [&file, &written](const QByteArray& bytes) {
+        written = written && file.write(bytes) == bytes.size();
+    };
+    if (args[0] == u"m3u")
+        PlaylistGenerator::m3uInBlocks(n, 0, groups, qsizetype(16) << 20, write);
+    else
+        write(args[0] == u"txt" ? PlaylistGenerator::txt(n) : PlaylistGenerator::cfg(n));
+    if (!written || !file.commit()) {
         err << "gen_playlist: cannot write " << args[2] << ": " << file.errorString() << '\n';
         return 1;
     }
