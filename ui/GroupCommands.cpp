@@ -1,12 +1,71 @@
 #include "GroupCommands.h"
 
+#include "BackgroundQuery.h"
+#include "GridSelection.h"
+#include "GroupIndex.h"
+#include "GroupOrders.h"
+#include "GroupRewrite.h"
+#include "GroupsModel.h"
 #include "GroupsPane.h"
+#include "ListHistory.h"
+#include "ListSteps.h"
+#include "Prompts.h"
+#include "ServiceFilter.h"
+#include "ServiceList.h"
+#include "ServiceQueries.h"
 #include "Session.h"
+#include "StoredUtf8.h"
+#include "WindowMode.h"
 
 #include <QAction>
-#include <QTreeView>
+#include <QLocale>
+#include <limits>
+#include <memory>
+#include <numeric>
 
-GroupCommands::GroupCommands(Session& session, GroupsPane& pane) : QObject(&session.window), m_pane(pane) {}
+namespace {
+
+bool isIdentity(const std::vector<int>& order)
+{
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != int(i)) return false;
+    return true;
+}
+
+// The rows put in the group: their services as they are and as they will be.
+ListStep* regrouped(ListHistory& history, const QString& name, const ServiceList& list,
+                    const std::vector<int>& rows, const QByteArray& group, const std::atomic<bool>& cancelled)
+{
+    StoredServices before, after;
+    std::string extras;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % 4096 == 0 && cancelled) return nullptr;
+        const ServiceTexts s = list.texts(rows[i]);
+        extras.clear();
+        GroupRewrite::extrasInGroup(s, group, extras);
+        if (QByteArrayView(extras.data(), qsizetype(extras.size())) == s.extras) continue;
+        before.add(rows[i], s);
+        after.add(rows[i], ServiceTexts{s.name, s.url, s.picon, s.adult,
+                                        QByteArrayView(extras.data(), qsizetype(extras.size()))});
+    }
+    return before.empty() ? nullptr : new ChangeStep(history, name, std::move(before), std::move(after));
+}
+
+// The group a name typed by the user means: "(no group)" takes services out of theirs.
+QByteArray groupNamed(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    return name == GroupsModel::noGroupName() ? QByteArray() : name.toUtf8();
+}
+
+} // namespace
+
+GroupCommands::GroupCommands(Session& session, GroupsPane& pane)
+    : QObject(&session.window), m_session(session), m_pane(pane)
+{
+    connect(&pane.model(), &GroupsModel::renameRequested, this, &GroupCommands::rename);
+    connect(&pane.model(), &GroupsModel::moveRequested, this, &GroupCommands::move);
+}
 
 void GroupCommands::showPaneOn(QAction& toggle)
 {
@@ -15,9 +74,181 @@ void GroupCommands::showPaneOn(QAction& toggle)
     toggle.setChecked(!m_pane.isHidden());
 }
 
+bool GroupCommands::browsing() const
+{
+    return m_session.mode.browsing();
+}
+
 void GroupCommands::togglePane()
 {
     m_pane.setVisible(m_pane.isHidden());
     if (m_toggle) m_toggle->setChecked(!m_pane.isHidden());
     if (!m_pane.isHidden()) m_pane.view()->setFocus();
+}
+
+void GroupCommands::pushMade(const QString& label, MakeStep make)
+{
+    auto step = std::make_shared<std::unique_ptr<ListStep>>();
+    BackgroundQuery::run(
+        &m_session.window, m_session.services(), label,
+        [step, make = std::move(make)](const std::atomic<bool>& cancelled) { step->reset(make(cancelled)); },
+        [this, step] {
+            if (*step) m_session.history.push(step->release());
+        });
+}
+
+void GroupCommands::keepTicked()
+{
+    if (!browsing()) return;
+    const QSet<QByteArray> ticked = m_pane.model().ticked();
+    if (ticked.isEmpty()) {
+        m_session.prompts.information(tr("Tick the groups to keep in the Groups pane (Ctrl+G)"));
+        return;
+    }
+    const ServiceList& list = m_session.services();
+    auto rows = std::make_shared<std::vector<int>>();
+    BackgroundQuery::run(
+        &m_session.window, list, tr("Finding the services of the other groups"),
+        [&list, ticked, rows](const std::atomic<bool>& cancelled) {
+            const GroupIndex index = GroupIndex::of(list, &cancelled);
+            std::vector<bool> dropped(index.names.size());
+            for (size_t g = 0; g < index.names.size(); ++g)
+                dropped[g] = !ticked.contains(index.names[g]);
+            *rows = index.rowsOf(dropped);
+        },
+        [this, rows] {
+            if (rows->empty()) {
+                m_session.prompts.information(tr("Every service is in a ticked group"));
+                return;
+            }
+            const QString count = QLocale(QLocale::English).toString(qulonglong(rows->size()));
+            if (!m_session.prompts.confirm(
+                    tr("Delete the %1 services outside the ticked groups ?").arg(count)))
+                return;
+            ListHistory& history = m_session.history;
+            history.push(RowsStep::removal(history, tr("Keep ticked groups"), std::move(*rows)));
+        });
+}
+
+void GroupCommands::renameChosen()
+{
+    if (browsing()) m_pane.renameChosen();
+}
+
+void GroupCommands::rename(const QByteArray& group, const QString& newName)
+{
+    if (!browsing()) return;
+    if (const QString fault = GroupRewrite::faultInName(newName); !fault.isEmpty()) {
+        m_session.prompts.error(fault);
+        return;
+    }
+    const QByteArray to = groupNamed(newName);
+    if (to == group) return;
+    const ServiceList& list = m_session.services();
+    ListHistory& history = m_session.history;
+    pushMade(tr("Renaming the group"), [&list, &history, group, to](const std::atomic<bool>& cancelled) {
+        const std::vector<int> rows =
+            rowsContaining(list, {}, nullptr, 0, std::numeric_limits<size_t>::max(), &cancelled, &group);
+        return regrouped(history, tr("Rename group"), list, rows, to, cancelled);
+    });
+    // The services shown stay shown under their group's new name.
+    if (m_session.filter.group() == group) m_session.filter.setGroup(to);
+}
+
+void GroupCommands::moveChosenUp()
+{
+    moveChosen(-1);
+}
+
+void GroupCommands::moveChosenDown()
+{
+    moveChosen(+1);
+}
+
+void GroupCommands::moveChosen(int by)
+{
+    if (!browsing() || !m_pane.hasChosen()) return;
+    const QByteArray group = m_pane.chosen();
+    const ServiceList& list = m_session.services();
+    ListHistory& history = m_session.history;
+    pushMade(tr("Moving the group"),
+             [&list, &history, group, by](const std::atomic<bool>& cancelled) -> ListStep* {
+                 const GroupIndex index = GroupIndex::of(list, &cancelled);
+                 const int from = index.find(group);
+                 const int count = int(index.names.size());
+                 if (from < 0 || from + by < 0 || from + by >= count) return nullptr;
+                 const std::vector<int> order = GroupOrders::byGroupOrder(
+                     index, GroupOrders::movedGroup(count, from, by < 0 ? from + by : from + 2));
+                 if (isIdentity(order)) return nullptr;
+                 return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
+             });
+}
+
+void GroupCommands::move(const QByteArray& group, const QByteArray& before, bool atEnd)
+{
+    if (!browsing()) return;
+    const ServiceList& list = m_session.services();
+    ListHistory& history = m_session.history;
+    pushMade(tr("Moving the group"),
+             [&list, &history, group, before, atEnd](const std::atomic<bool>& cancelled) -> ListStep* {
+                 const GroupIndex index = GroupIndex::of(list, &cancelled);
+                 const int from = index.find(group);
+                 const int to = atEnd ? int(index.names.size()) : index.find(before);
+                 if (from < 0 || to < 0) return nullptr;
+                 const std::vector<int> order = GroupOrders::byGroupOrder(
+                     index, GroupOrders::movedGroup(int(index.names.size()), from, to));
+                 if (isIdentity(order)) return nullptr;
+                 return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
+             });
+}
+
+void GroupCommands::setGroupOfSelected()
+{
+    if (!browsing()) return;
+    const std::vector<int> rows = m_session.selection.selectedRows();
+    if (rows.empty()) return;
+    const ServiceList& list = m_session.services();
+    auto names = std::make_shared<QStringList>();
+    BackgroundQuery::run(
+        &m_session.window, list, tr("Finding the groups"),
+        [&list, names](const std::atomic<bool>& cancelled) {
+            for (const QByteArray& name : GroupIndex::of(list, &cancelled).names)
+                if (!name.isEmpty()) names->append(StoredUtf8::decode(name));
+        },
+        [this, rows, names] {
+            const QString typed = m_session.prompts.inputChoice(
+                QStringLiteral("KIVORA"), tr("Group of the %1 selected services ").arg(rows.size()), *names);
+            if (typed.trimmed().isEmpty()) return;
+            if (const QString fault = GroupRewrite::faultInName(typed); !fault.isEmpty()) {
+                m_session.prompts.error(fault);
+                return;
+            }
+            const ServiceList& list = m_session.services();
+            ListHistory& history = m_session.history;
+            pushMade(tr("Setting the group"),
+                     [&list, &history, rows, to = groupNamed(typed)](const std::atomic<bool>& cancelled) {
+                         return regrouped(history, tr("Set group"), list, rows, to, cancelled);
+                     });
+        });
+}
+
+void GroupCommands::sortByGroup()
+{
+    const ServiceList& list = m_session.services();
+    if (!browsing() || list.RowCount() < 2) return;
+    // Under the filter the shown rows are sorted among the places they hold.
+    const std::vector<int>* shown = m_session.filter.shownRows();
+    auto within = shown ? std::make_shared<std::vector<int>>(*shown) : nullptr;
+    ListHistory& history = m_session.history;
+    const std::vector<int> selected = m_session.selection.selectedRows();
+    pushMade(tr("Sorting by group"),
+             [&list, &history, within, selected](const std::atomic<bool>& cancelled) -> ListStep* {
+                 const GroupIndex index = GroupIndex::of(list, &cancelled);
+                 if (cancelled) return nullptr;
+                 std::vector<int> order = GroupOrders::byGroupThenName(list, index, within.get(), &cancelled);
+                 if (order.empty() || isIdentity(order)) return nullptr;
+                 std::vector<int> after = OrderStep::placesAfter(order, selected);
+                 return new OrderStep(history, tr("Sort by group"), std::move(order), std::move(after),
+                                      OrderStep::Kind::Sort);
+             });
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
+#include <functional>
 
 class GroupsPane;
+class ListStep;
 class QAction;
 struct Session;
 
-// The commands on the list's playlist groups: showing the Groups pane.
+// The commands on the list's playlist groups, each one step of the history: keep the ticked
+// groups only, rename (or merge) a group, move a group, set the group of the selected
+// services, sort by group then name; and showing the Groups pane. Each works out its step
+// off the window's thread, behind the progress box when it takes long, and runs only while
+// the window is browsing.
 class GroupCommands : public QObject
 {
     Q_OBJECT
@@ -18,8 +25,24 @@ public:
 
 public slots:
     void togglePane();
+    void keepTicked();
+    void renameChosen();
+    void rename(const QByteArray& group, const QString& newName);
+    void moveChosenUp();
+    void moveChosenDown();
+    void move(const QByteArray& group, const QByteArray& before, bool atEnd);
+    void setGroupOfSelected();
+    void sortByGroup();
 
 private:
+    using MakeStep = std::function<ListStep*(const std::atomic<bool>& cancelled)>;
+    // Makes the step over the unchanged list, off the window's thread when it takes long, and
+    // pushes it; no step (null) changes nothing.
+    void pushMade(const QString& label, MakeStep make);
+    void moveChosen(int by);
+    bool browsing() const;
+
+    Session& m_session;
     GroupsPane& m_pane;
     QAction* m_toggle = nullptr;
 };

@@ -102,13 +102,7 @@ void ListCommands::sort(bool descending)
                 order = std::move(all);
             }
             // The selected services stay selected where the sort puts them.
-            std::vector<int> place(order.size());
-            for (size_t i = 0; i < order.size(); ++i)
-                place[size_t(order[i])] = int(i);
-            std::vector<int> selected;
-            for (int row : m_session.selection.selectedRows())
-                selected.push_back(place[size_t(row)]);
-            std::sort(selected.begin(), selected.end());
+            std::vector<int> selected = OrderStep::placesAfter(order, m_session.selection.selectedRows());
             ListHistory& history = m_session.history;
             history.push(new OrderStep(history, descending ? tr("Sort Z-A") : tr("Sort A-Z"),
                                        std::move(order), std::move(selected), OrderStep::Kind::Sort));

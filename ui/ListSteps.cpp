@@ -195,6 +195,19 @@ OrderStep::OrderStep(ListHistory& history, const QString& name, std::vector<int>
     invert();
 }
 
+std::vector<int> OrderStep::placesAfter(const std::vector<int>& order, const std::vector<int>& rows)
+{
+    std::vector<int> place(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        place[size_t(order[i])] = int(i);
+    std::vector<int> after;
+    after.reserve(rows.size());
+    for (int row : rows)
+        after.push_back(place[size_t(row)]);
+    std::sort(after.begin(), after.end());
+    return after;
+}
+
 void OrderStep::invert()
 {
     m_inverse.assign(m_order.size(), 0);

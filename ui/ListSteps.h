@@ -121,6 +121,8 @@ public:
     enum class Kind { Sort, Move };
     OrderStep(ListHistory& history, const QString& name, std::vector<int> order,
               std::vector<int> selectedAfter, Kind kind);
+    // Where rows (ascending) stand once the order is made, ascending: a selection kept.
+    static std::vector<int> placesAfter(const std::vector<int>& order, const std::vector<int>& rows);
 
     size_t bytes() const override;
     int id() const override { return m_kind == Kind::Move ? kMoveStepId : -1; }

@@ -65,7 +65,18 @@ bool WidgetPrompts::confirm(const QString& text)
 
 QString WidgetPrompts::inputText(const QString& caption, const QString& prompt)
 {
+    return inputChoice(caption, prompt, {});
+}
+
+QString WidgetPrompts::inputChoice(const QString& caption, const QString& prompt, const QStringList& choices)
+{
     QInputDialog box(owner());
+    if (!choices.isEmpty()) {
+        // An editable list: typing completes a choice, and any other text is taken too.
+        box.setComboBoxItems(choices);
+        box.setComboBoxEditable(true);
+        box.setTextValue(QString());
+    }
     box.setWindowTitle(caption);
     box.setLabelText(prompt);
     keepAboveOwner(box);

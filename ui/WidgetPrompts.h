@@ -11,4 +11,5 @@ public:
     void information(const QString& text) override;
     bool confirm(const QString& text) override;
     QString inputText(const QString& caption, const QString& prompt) override;
+    QString inputChoice(const QString& caption, const QString& prompt, const QStringList& choices) override;
 };

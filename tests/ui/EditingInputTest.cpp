@@ -4,6 +4,7 @@
 #include "ListBuilders.h"
 #include "ListHistory.h"
 #include "LoopbackHttpServer.h"
+#include "MouseDrag.h"
 #include "ServiceFilter.h"
 #include "ServiceQueries.h"
 #include "WidgetPrompts.h"
@@ -711,17 +712,7 @@ private slots:
         QVERIFY(w.grid()->model()->supportedDragActions() & Qt::MoveAction);
         w.click(0);
         w.click(1, Qt::ShiftModifier);
-        QWidget* viewport = w.grid()->viewport();
-        const QPoint from = w.cell(1), to = w.cell(4) + QPoint(0, w.grid()->rowHeight(4) / 2 - 1);
-        // The drag runs a loop of its own: the moves and the release come from inside it.
-        QTimer::singleShot(200, viewport, [&] {
-            for (int i = 1; i <= 10; ++i)
-                QTest::mouseMove(viewport, from + (to - from) * i / 10, 20);
-            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to, 20);
-        });
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 5; ++i)
-            QTest::mouseMove(viewport, from + QPoint(0, i * 3), 20);
+        dragWithMouse(w.grid()->viewport(), w.cell(1), w.cell(4) + QPoint(0, w.grid()->rowHeight(4) / 2 - 1));
         QTRY_COMPARE(w.names(), (QStringList{"c", "d", "e", "a", "b"}));
         // The drag's object goes once its loop has taken the release that ends it.
         QTRY_VERIFY(!w.grid()->findChild<QDrag*>());

@@ -5,6 +5,7 @@
 #include "GroupsModel.h"
 #include "ListFormat.h"
 #include "ListHistory.h"
+#include "MouseDrag.h"
 #include "WindowHarness.h"
 
 #include <QDrag>
@@ -180,6 +181,107 @@ private slots:
         w.showWindow();
         QVERIFY(w.pane()->isVisible());
         QCOMPARE(w.pane()->width(), width);
+    }
+
+    void tickedGroupsAreKeptAndTheFileReadsBackWithThem()
+    {
+        Window w;
+        w.press(Qt::Key_G, Qt::ControlModifier);
+        QTRY_COMPARE(w.rows().size(), 4);
+        w.tick("News");
+        w.click("Sport");
+        w.press(Qt::Key_Space);
+        QCOMPARE(w.rows(), (QStringList{"+News 2", "(no group) 1", "+Sport 1", "Films 1"}));
+        QCOMPARE(w.pane()->footer()->text(), QStringLiteral("3 ticked: fits the Velta, fits the TM260"));
+        w.click("Sport"); // every service shown again
+        w.prompts.confirmAnswers = {true};
+        w.press(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        w.waitForQueries();
+        QCOMPARE(w.prompts.texts(), QStringList{"Delete the 2 services outside the ticked groups ?"});
+        QCOMPARE(w.names(), (QStringList{"N1", "S1", "N2"}));
+        QTRY_COMPARE(w.rows(), (QStringList{"+News 2", "+Sport 1"}));
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(w.rows(), (QStringList{"+News 2", "(no group) 1", "+Sport 1", "Films 1"}));
+        w.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(w.rows(), (QStringList{"+News 2", "+Sport 1"}));
+
+        const QByteArray file = w.saved("kept.m3u");
+        QCOMPARE(file, QByteArray("#EXTM3U\n"
+                                  "#EXTINF:-1 group-title=\"News\",N1\nhttp://s/1\n"
+                                  "#EXTINF:-1 tvg-id=\"s1\",S1\n#EXTGRP:Sport\nhttp://s/3\n"
+                                  "#EXTINF:-1 group-title=\"News\",N2\nhttp://s/4\n"));
+        w.open(w.path("kept.m3u"));
+        QTRY_COMPARE(w.rows(), (QStringList{"+News 2", "+Sport 1"}));
+    }
+
+    // F2 in the pane renames in place; onto a name that exists, the two groups are one.
+    void f2RenamesAGroupAndOntoAnExistingNameMerges()
+    {
+        Window w;
+        w.press(Qt::Key_G, Qt::ControlModifier);
+        QTRY_COMPARE(w.rows().size(), 4);
+        w.rename("Films", "Cinema");
+        QTRY_COMPARE(w.rows(), (QStringList{"News 2", "(no group) 1", "Sport 1", "Cinema 1"}));
+        QCOMPARE(w.shownNames(), QStringList{"F1"}); // the group chosen under its new name
+
+        w.rename("Sport", "News");
+        QTRY_COMPARE(w.rows(), (QStringList{"News 3", "(no group) 1", "Cinema 1"}));
+        QCOMPARE(w.window->history().stack().count(), 2);
+
+        const QByteArray file = w.saved("renamed.m3u");
+        QVERIFY(file.contains("#EXTINF:-1 tvg-id=\"s1\",S1\n#EXTGRP:News\nhttp://s/3\n"));
+        QVERIFY(file.contains("#EXTINF:-1 group-title=\"Cinema\",F1\n"));
+        w.open(w.path("renamed.m3u"));
+        QTRY_COMPARE(w.rows(), (QStringList{"News 3", "(no group) 1", "Cinema 1"}));
+    }
+
+    // A real drag of a group, with the mouse: its services move before the group it is dropped on.
+    void draggingAGroupMovesItsServices()
+    {
+        Window w;
+        w.press(Qt::Key_G, Qt::ControlModifier);
+        QTRY_COMPARE(w.rows().size(), 4);
+        // Onto the top edge of the first row: before it.
+        dragWithMouse(w.view()->viewport(), w.centre("Films"),
+                      w.view()->visualRect(w.rowNamed("News")).topLeft() + QPoint(20, 1));
+        w.waitForQueries();
+        QTRY_COMPARE(w.names(), (QStringList{"F1", "N1", "N2", "Loose", "S1"}));
+        QTRY_VERIFY(!w.view()->findChild<QDrag*>());
+        QTRY_COMPARE(w.rows(), (QStringList{"Films 1", "News 2", "(no group) 1", "Sport 1"}));
+
+        // The keys move the chosen group too: Sport up above the ungrouped.
+        w.click("Sport");
+        w.press(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+        w.waitForQueries();
+        QTRY_COMPARE(w.rows(), (QStringList{"Films 1", "News 2", "Sport 1", "(no group) 1"}));
+        w.click("Sport");
+        QCOMPARE(w.names(), (QStringList{"F1", "N1", "N2", "S1", "Loose"}));
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.names(), (QStringList{"N1", "Loose", "S1", "N2", "F1"}));
+    }
+
+    // Set group on selected rows, with the names offered; then the sort by group.
+    void theSelectedServicesGetAGroupAndTheListSortsByGroup()
+    {
+        Window w;
+        QTableView* grid = w.window->grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, ServiceList::ColName)).center());
+        w.prompts.inputAnswers = {"Kids"};
+        w.press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        w.waitForQueries();
+        QCOMPARE(w.prompts.texts(), QStringList{"KIVORA|Group of the 1 selected services "});
+        QCOMPARE(w.list().group(1), QStringLiteral("Kids"));
+        QVERIFY(w.saved("kids.m3u").contains("#EXTINF:-1 group-title=\"Kids\",Loose\nhttp://s/2\n"));
+        w.press(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+        w.waitForQueries();
+        QCOMPARE(w.names(), (QStringList{"F1", "Loose", "N1", "N2", "S1"}));
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.list().group(1), QString());
+        // Saved with the group, the list taken back before it is unsaved again.
+        QCOMPARE(w.window->countsText(), QStringLiteral("5 services, 1 selected, unsaved"));
     }
 
     void theFooterSetsTheTickedAgainstTheReceivers()
