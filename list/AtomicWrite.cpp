@@ -1,5 +1,7 @@
 #include "AtomicWrite.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <csignal>
@@ -66,7 +68,8 @@ std::optional<Failure> refusal(const QString& path)
     // Follows a symbolic link, as the save does: a link to a regular file is written through.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return Failure{false, QStringLiteral("It is not a regular file: only a file is replaced.")};
+        return Failure{false, QCoreApplication::translate(
+                                  "AtomicWrite", "It is not a regular file: only a file is replaced.")};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "CfgFile.h"
 
+#include <QCoreApplication>
+
 #include "LineExport.h"
 #include "LineImport.h"
 #include "Prompts.h"
@@ -63,8 +65,9 @@ template <class Line, class Left> int walkRows(const ServiceList& list, int Expo
             continue;
         }
         // A line break or NUL would end the line early and cut the rest of the file off.
-        QString why = LineExport::breakFault(stored.name, "name");
-        if (why.isEmpty()) why = LineExport::breakFault(stored.url, "stream URL");
+        QString why = LineExport::breakFault(stored.name, QT_TRANSLATE_NOOP("LineExport", "name"));
+        if (why.isEmpty())
+            why = LineExport::breakFault(stored.url, QT_TRANSLATE_NOOP("LineExport", "stream URL"));
         if (!why.isEmpty()) {
             left(row, why);
             continue;
@@ -101,11 +104,14 @@ int Create_210(const ServiceList& list, bool adminMode, Prompts& prompts, TextLi
             broken.append(row);
             reasons.append(why);
         });
-    if (leftFrom >= 0) message = QStringLiteral("Service(s)  saved: %1").arg(ExportLimit);
-    if (skipped > 0) message += QStringLiteral("\r\nService(s) not saved: %1").arg(skipped);
+    if (leftFrom >= 0)
+        message = QCoreApplication::translate("CfgFile", "Service(s)  saved: %1").arg(ExportLimit);
+    if (skipped > 0)
+        message += QCoreApplication::translate("CfgFile", "\r\nService(s) not saved: %1").arg(skipped);
     if (!message.isEmpty()) prompts.information(message);
     if (!broken.isEmpty())
-        prompts.warning(LineExport::notSavedText(broken, reasons, list, QStringLiteral(".cfg file")));
+        prompts.warning(LineExport::notSavedText(broken, reasons, list,
+                                                 QCoreApplication::translate("CfgFile", ".cfg file")));
     return ExportLimit;
 }
 
@@ -139,7 +145,8 @@ SaveLosses losses(const ServiceList& list, bool adminMode, const TextLines& Line
 
 QString lossyCharactersText(const QList<int>& rows, const ServiceList& list)
 {
-    return QStringLiteral("The encoding of this file cannot hold some characters of %1 service(s): "
+    return QCoreApplication::translate(
+               "CfgFile", "The encoding of this file cannot hold some characters of %1 service(s): "
                           "they were written as \"?\".")
                .arg(rows.size()) +
            LineExport::firstRows(rows, list);

@@ -1,5 +1,7 @@
 #include "GroupRewrite.h"
 
+#include <QCoreApplication>
+
 #include "PlaylistExtras.h"
 #include "ServiceRecord.h"
 
@@ -71,9 +73,12 @@ void addTitle(std::string& plain, std::string_view group)
 
 QString faultInName(const QString& name)
 {
-    if (name.contains(QLatin1Char('"'))) return QStringLiteral("A group name can not hold a double quote");
+    if (name.contains(QLatin1Char('"')))
+        return QCoreApplication::translate("GroupRewrite", "A group name can not hold a double quote");
     for (QChar c : name)
-        if (c.unicode() < 0x20) return QStringLiteral("A group name can not hold a line break or a tab");
+        if (c.unicode() < 0x20)
+            return QCoreApplication::translate("GroupRewrite",
+                                               "A group name can not hold a line break or a tab");
     return {};
 }
 

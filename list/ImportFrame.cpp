@@ -1,5 +1,7 @@
 #include "ImportFrame.h"
 
+#include <QCoreApplication>
+
 #include "GroupFilter.h"
 #include "ListLog.h"
 #include "ParsedPart.h"
@@ -186,5 +188,7 @@ void ImportFrame::selectFirst()
 
 QString importReportText(int added, int updated)
 {
-    return QStringLiteral("Service added   : %1\r\nService updated : %2").arg(added).arg(updated);
+    return QCoreApplication::translate("ImportFrame", "Service added   : %1\r\nService updated : %2")
+        .arg(added)
+        .arg(updated);
 }

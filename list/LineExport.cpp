@@ -1,5 +1,7 @@
 #include "LineExport.h"
 
+#include <QCoreApplication>
+
 #include "AtomicWrite.h"
 #include "EscapedField.h"
 #include "Prompts.h"
@@ -20,22 +22,27 @@ namespace {
 
 QString inField(const char* what, const char* field)
 {
-    return QStringLiteral("%1 in the %2").arg(QLatin1String(what), QLatin1String(field));
+    return QCoreApplication::translate("LineExport", "%1 in the %2")
+        .arg(QCoreApplication::translate("LineExport", what),
+             QCoreApplication::translate("LineExport", field));
 }
 
 } // namespace
 
 QString breakFault(QByteArrayView text, const char* field)
 {
-    if (text.contains('\0')) return inField("a NUL", field);
-    if (text.contains('\n') || text.contains('\r')) return inField("a line break", field);
+    if (text.contains('\0')) return inField(QT_TRANSLATE_NOOP("LineExport", "a NUL"), field);
+    if (text.contains('\n') || text.contains('\r'))
+        return inField(QT_TRANSLATE_NOOP("LineExport", "a line break"), field);
     return {};
 }
 
 QString faultInLine(QByteArrayView text, const char* field)
 {
     if (QString fault = breakFault(text, field); !fault.isEmpty()) return fault;
-    return StoredUtf8::holdsLoneSurrogate(text) ? inField("a lone surrogate", field) : QString();
+    return StoredUtf8::holdsLoneSurrogate(text)
+               ? inField(QT_TRANSLATE_NOOP("LineExport", "a lone surrogate"), field)
+               : QString();
 }
 
 QString faultAsLine(QByteArrayView text, const char* field)
@@ -43,7 +50,8 @@ QString faultAsLine(QByteArrayView text, const char* field)
     if (QString fault = faultInLine(text, field); !fault.isEmpty()) return fault;
     if (!text.isEmpty() &&
         (static_cast<unsigned char>(text.front()) <= 0x20 || static_cast<unsigned char>(text.back()) <= 0x20))
-        return QStringLiteral("a blank or control character at an end of the %1").arg(QLatin1String(field));
+        return QCoreApplication::translate("LineExport", "a blank or control character at an end of the %1")
+            .arg(QCoreApplication::translate("LineExport", field));
     return {};
 }
 
@@ -53,19 +61,22 @@ QString firstRows(const QList<int>& rows, const ServiceList& list, const QString
     QString text;
     const qsizetype shown = std::min<qsizetype>(rows.size(), named);
     for (qsizetype i = 0; i < shown; ++i) {
-        text +=
-            QStringLiteral("\r\nNo. %1: \"%2\"").arg(rows[i] + 1).arg(escapedField(list.at(rows[i]).name));
+        text += QCoreApplication::translate("LineExport", "\r\nNo. %1: \"%2\"")
+                    .arg(rows[i] + 1)
+                    .arg(escapedField(list.at(rows[i]).name));
         if (i < reasons.size()) text += QStringLiteral(": ") + reasons[i];
     }
     if (total < 0) total = rows.size();
-    if (total > shown) text += QStringLiteral("\r\n... and %1 more").arg(total - shown);
+    if (total > shown)
+        text += QCoreApplication::translate("LineExport", "\r\n... and %1 more").arg(total - shown);
     return text;
 }
 
 QString notSavedText(const QList<int>& rows, const QStringList& reasons, const ServiceList& list,
                      const QString& format)
 {
-    return QStringLiteral("%1 service(s) not saved: a %2 cannot give them back as they are.")
+    return QCoreApplication::translate("LineExport",
+                                       "%1 service(s) not saved: a %2 cannot give them back as they are.")
                .arg(rows.size())
                .arg(format) +
            firstRows(rows, list, reasons);

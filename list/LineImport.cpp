@@ -1,12 +1,14 @@
 #include "LineImport.h"
 
+#include <QCoreApplication>
+
 #include "LineStream.h"
 #include "ParsedPart.h"
 #include "PartLines.h"
 
 QString formatErrorText()
 {
-    return QStringLiteral("Error in format: import stopped");
+    return QCoreApplication::translate("LineImport", "Error in format: import stopped");
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "LineStream.h"
 
+#include <QCoreApplication>
+
 #include "AsciiText.h"
 #include "ReadNotes.h"
 #include "ReadWindow.h"
@@ -114,20 +116,23 @@ bool LineStream::spoolReadAhead(const std::function<bool(const char*, qsizetype)
     m_spool = std::make_unique<QTemporaryFile>();
     if (!m_spool->open()) {
         m_failure =
-            QStringLiteral("No temporary file for checking the encoding: %1").arg(m_spool->errorString());
+            QCoreApplication::translate("LineStream", "No temporary file for checking the encoding: %1")
+                .arg(m_spool->errorString());
         return false;
     }
     QByteArray piece(kChunk, Qt::Uninitialized);
     for (qint64 got, ahead = 0; ahead < kSpoolLimit && (got = m_device->read(piece.data(), kChunk)) > 0;) {
         ahead += got;
         if (m_spool->write(piece.constData(), got) != got) {
-            m_failure = QStringLiteral("Cannot keep the text read ahead: %1").arg(m_spool->errorString());
+            m_failure = QCoreApplication::translate("LineStream", "Cannot keep the text read ahead: %1")
+                            .arg(m_spool->errorString());
             return false;
         }
         if (!feed(piece.constData(), got) || (m_byteLimit >= 0 && m_bytesRead + ahead > m_byteLimit)) break;
     }
     if (!m_spool->seek(0)) {
-        m_failure = QStringLiteral("Cannot read back the text read ahead: %1").arg(m_spool->errorString());
+        m_failure = QCoreApplication::translate("LineStream", "Cannot read back the text read ahead: %1")
+                        .arg(m_spool->errorString());
         return false;
     }
     return true;

@@ -13,7 +13,10 @@ namespace {
 
 QString writeFailureText(const QString& path, const AtomicWrite::Failure& failure)
 {
-    return ListRead::failureText(failure.created ? "write" : "create", path, failure.reason);
+    return ListRead::failureText(failure.created
+                                     ? QT_TRANSLATE_NOOP("ListRead", "Cannot write file \"%1\". %2")
+                                     : QT_TRANSLATE_NOOP("ListRead", "Cannot create file \"%1\". %2"),
+                                 path, failure.reason);
 }
 
 } // namespace
@@ -149,7 +152,7 @@ ListDocument::Written ListDocument::write(const QString& path, const ListFormat&
                               : AtomicWrite::replaceFile(path, imageWith(format, adminMode, prompts), watch);
     } catch (const std::bad_alloc&) {
         // The file being written is dropped as it unwinds: the earlier one stays.
-        written.failure = AtomicWrite::Failure{true, QStringLiteral("Not enough memory to write it.")};
+        written.failure = AtomicWrite::Failure{true, tr("Not enough memory to write it.")};
     }
     if (!written.failure) written.keptEveryService = keepsEveryService(format);
     return written;

@@ -1,5 +1,7 @@
 #include "ListRead.h"
 
+#include <QCoreApplication>
+
 #include "EscapedField.h"
 #include "ImportFrame.h"
 #include "LineStream.h"
@@ -33,19 +35,24 @@ ReadResult resultOf(ReadOutcome outcome)
 
 QString tooLargeText(qint64 maxSize)
 {
-    if (maxSize % (1 << 20) == 0) return QStringLiteral("The file is larger than %1 MiB.").arg(maxSize >> 20);
-    return QStringLiteral("The file is larger than %1 bytes, more than any list of its format holds.")
+    if (maxSize % (1 << 20) == 0)
+        return QCoreApplication::translate("ListRead", "The file is larger than %1 MiB.").arg(maxSize >> 20);
+    return QCoreApplication::translate(
+               "ListRead", "The file is larger than %1 bytes, more than any list of its format holds.")
         .arg(maxSize);
 }
 
 QString holdLimitText(qint64 limit)
 {
-    return QStringLiteral("The list would take more than %1 MiB of memory.").arg(limit >> 20);
+    return QCoreApplication::translate("ListRead", "The list would take more than %1 MiB of memory.")
+        .arg(limit >> 20);
 }
 
 QString nulLineText(qint64 line)
 {
-    return QStringLiteral("The file holds a NUL byte at line %1: what follows it was not read.").arg(line);
+    return QCoreApplication::translate("ListRead",
+                                       "The file holds a NUL byte at line %1: what follows it was not read.")
+        .arg(line);
 }
 
 // What went wrong on the device, or an empty text.
@@ -87,9 +94,9 @@ ListRead::~ListRead() = default;
 
 // The path escaped, as kivora-cli prints it: a name holding a line feed or a terminal's control
 // sequence stays inside its line.
-QString ListRead::failureText(const char* action, const QString& name, const QString& reason)
+QString ListRead::failureText(const char* sentence, const QString& name, const QString& reason)
 {
-    return QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(action), escapedField(name), reason);
+    return QCoreApplication::translate("ListRead", sentence).arg(escapedField(name), reason);
 }
 
 void ListRead::run()
@@ -98,18 +105,23 @@ void ListRead::run()
     const std::unique_ptr<QIODevice> device = m_source.open(reason);
     if (!device) {
         m_failure = reason;
-        if (m_failureBoxes) m_failureBox = failureText("open", name(), reason);
+        if (m_failureBoxes)
+            m_failureBox =
+                failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot open file \"%1\". %2"), name(), reason);
         return;
     }
     // A source known to be too large is refused before any of it is read.
     if (m_format.maxSize >= 0 && !device->isSequential() && device->size() > m_format.maxSize) {
         m_failure = tooLargeText(m_format.maxSize);
-        if (m_failureBoxes) m_failureBox = failureText("open", name(), m_failure);
+        if (m_failureBoxes)
+            m_failureBox =
+                failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot open file \"%1\". %2"), name(), m_failure);
         return;
     }
     run(*device);
     if (m_result == ReadResult::Failed && m_failureBoxes && !m_stopped)
-        m_failureBox = failureText("read", name(), m_failure);
+        m_failureBox =
+            failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot read file \"%1\". %2"), name(), m_failure);
 }
 
 void ListRead::run(QIODevice& device)

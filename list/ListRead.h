@@ -97,7 +97,8 @@ public:
     // The bytes a .uiptv read went through.
     QByteArray& rawBuffer() { return m_rawBuffer; }
 
-    static QString failureText(const char* action, const QString& name, const QString& reason);
+    // sentence: a QT_TRANSLATE_NOOP("ListRead", ...) text with the file as %1 and the reason as %2.
+    static QString failureText(const char* sentence, const QString& name, const QString& reason);
 
 private:
     ReadResult readDevice(QIODevice& device);

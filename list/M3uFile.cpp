@@ -1,5 +1,7 @@
 #include "M3uFile.h"
 
+#include <QCoreApplication>
+
 #include "AsciiText.h"
 #include "LineExport.h"
 #include "LineStream.h"
@@ -291,7 +293,8 @@ QString faultInLines(QByteArrayView lines)
     for (qsizetype from = 0; from < lines.size();) {
         const qsizetype lineBreak = lines.indexOf('\n', from);
         const qsizetype end = lineBreak < 0 ? lines.size() : lineBreak;
-        if (QString fault = LineExport::faultInLine(lines.sliced(from, end - from), "attributes");
+        if (QString fault = LineExport::faultInLine(lines.sliced(from, end - from),
+                                                    QT_TRANSLATE_NOOP("LineExport", "attributes"));
             !fault.isEmpty())
             return fault;
         from = end + 1;
@@ -304,12 +307,19 @@ QString faultInLines(QByteArrayView lines)
 // must give the name and the picon back.
 QString playlistFault(const ServiceTexts& s)
 {
-    if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
-    if (s.url.isEmpty()) return QStringLiteral("an empty stream URL");
+    if (QString fault = LineExport::faultAsLine(s.name, QT_TRANSLATE_NOOP("LineExport", "name"));
+        !fault.isEmpty())
+        return fault;
+    if (s.url.isEmpty()) return QCoreApplication::translate("M3uFile", "an empty stream URL");
     if (s.url.startsWith('#')) return QStringLiteral("a stream URL that begins with \"#\"");
-    if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
-    if (QString fault = LineExport::faultInLine(s.picon, "picon URL"); !fault.isEmpty()) return fault;
-    if (s.picon.contains('"')) return QStringLiteral("a double quote in the picon URL");
+    if (QString fault = LineExport::faultAsLine(s.url, QT_TRANSLATE_NOOP("LineExport", "stream URL"));
+        !fault.isEmpty())
+        return fault;
+    if (QString fault = LineExport::faultInLine(s.picon, QT_TRANSLATE_NOOP("LineExport", "picon URL"));
+        !fault.isEmpty())
+        return fault;
+    if (s.picon.contains('"'))
+        return QCoreApplication::translate("M3uFile", "a double quote in the picon URL");
     if (!s.extras.isEmpty()) {
         ComposedEntry& entry = composed();
         entry.compose(s);
@@ -322,7 +332,7 @@ QString playlistFault(const ServiceTexts& s)
         for (const QByteArrayView lines : {entry.linesBefore(), entry.directiveLines()})
             if (QString fault = faultInLines(lines); !fault.isEmpty()) return fault;
         if (nameOf(info) != s.name || logoOf(info) != s.picon)
-            return QStringLiteral("attributes that would hide the name or the picon");
+            return QCoreApplication::translate("M3uFile", "attributes that would hide the name or the picon");
     }
     return {};
 }
@@ -346,7 +356,7 @@ bool writePlaylist(const ServiceList& list, const PlaylistEnds& ends, Prompts& p
     QByteArray header = kHeader.toByteArray();
     header.append(ends.head).append('\n');
     return LineExport::exportEach(list, prompts, header, playlistFault, writeEntry,
-                                  QStringLiteral("playlist"), out, ends.tail);
+                                  QCoreApplication::translate("M3uFile", "playlist"), out, ends.tail);
 }
 
 bool keepsWhole(const ServiceTexts& service)
@@ -356,13 +366,14 @@ bool keepsWhole(const ServiceTexts& service)
 
 QString emptyPlaylistText()
 {
-    return QStringLiteral("The M3u file holds no line at all: import abandoned");
+    return QCoreApplication::translate("M3uFile", "The M3u file holds no line at all: import abandoned");
 }
 
 QString missingUrlLineText()
 {
-    return QStringLiteral("The M3u file ends with an #EXTINF line without the URL line that must follow it: "
-                          "import abandoned, the services read before it are kept");
+    return QCoreApplication::translate(
+        "M3uFile", "The M3u file ends with an #EXTINF line without the URL line that must follow it: "
+                   "import abandoned, the services read before it are kept");
 }
 
 namespace {
@@ -384,7 +395,7 @@ ReadOutcome readPlaylist(Lines& LineList, Entries& frame, ReadNotes& notes, bool
         }
         const QByteArrayView header = trimmedView(line);
         if (!isHeader(header)) {
-            frame.showError(QStringLiteral("This is not a valid M3u file "));
+            frame.showError(QCoreApplication::translate("M3uFile", "This is not a valid M3u file "));
             return ReadOutcome::FormatError;
         }
         notes.playlist.head = header.sliced(kHeader.size()).toByteArray();

@@ -1,5 +1,7 @@
 #include "ReadNotes.h"
 
+#include <QCoreApplication>
+
 #include "StoredUtf8.h"
 
 #include <algorithm>
@@ -30,9 +32,11 @@ QString ReadNotes::passedOverText() const
     if (passedOver == 0) return {};
     QString text =
         passedOver == 1
-            ? QStringLiteral("1 line belongs to no service and was passed over:")
-            : QStringLiteral("%1 lines belong to no service and were passed over").arg(passedOver) +
-                  (passedOver > kQuoted ? QStringLiteral("; the first three:") : QStringLiteral(":"));
+            ? QCoreApplication::translate("ReadNotes", "1 line belongs to no service and was passed over:")
+            : QCoreApplication::translate("ReadNotes", "%1 lines belong to no service and were passed over")
+                      .arg(passedOver) +
+                  (passedOver > kQuoted ? QCoreApplication::translate("ReadNotes", "; the first three:")
+                                        : QStringLiteral(":"));
     for (const QString& line : firstPassedOver)
         text += QStringLiteral("\r\n\"%1\"").arg(line);
     return text;

@@ -1,5 +1,7 @@
 #include "SaveLosses.h"
 
+#include <QCoreApplication>
+
 #include "LineExport.h"
 
 #include <QStringList>
@@ -18,13 +20,17 @@ QString reasonOf(const ServiceLoss& loss, const SaveLosses& losses)
 {
     QStringList parts;
     if (loss.what & ServiceLoss::NameCharacters)
-        parts << QStringLiteral("characters of the name that the file cannot store");
+        parts << QCoreApplication::translate("SaveLosses",
+                                             "characters of the name that the file cannot store");
     if (loss.what & ServiceLoss::NameCut)
-        parts << QStringLiteral("the name cut to %1 characters").arg(loss.nameKept);
+        parts
+            << QCoreApplication::translate("SaveLosses", "the name cut to %1 characters").arg(loss.nameKept);
     if (loss.what & ServiceLoss::UrlCut)
-        parts << QStringLiteral("the stream URL cut to %1 characters").arg(losses.urlWidth);
+        parts << QCoreApplication::translate("SaveLosses", "the stream URL cut to %1 characters")
+                     .arg(losses.urlWidth);
     if (loss.what & ServiceLoss::PiconCut)
-        parts << QStringLiteral("the picon URL cut to %1 characters").arg(losses.urlWidth);
+        parts << QCoreApplication::translate("SaveLosses", "the picon URL cut to %1 characters")
+                     .arg(losses.urlWidth);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -43,9 +49,12 @@ QString of(const SaveLosses& losses, const ServiceList& list, const QString& lat
     for (int row = losses.leftFrom;
          rows.size() < Named && row >= 0 && row < losses.leftFrom + losses.leftCount; ++row) {
         rows << row;
-        reasons << QStringLiteral("not saved: the file holds %1 services at most").arg(losses.limit);
+        reasons << QCoreApplication::translate("SaveLosses", "not saved: the file holds %1 services at most")
+                       .arg(losses.limit);
     }
-    QString text = QStringLiteral("The file could not hold %1 service(s) as they are:").arg(losses.count());
+    QString text =
+        QCoreApplication::translate("SaveLosses", "The file could not hold %1 service(s) as they are:")
+            .arg(losses.count());
     text += LineExport::firstRows(rows, list, reasons, Named, losses.count());
     if (losses.namesLostCharacters()) text += QStringLiteral("\r\n") + latinNames;
     return text;

@@ -67,7 +67,7 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
         return int(Qt::AlignCenter);
     if (role == Qt::ToolTipRole) {
         const QString name = group(index.row());
-        return name.isEmpty() ? QVariant() : QVariant(QStringLiteral("Group: %1").arg(name));
+        return name.isEmpty() ? QVariant() : QVariant(tr("Group: %1").arg(name));
     }
     return {};
 }
@@ -75,8 +75,10 @@ QVariant ServiceList::data(const QModelIndex& index, int role) const
 QVariant ServiceList::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const captions[ColumnCount] = {"No.", "Name", "IPTV", "Picon", "Adult", "Group"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
+    static const char* const captions[ColumnCount] = {QT_TR_NOOP("No."),   QT_TR_NOOP("Name"),
+                                                      QT_TR_NOOP("IPTV"),  QT_TR_NOOP("Picon"),
+                                                      QT_TR_NOOP("Adult"), QT_TR_NOOP("Group")};
+    return section >= 0 && section < ColumnCount ? tr(captions[section]) : QVariant();
 }
 
 Qt::ItemFlags ServiceList::flags(const QModelIndex& index) const

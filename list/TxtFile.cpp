@@ -1,5 +1,7 @@
 #include "TxtFile.h"
 
+#include <QCoreApplication>
+
 #include "LineExport.h"
 #include "LineImport.h"
 #include "ServiceList.h"
@@ -21,11 +23,16 @@ std::optional<LineFields<QByteArrayView>> parseLine(QByteArrayView line)
 // so a U+FEFF that begins its first line would be read back as one.
 QString textListFault(const ServiceTexts& s)
 {
-    if (QString fault = LineExport::faultAsLine(s.name, "name"); !fault.isEmpty()) return fault;
-    if (QString fault = LineExport::faultAsLine(s.url, "stream URL"); !fault.isEmpty()) return fault;
-    if (s.url.contains('#')) return QStringLiteral("a \"#\" in the stream URL");
+    if (QString fault = LineExport::faultAsLine(s.name, QT_TRANSLATE_NOOP("LineExport", "name"));
+        !fault.isEmpty())
+        return fault;
+    if (QString fault = LineExport::faultAsLine(s.url, QT_TRANSLATE_NOOP("LineExport", "stream URL"));
+        !fault.isEmpty())
+        return fault;
+    if (s.url.contains('#')) return QCoreApplication::translate("TxtFile", "a \"#\" in the stream URL");
     if (s.url.startsWith("\xEF\xBB\xBF"))
-        return QStringLiteral("a U+FEFF at the start of the stream URL, read back as a byte-order mark");
+        return QCoreApplication::translate(
+            "TxtFile", "a U+FEFF at the start of the stream URL, read back as a byte-order mark");
     return {};
 }
 
@@ -41,8 +48,8 @@ void writeLine(LineExport::Utf8Writer& out, const ServiceTexts& s)
 
 bool writeTextList(const ServiceList& list, const PlaylistEnds&, Prompts& prompts, QIODevice& out)
 {
-    return LineExport::exportEach(list, prompts, {}, textListFault, writeLine, QStringLiteral("text list"),
-                                  out);
+    return LineExport::exportEach(list, prompts, {}, textListFault, writeLine,
+                                  QCoreApplication::translate("TxtFile", "text list"), out);
 }
 
 bool keepsWhole(const ServiceTexts& service)

@@ -1,9 +1,11 @@
 #include "VeltaFile.h"
 
+#include <QCoreApplication>
+
 #include "AsciiText.h"
-#include "CountText.h"
 #include "Prompts.h"
 #include "ServiceList.h"
+#include "ShownCount.h"
 #include "StoredUtf8.h"
 
 #include <cstring>
@@ -117,7 +119,7 @@ ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame)
     const qsizetype size = RawBuffer.size();
     // A header cut short cannot be told from a foreign file: it is refused the same way.
     if (!hasMagic(RawBuffer)) {
-        frame.prompts().error(QStringLiteral("This is not a valid file "));
+        frame.prompts().error(QCoreApplication::translate("VeltaFile", "This is not a valid file "));
         frame.prompts().information(importReportText(0, 0));
         return ReadOutcome::FormatError;
     }
@@ -135,11 +137,14 @@ ReadOutcome FillAllFromUiptv(const QByteArray& RawBuffer, ImportFrame& frame)
     ReadOutcome outcome = ReadOutcome::Completed;
     if (readable < count) {
         // The complete records are kept; the user learns that the rest is missing.
-        QString kept = QStringLiteral("The %1 complete services were read.").arg(readable);
-        if (readable == 1) kept = QStringLiteral("The 1 complete service was read.");
-        if (readable == 0) kept = QStringLiteral("No service was read.");
-        frame.showError(QStringLiteral("The file is truncated: it announces %1 but holds only %2. %3")
-                            .arg(countText(count, "service", "services"))
+        QString kept =
+            QCoreApplication::translate("VeltaFile", "The %1 complete services were read.").arg(readable);
+        if (readable == 1)
+            kept = QCoreApplication::translate("VeltaFile", "The 1 complete service was read.");
+        if (readable == 0) kept = QCoreApplication::translate("VeltaFile", "No service was read.");
+        frame.showError(QCoreApplication::translate(
+                            "VeltaFile", "The file is truncated: it announces %1 but holds only %2. %3")
+                            .arg(ShownCount::services(count))
                             .arg(readable)
                             .arg(kept));
         outcome = ReadOutcome::FormatError;
@@ -153,10 +158,12 @@ void showLimitBoxes(int rowCount, bool adminMode, Prompts& prompts)
 {
     const int ExportLimit = exportLimit(adminMode);
     if (rowCount > ExportLimit)
-        prompts.information(QStringLiteral("Some services where not saved (Max %1)").arg(ExportLimit));
+        prompts.information(QCoreApplication::translate("VeltaFile", "Some services where not saved (Max %1)")
+                                .arg(ExportLimit));
     if (storedCount(rowCount, adminMode) > UsbThreshold)
-        prompts.information(QStringLiteral("You must put the saved file on a USB device\r\n"
-                                           "The USB device must be inserted during normal process"));
+        prompts.information(QCoreApplication::translate(
+            "VeltaFile", "You must put the saved file on a USB device\r\n"
+                         "The USB device must be inserted during normal process"));
 }
 
 int Create_QBV(const ServiceList& list, bool adminMode, Prompts& prompts, QByteArray& RawBuffer)

@@ -1,5 +1,7 @@
 #include "FtpRequest.h"
 
+#include <QCoreApplication>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -36,17 +38,21 @@ int FtpRequest::portNumber() const
 QString FtpRequest::problem() const
 {
     if (host.isEmpty())
-        return QStringLiteral("The FTP host is empty: enter the receiver's address in Options.");
+        return QCoreApplication::translate("FtpRequest",
+                                           "The FTP host is empty: enter the receiver's address in Options.");
     if (!isPlainHost(host))
-        return QStringLiteral("The FTP host \"%1\" is not a host name or an address: correct it in Options.")
+        return QCoreApplication::translate(
+                   "FtpRequest",
+                   "The FTP host \"%1\" is not a host name or an address: correct it in Options.")
             .arg(host);
     if (portNumber() == 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "FtpRequest",
                    "The FTP port \"%1\" is not a whole number from 1 to 65535: correct it in Options.")
             .arg(port);
     if (hasControlCharacter(user) || hasControlCharacter(password))
-        return QStringLiteral(
-            "The FTP user name or password holds a line break or another control character: "
-            "correct it in Options.");
+        return QCoreApplication::translate(
+            "FtpRequest", "The FTP user name or password holds a line break or another control character: "
+                          "correct it in Options.");
     return {};
 }

@@ -252,12 +252,104 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>يحدد الخدمات المسماة بكلمة داخل زخرفة، مثل #### SPORTS ####؛ ويحذفها Delete</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>الملفات الحديثة</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>يفتح أحد آخر عشرة ملفات فُتحت أو زُومنت</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>لوحة المجموعات</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>يعرض لوحة المجموعات أو يخفيها: أعداد وعلامات ونقرة لعرض مجموعة واحدة (أيضًا في قائمة رأس الجدول)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>تعيين المجموعة</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>يضع الخدمات المحددة في مجموعة جديدة أو موجودة (يُكمل المربع الأسماء)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>فرز حسب المجموعة</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>يفرز القائمة حسب المجموعة ثم حسب الاسم؛ والخدمات بلا مجموعة في الآخر</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>الإبقاء على المجموعات المحددة</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>يحذف خدمات المجموعات غير المحددة في لوحة المجموعات</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>يعيد تسمية المجموعة المختارة في لوحة المجموعات (F2 هناك)؛ والاسم الموجود يدمج الاثنتين</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>نقل المجموعة لأعلى</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>ينقل خدمات المجموعة المختارة قبل المجموعة التي فوقها (والسحب في اللوحة يفعل ذلك أيضًا)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>نقل المجموعة لأسفل</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>ينقل خدمات المجموعة المختارة بعد المجموعة التي تحتها</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>هذا ليس ملفًا عاديًا: لا يُستبدل إلا ملف.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>الخدمات المحفوظة: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+الخدمات غير المحفوظة: %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>ملف ‎.cfg</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>لا يمكن لترميز هذا الملف حمل بعض محارف %1 من الخدمات: كُتبت على شكل «?».</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 هل تريد حذف %1 ذات البث المعطل؟</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>البث</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>الأيقونة</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Delete the %1 whose stream is dead ?</source>
         <source>Any services to save</source>
         <translation>لا توجد خدمات لحفظها</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>لا توجد ملفات حديثة</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA قيد التشغيل بالفعل</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>جارٍ قراءة «%1»</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>جارٍ حفظ «%1»</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 من %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+جارٍ الإلغاء…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>مضيف FTP فارغ: أدخل عنوان جهاز الاستقبال في الخيارات.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>مضيف FTP «%1» ليس اسم مضيف ولا عنوانًا: صحّحه في الخيارات.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>منفذ FTP «%1» ليس عددًا صحيحًا من 1 إلى 65535: صحّحه في الخيارات.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>يحتوي اسم مستخدم FTP أو كلمة مروره على فاصل أسطر أو محرف تحكم آخر: صحّحه في الخيارات.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>المجموعة</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>حدد المجموعات المراد الإبقاء عليها في لوحة المجموعات (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>جارٍ البحث عن خدمات المجموعات الأخرى</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>كل خدمة موجودة في مجموعة محددة</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>هل تريد حذف الخدمات خارج المجموعات المحددة وعددها %1؟</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>الإبقاء على المجموعات المحددة</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>جارٍ إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>جارٍ نقل المجموعة</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>نقل المجموعة</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>جارٍ البحث عن المجموعات</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>مجموعة الخدمات المحددة وعددها %1 </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>جارٍ تعيين المجموعة</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>تعيين المجموعة</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>جارٍ الفرز حسب المجموعة</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>فرز حسب المجموعة</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>لا يمكن أن يحتوي اسم المجموعة على علامة اقتباس مزدوجة</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>لا يمكن أن يحتوي اسم المجموعة على فاصل أسطر أو علامة جدولة</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(بلا مجموعة)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>الخدمات</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>يتسع في %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>%1 فوق حد %2</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>البحث في المجموعات</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>%1 محددة: %2، %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>الخدمات المضافة  : %1<byte value="xd"/>
+الخدمات المحدثة : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>يُفتح الملف المُسقَط على النافذة كما يفعل أمر الفتح. النقر مع Shift أو Ctrl يحدد عدة صفوف؛ وسحب الصفوف المحددة ينقلها.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>عنوان البث</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 في حقل «%2»</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>محرف NUL</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>بديل منفرد</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>فراغ أو محرف تحكم في أحد طرفي حقل «%1»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+رقم %1: «%2»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>لم تُحفظ %1 من الخدمات: لا يمكن لـ%2 إعادتها كما هي.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>السمات</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>عنوان الأيقونة</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>خطأ في التنسيق: توقف الاستيراد</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>لا يوجد ملف مؤقت لفحص الترميز: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>يتعذّر الاحتفاظ بالنص المقروء مسبقًا: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>تتعذّر إعادة قراءة النص المقروء مسبقًا: %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>لا توجد ذاكرة كافية لكتابته.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>Sync</source>
         <translation>مزامنة</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>تتعذّر كتابة الملف «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>يتعذّر إنشاء الملف «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>حجم الملف أكبر من %1 ميبيبايت.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>حجم الملف أكبر من %1 بايت، أكثر مما تحمله أي قائمة بتنسيقه.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>ستشغل القائمة أكثر من %1 ميبيبايت من الذاكرة.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>يحتوي الملف على بايت NUL في السطر %1: لم يُقرأ ما بعده.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>يتعذّر فتح الملف «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>تتعذّر قراءة الملف «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 خدمة، %2 محددة</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>، غير محفوظ</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>عنوان بث فارغ</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>علامة اقتباس مزدوجة في عنوان الأيقونة</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>سمات قد تخفي الاسم أو الأيقونة</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>لا يحتوي ملف M3u على أي سطر: أُلغي الاستيراد</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>ينتهي ملف M3u بسطر ‎#EXTINF دون سطر URL الذي يجب أن يليه: أُلغي الاستيراد، وبقيت الخدمات المقروءة قبله</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>هذا ليس ملف M3u صالحًا </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>قائمة تشغيل</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC غير مثبت: المعاينة غير متاحة </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>سطر واحد لا ينتمي إلى أي خدمة وتم تخطيه:</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>%1 من الأسطر لا تنتمي إلى أي خدمة وتم تخطيها</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>؛ أول ثلاثة منها:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>يكتب «%1» (%2، في قائمة النقر بزر الفأرة الأيمن للقائمة) الأسماء المحددة بالحروف اللاتينية.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>محارف من الاسم لا يستطيع الملف تخزينها</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>الاسم مقتطع إلى %1 محرفًا</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>عنوان البث مقتطع إلى %1 محرفًا</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>عنوان الأيقونة مقتطع إلى %1 محرفًا</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>لم يُحفظ: يحمل الملف %1 خدمة على الأكثر</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>لم يستطع الملف حمل %1 من الخدمات كما هي:</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>المجموعة: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>الأيقونة</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>للبالغين</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>المجموعة</translation>
     </message>
 </context>
 <context>
@@ -782,6 +1292,54 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>لا يمكن تذكّر كلمة المرور: لا يتوفر مخزن لبيانات الاعتماد. يحتفظ بها Kivora حتى إغلاقه.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>علامة «#» في عنوان البث</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>‏U+FEFF في بداية عنوان البث، يُقرأ لاحقًا علامةَ ترتيب بايتات</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>قائمة نصية</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>هذا ليس ملفًا صالحًا </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>قُرئت الخدمات الكاملة وعددها %1.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>قُرئت الخدمة الكاملة الوحيدة.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>لم تُقرأ أي خدمة.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>الملف مقتطع: يعلن عن %1 لكنه لا يحمل إلا %2. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>لم تُحفظ بعض الخدمات (الحد الأقصى %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>يجب وضع الملف المحفوظ على جهاز USB<byte value="xd"/>
+يجب إدخال جهاز USB أثناء التشغيل العادي</translation>
     </message>
 </context>
 <context>

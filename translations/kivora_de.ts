@@ -252,12 +252,104 @@ Verwendet Qt %2, libcurl %3 und QtKeychain; die Vorschau lädt libvlc 3 beim ers
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>Wählt die Dienste, deren Name ein Wort in einer Verzierung ist, etwa #### SPORTS ####; Entf löscht sie</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>Öffnet eine der letzten zehn geöffneten oder synchronisierten Dateien</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>Gruppenbereich</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>Zeigt oder verbirgt den Gruppenbereich: Zahlen, Haken und ein Klick, um eine Gruppe zu zeigen (auch im Menü des Tabellenkopfs)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Gruppe setzen</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>Legt die gewählten Dienste in eine neue oder bestehende Gruppe (das Feld ergänzt die Namen)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Nach Gruppe sortieren</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>Sortiert die Liste nach Gruppe, dann nach Name; die Dienste ohne Gruppe zuletzt</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Angehakte Gruppen behalten</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>Löscht die Dienste der Gruppen, die im Gruppenbereich nicht angehakt sind</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>Benennt die im Gruppenbereich gewählte Gruppe um (dort F2); ein vorhandener Name führt beide zusammen</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>Gruppe nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>Verschiebt die Dienste der gewählten Gruppe vor die Gruppe darüber (Ziehen im Bereich ebenso)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>Gruppe nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>Verschiebt die Dienste der gewählten Gruppe hinter die Gruppe darunter</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>Das ist keine reguläre Datei: Nur eine Datei wird ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>Dienst(e) gespeichert: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+Nicht gespeicherte Dienst(e): %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>.cfg-Datei</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>Die Kodierung dieser Datei kann einige Zeichen von %1 Dienst(en) nicht aufnehmen: Sie wurden als „?“ geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Die %1 mit totem Stream löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Die %1 mit totem Stream löschen?</translation>
         <source>Any services to save</source>
         <translation>Keine Dienste zum Speichern</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Die %1 mit totem Stream löschen?</translation>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA läuft bereits</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>„%1“ wird gelesen</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>„%1“ wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 von %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+Wird abgebrochen…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Die %1 mit totem Stream löschen?</translation>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>Der FTP-Host ist leer: Geben Sie die Adresse des Receivers in den Optionen ein.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>Der FTP-Host „%1“ ist kein Hostname und keine Adresse: Korrigieren Sie ihn in den Optionen.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>Der FTP-Port „%1“ ist keine ganze Zahl von 1 bis 65535: Korrigieren Sie ihn in den Optionen.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>Der FTP-Benutzername oder das Passwort enthält einen Zeilenumbruch oder ein anderes Steuerzeichen: Korrigieren Sie es in den Optionen.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>Haken Sie die zu behaltenden Gruppen im Gruppenbereich an (Strg+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>Suche nach den Diensten der anderen Gruppen</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>Jeder Dienst ist in einer angehakten Gruppe</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>Die %1 Dienste außerhalb der angehakten Gruppen löschen?</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Angehakte Gruppen behalten</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>Gruppe wird umbenannt</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>Gruppe wird verschoben</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>Gruppe verschieben</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>Suche nach den Gruppen</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>Gruppe der %1 gewählten Dienste </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>Gruppe wird gesetzt</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Gruppe setzen</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>Sortieren nach Gruppe</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Nach Gruppe sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>Ein Gruppenname darf kein doppeltes Anführungszeichen enthalten</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>Ein Gruppenname darf keinen Zeilenumbruch und keinen Tabulator enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(keine Gruppe)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>passt auf den %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>%1 über dem %2</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>Gruppen suchen</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>%1 angehakt: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>Dienste hinzugefügt   : %1<byte value="xd"/>
+Dienste aktualisiert : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Die %1 mit totem Stream löschen?</translation>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>Eine auf das Fenster gezogene Datei wird wie mit Öffnen geöffnet. Umschalt- und Strg-Klick wählen mehrere Zeilen; Ziehen gewählter Zeilen verschiebt sie.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>Stream-URL</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 in der Angabe „%2“</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>ein Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>ein einzelnes Surrogat</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>ein Leer- oder Steuerzeichen an einem Ende der Angabe „%1“</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+Nr. %1: „%2“</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>%1 Dienst(e) nicht gespeichert: Eine %2 kann sie nicht so wiedergeben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>Picon-URL</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>Fehler im Format: Import abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>Keine temporäre Datei zum Prüfen der Kodierung: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>Der vorausgelesene Text kann nicht behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>Der vorausgelesene Text kann nicht zurückgelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Die %1 mit totem Stream löschen?</translation>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>Nicht genug Speicher, um sie zu schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Die %1 mit totem Stream löschen?</translation>
     <message>
         <source>Sync</source>
         <translation>Synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>Die Datei ist größer als %1 Bytes, mehr als jede Liste ihres Formats enthält.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>Die Liste würde mehr als %1 MiB Speicher belegen.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>Die Datei enthält in Zeile %1 ein NUL-Byte: Was danach folgt, wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 Dienste, %2 gewählt</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>, ungespeichert</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>eine leere Stream-URL</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>ein doppeltes Anführungszeichen in der Picon-URL</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>Attribute, die den Namen oder das Picon verdecken würden</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>Die M3u-Datei enthält keine einzige Zeile: Import abgebrochen</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>Die M3u-Datei endet mit einer #EXTINF-Zeile ohne die URL-Zeile, die folgen muss: Import abgebrochen, die zuvor gelesenen Dienste bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>Dies ist keine gültige M3u-Datei </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC ist nicht installiert: Vorschau nicht verfügbar </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>1 Zeile gehört zu keinem Dienst und wurde übergangen:</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>%1 Zeilen gehören zu keinem Dienst und wurden übergangen</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>; die ersten drei:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>„%1“ (%2, im Rechtsklickmenü der Liste) schreibt die gewählten Namen in lateinischen Buchstaben.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>Zeichen des Namens, die die Datei nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>der Name auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>die Stream-URL auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>die Picon-URL auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>nicht gespeichert: Die Datei fasst höchstens %1 Dienste</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>Die Datei konnte %1 Dienst(e) nicht so aufnehmen, wie sie sind:</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Erw.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1280,54 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>Das Passwort kann nicht gespeichert werden: Kein Anmeldedatenspeicher ist verfügbar. Kivora behält es bis zum Schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>ein „#“ in der Stream-URL</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>ein U+FEFF am Anfang der Stream-URL, das beim Lesen als Byte-Order-Mark gälte</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>Textliste</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>Dies ist keine gültige Datei </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>Die %1 vollständigen Dienste wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>Der 1 vollständige Dienst wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>Kein Dienst wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>Die Datei ist abgeschnitten: Sie kündigt %1 an, enthält aber nur %2. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>Einige Dienste wurden nicht gespeichert (max. %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>Sie müssen die gespeicherte Datei auf ein USB-Gerät legen<byte value="xd"/>
+Das USB-Gerät muss im normalen Betrieb eingesteckt werden</translation>
     </message>
 </context>
 <context>

@@ -252,12 +252,104 @@ Usa Qt %2, libcurl %3 y QtKeychain; la vista previa carga libvlc 3 la primera ve
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>Selecciona los servicios cuyo nombre es una palabra dentro de una decoración, como #### SPORTS ####; Supr los elimina</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>Abre uno de los diez últimos archivos abiertos o sincronizados</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>Panel de grupos</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>Muestra u oculta el panel de grupos: recuentos, marcas y un clic para mostrar un grupo (también en el menú de la cabecera de la tabla)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Asignar grupo</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>Pone los servicios seleccionados en un grupo, nuevo o existente (el cuadro completa los nombres)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Ordenar por grupo</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>Ordena la lista por grupo y luego por nombre; los servicios sin grupo al final</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Conservar los grupos marcados</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>Elimina los servicios de los grupos no marcados en el panel de grupos</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>Renombra el grupo elegido en el panel de grupos (F2 allí); un nombre que ya existe une los dos</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>Subir grupo</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>Mueve los servicios del grupo elegido antes del grupo de encima (arrastrar en el panel también)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>Bajar grupo</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>Mueve los servicios del grupo elegido después del grupo de debajo</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>No es un archivo normal: solo se sustituye un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>Servicio(s) guardado(s): %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+Servicio(s) no guardado(s): %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>archivo .cfg</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>La codificación de este archivo no puede contener algunos caracteres de %1 servicio(s): se escribieron como «?».</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 ¿Eliminar los %1 cuyo flujo está muerto?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Delete the %1 whose stream is dead ?</source>
         <source>Any services to save</source>
         <translation>Ningún servicio que guardar</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>Leyendo «%1»</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>Guardando «%1»</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 de %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+Cancelando…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>El host FTP está vacío: introduzca la dirección del receptor en Opciones.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>El host FTP «%1» no es un nombre de host ni una dirección: corríjalo en Opciones.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>El puerto FTP «%1» no es un número entero de 1 a 65535: corríjalo en Opciones.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>El usuario o la contraseña FTP contiene un salto de línea u otro carácter de control: corríjalo en Opciones.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>Marque los grupos que desea conservar en el panel de grupos (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>Buscando los servicios de los demás grupos</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>Todos los servicios están en un grupo marcado</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>¿Eliminar los %1 servicios fuera de los grupos marcados?</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Conservar los grupos marcados</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>Renombrando el grupo</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>Moviendo el grupo</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>Mover grupo</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>Buscando los grupos</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>Grupo de los %1 servicios seleccionados </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>Asignando el grupo</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Asignar grupo</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>Ordenando por grupo</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Ordenar por grupo</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>Un nombre de grupo no puede contener comillas dobles</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>Un nombre de grupo no puede contener saltos de línea ni tabulaciones</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(sin grupo)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Servicios</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>cabe en el %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>%1 por encima del %2</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>Buscar grupos</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>%1 marcados: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>Servicios añadidos     : %1<byte value="xd"/>
+Servicios actualizados : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>Un archivo soltado en la ventana se abre como lo hace Abrir. Mayús-clic y Ctrl-clic seleccionan varias filas; arrastrar las filas seleccionadas las mueve.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>URL de flujo</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 en el campo «%2»</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>un carácter NUL</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>un sustituto aislado</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>un espacio o carácter de control en un extremo del campo «%1»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+N.º %1: «%2»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>%1 servicio(s) no guardado(s): un %2 no puede devolverlos tal como son.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>atributos</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>URL del picon</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>Error de formato: importación detenida</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>No hay archivo temporal para comprobar la codificación: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>No se puede conservar el texto leído por adelantado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>No se puede volver a leer el texto leído por adelantado: %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>No hay memoria suficiente para escribirlo.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>Sync</source>
         <translation>Sincronizar</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>El archivo ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>El archivo ocupa más de %1 bytes, más de lo que contiene cualquier lista de su formato.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>La lista ocuparía más de %1 MiB de memoria.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>El archivo contiene un byte NUL en la línea %1: lo que sigue no se leyó.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 servicios, %2 seleccionados</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>, sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>una URL de flujo vacía</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>unas comillas dobles en la URL del picon</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>atributos que ocultarían el nombre o el picon</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>El archivo M3u no contiene ninguna línea: importación abandonada</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>El archivo M3u termina con una línea #EXTINF sin la línea de URL que debe seguirla: importación abandonada, se conservan los servicios leídos antes</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>No es un archivo M3u válido </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>lista de reproducción</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC no está instalado: vista previa no disponible </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>1 línea no pertenece a ningún servicio y se omitió:</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>%1 líneas no pertenecen a ningún servicio y se omitieron</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>; las tres primeras:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>«%1» (%2, en el menú contextual de la lista) escribe los nombres seleccionados en letras latinas.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>caracteres del nombre que el archivo no puede guardar</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>el nombre recortado a %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>la URL de flujo recortada a %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>la URL del picon recortada a %1 caracteres</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>no guardado: el archivo contiene como máximo %1 servicios</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>El archivo no pudo contener %1 servicio(s) tal como son:</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Adultos</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1280,54 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>No se puede recordar la contraseña: no hay ningún almacén de credenciales disponible. Kivora la guarda hasta que se cierre.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>un «#» en la URL de flujo</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>un U+FEFF al principio de la URL de flujo, que se volvería a leer como marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>lista de texto</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>No es un archivo válido </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>Se leyeron los %1 servicios completos.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>Se leyó el único servicio completo.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>No se leyó ningún servicio.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>El archivo está truncado: anuncia %1 pero solo contiene %2. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>Algunos servicios no se guardaron (máx. %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>Debe poner el archivo guardado en un dispositivo USB<byte value="xd"/>
+El dispositivo USB debe insertarse durante el funcionamiento normal</translation>
     </message>
 </context>
 <context>

@@ -252,12 +252,104 @@ Utilise Qt %2, libcurl %3 et QtKeychain ; l&apos;aperçu charge libvlc 3 à la p
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>Sélectionne les services nommés par un mot dans une décoration, comme #### SPORTS #### ; Suppr les supprime</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>Ouvre l&apos;un des dix derniers fichiers ouverts ou synchronisés</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>Volet des groupes</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>Affiche ou masque le volet des groupes : effectifs, coches et un clic pour montrer un groupe (aussi dans le menu de l&apos;en-tête de la grille)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Définir le groupe</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>Place les services sélectionnés dans un groupe, nouveau ou existant (la zone complète les noms)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Trier par groupe</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>Trie la liste par groupe, puis par nom ; les services sans groupe en dernier</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Garder les groupes cochés</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>Supprime les services des groupes non cochés dans le volet des groupes</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>Renomme le groupe choisi dans le volet des groupes (F2 dans le volet) ; un nom existant fusionne les deux</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>Monter le groupe</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>Place les services du groupe choisi avant le groupe situé au-dessus (un glisser dans le volet aussi)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>Descendre le groupe</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>Place les services du groupe choisi après le groupe situé en dessous</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire : seul un fichier est remplacé.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>Service(s) enregistré(s) : %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+Service(s) non enregistré(s) : %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>fichier .cfg</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>L&apos;encodage de ce fichier ne peut pas contenir certains caractères de %1 service(s) : ils ont été écrits « ? ».</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Supprimer les %1 dont le flux est mort ?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Supprimer les %1 dont le flux est mort ?</translation>
         <source>Any services to save</source>
         <translation>Aucun service à enregistrer</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Supprimer les %1 dont le flux est mort ?</translation>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA est déjà en cours d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>Lecture de « %1 »</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>Enregistrement de « %1 »</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+Annulation…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Supprimer les %1 dont le flux est mort ?</translation>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>L&apos;hôte FTP est vide : saisissez l&apos;adresse du récepteur dans les Options.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>L&apos;hôte FTP « %1 » n&apos;est ni un nom d&apos;hôte ni une adresse : corrigez-le dans les Options.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>Le port FTP « %1 » n&apos;est pas un nombre entier de 1 à 65535 : corrigez-le dans les Options.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe FTP contient un saut de ligne ou un autre caractère de contrôle : corrigez-le dans les Options.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>Groupe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>Cochez les groupes à garder dans le volet des groupes (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>Recherche des services des autres groupes</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>Chaque service est dans un groupe coché</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>Supprimer les %1 services hors des groupes cochés ?</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Garder les groupes cochés</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>Renommage du groupe</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>Déplacement du groupe</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>Déplacer le groupe</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>Recherche des groupes</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>Groupe des %1 services sélectionnés </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>Attribution du groupe</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Définir le groupe</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>Tri par groupe</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Trier par groupe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>Un nom de groupe ne peut pas contenir de guillemet double</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>Un nom de groupe ne peut pas contenir de saut de ligne ni de tabulation</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(aucun groupe)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>tient dans le %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>%1 de trop pour le %2</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>Rechercher des groupes</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>%1 cochés : %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>Services ajoutés     : %1<byte value="xd"/>
+Services mis à jour : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Supprimer les %1 dont le flux est mort ?</translation>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>Un fichier déposé sur la fenêtre est ouvert comme le fait Ouvrir. Maj-clic et Ctrl-clic sélectionnent plusieurs lignes ; faire glisser les lignes sélectionnées les déplace.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>URL de flux</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 dans le champ « %2 »</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>un caractère NUL</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>un demi-codet isolé</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>un blanc ou un caractère de contrôle à une extrémité du champ « %1 »</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+N° %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>%1 service(s) non enregistré(s) : un %2 ne peut pas les restituer tels quels.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>attributs</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>URL du picon</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>Erreur de format : importation arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>Aucun fichier temporaire pour vérifier l&apos;encodage : %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>Impossible de conserver le texte lu à l&apos;avance : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>Impossible de relire le texte lu à l&apos;avance : %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Supprimer les %1 dont le flux est mort ?</translation>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>Pas assez de mémoire pour l&apos;écrire.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Supprimer les %1 dont le flux est mort ?</translation>
     <message>
         <source>Sync</source>
         <translation>Synchronisation</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>Le fichier dépasse %1 octets, plus que ce que contient toute liste de son format.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>La liste occuperait plus de %1 Mio de mémoire.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>Le fichier contient un octet NUL à la ligne %1 : la suite n&apos;a pas été lue.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 services, %2 sélectionnés</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>, non enregistré</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>une URL de flux vide</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>un guillemet double dans l&apos;URL du picon</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>des attributs qui masqueraient le nom ou le picon</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>Le fichier M3u ne contient aucune ligne : importation abandonnée</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>Le fichier M3u se termine par une ligne #EXTINF sans la ligne d&apos;URL qui doit la suivre : importation abandonnée, les services lus auparavant sont conservés</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>Ce n&apos;est pas un fichier M3u valide </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>liste de lecture</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC n&apos;est pas installé : aperçu indisponible </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>1 ligne n&apos;appartient à aucun service et a été ignorée :</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>%1 lignes n&apos;appartiennent à aucun service et ont été ignorées</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>; les trois premières :</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>« %1 » (%2, dans le menu contextuel de la liste) écrit les noms sélectionnés en lettres latines.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>des caractères du nom que le fichier ne peut pas stocker</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>le nom tronqué à %1 caractères</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>l&apos;URL de flux tronquée à %1 caractères</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>l&apos;URL du picon tronquée à %1 caractères</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>non enregistré : le fichier contient au plus %1 services</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>Le fichier n&apos;a pas pu contenir %1 service(s) tels quels :</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Picon</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Adulte</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1280,54 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>Le mot de passe ne peut pas être mémorisé : aucun trousseau d&apos;identifiants n&apos;est disponible. Kivora le garde jusqu&apos;à sa fermeture.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>un « # » dans l&apos;URL de flux</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>un U+FEFF au début de l&apos;URL de flux, relu comme une marque d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>liste texte</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>Ce n&apos;est pas un fichier valide </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>Les %1 services complets ont été lus.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>Le seul service complet a été lu.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>Aucun service n&apos;a été lu.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>Le fichier est tronqué : il annonce %1 mais n&apos;en contient que %2. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>Certains services n&apos;ont pas été enregistrés (max. %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>Vous devez placer le fichier enregistré sur un périphérique USB<byte value="xd"/>
+Le périphérique USB doit être branché pendant le fonctionnement normal</translation>
     </message>
 </context>
 <context>

@@ -252,12 +252,104 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>Выбирает сервисы, названные словом в обрамлении, например #### SPORTS ####; Delete удаляет их</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>Открывает один из десяти последних открытых или синхронизированных файлов</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>Панель групп</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>Показывает или скрывает панель групп: количества, отметки и щелчок для показа одной группы (также в меню заголовка таблицы)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Назначить группу</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>Помещает выбранные сервисы в группу, новую или существующую (поле дополняет имена)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Сортировать по группе</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>Сортирует список по группе, затем по имени; сервисы без группы — в конце</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Оставить отмеченные группы</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>Удаляет сервисы групп, не отмеченных в панели групп</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>Переименовывает группу, выбранную в панели групп (там F2); существующее имя объединяет обе</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>Группу вверх</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>Перемещает сервисы выбранной группы перед группой над ней (перетаскивание в панели тоже)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>Группу вниз</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>Перемещает сервисы выбранной группы после группы под ней</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>Это не обычный файл: заменяется только файл.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>Сохранено сервисов: %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+Не сохранено сервисов: %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>файл .cfg</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>Кодировка этого файла не может хранить некоторые символы %1 сервисов: они записаны как «?».</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Удалить %1 с неработающим потоком?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>Поток</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Пикон</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Delete the %1 whose stream is dead ?</source>
         <source>Any services to save</source>
         <translation>Нет сервисов для сохранения</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Нет недавних файлов</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA уже запущена</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>Чтение «%1»</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>Сохранение «%1»</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 из %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+Отмена…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>FTP-хост не указан: введите адрес ресивера в параметрах.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>FTP-хост «%1» не является именем хоста или адресом: исправьте его в параметрах.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>FTP-порт «%1» не является целым числом от 1 до 65535: исправьте его в параметрах.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>Имя пользователя или пароль FTP содержит перевод строки или другой управляющий символ: исправьте это в параметрах.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>Отметьте группы, которые нужно оставить, в панели групп (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>Поиск сервисов других групп</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>Каждый сервис находится в отмеченной группе</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>Удалить сервисы вне отмеченных групп (%1)?</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>Оставить отмеченные группы</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>Переименование группы</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>Перемещение группы</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>Переместить группу</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>Поиск групп</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>Группа выбранных сервисов (%1) </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>Назначение группы</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Назначить группу</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>Сортировка по группе</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Сортировать по группе</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>Имя группы не может содержать двойную кавычку</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>Имя группы не может содержать перевод строки или табуляцию</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(без группы)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Сервисы</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>помещается в %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>на %1 больше, чем для %2</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>Поиск групп</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>Отмечено %1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>Добавлено сервисов : %1<byte value="xd"/>
+Обновлено сервисов : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>Файл, перетащенный на окно, открывается так же, как командой «Открыть». Shift- и Ctrl-щелчок выбирают несколько строк; перетаскивание выбранных строк перемещает их.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>имени</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>URL потока</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 в поле «%2»</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>символ NUL</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>одиночный суррогат</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>пробел или управляющий символ на краю поля «%1»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+№ %1: «%2»</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>Не сохранено сервисов: %1: %2 не может вернуть их в неизменном виде.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>атрибуты</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>URL пикона</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>Ошибка формата: импорт остановлен</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>Нет временного файла для проверки кодировки: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>Не удаётся сохранить текст, прочитанный заранее: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>Не удаётся перечитать текст, прочитанный заранее: %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>Недостаточно памяти для записи.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>Sync</source>
         <translation>Синхронизация</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся записать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Файл больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>Файл больше %1 байт — больше, чем вмещает любой список этого формата.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>Список занял бы больше %1 МиБ памяти.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>Файл содержит байт NUL в строке %1: всё, что дальше, не прочитано.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>Сервисов: %1, выбрано: %2</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>, не сохранено</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>пустой URL потока</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>двойная кавычка в URL пикона</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>атрибуты, которые скрыли бы имя или пикон</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>Файл M3u не содержит ни одной строки: импорт прерван</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>Файл M3u заканчивается строкой #EXTINF без обязательной строки URL после неё: импорт прерван, прочитанные ранее сервисы сохранены</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>Это недопустимый файл M3u </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>плейлист</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC не установлен: предпросмотр недоступен </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>1 строка не относится ни к одному сервису и пропущена:</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>Строк, не относящихся ни к одному сервису и пропущенных: %1</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>; первые три:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>«%1» (%2, в контекстном меню списка) записывает выбранные имена латинскими буквами.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>символы имени, которые файл не может хранить</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>имя обрезано до %1 символов</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>URL потока обрезан до %1 символов</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>URL пикона обрезан до %1 символов</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>не сохранено: файл вмещает не более %1 сервисов</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>Файл не смог сохранить сервисы (%1) в неизменном виде:</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>Группа: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Пикон</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>18+</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
     </message>
 </context>
 <context>
@@ -773,6 +1283,54 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>Пароль нельзя запомнить: хранилище учётных данных недоступно. Kivora хранит его до закрытия.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>«#» в URL потока</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>U+FEFF в начале URL потока, который при чтении примут за метку порядка байтов</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>текстовый список</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>Это недопустимый файл </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>Прочитаны полные сервисы: %1.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>Прочитан 1 полный сервис.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>Не прочитано ни одного сервиса.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>Файл обрезан: в нём заявлено %1, но содержится только %2. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>Некоторые сервисы не сохранены (максимум %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>Сохранённый файл нужно записать на USB-накопитель<byte value="xd"/>
+USB-накопитель нужно вставить во время обычной работы</translation>
     </message>
 </context>
 <context>

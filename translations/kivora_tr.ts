@@ -252,12 +252,104 @@ Qt %2, libcurl %3 ve QtKeychain kullanır; önizleme ilk oynatmada libvlc 3&apos
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>#### SPORTS #### gibi bir süsleme içindeki bir sözcükle adlandırılmış servisleri seçer; Delete onları siler</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Son kullanılan dosyalar</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>Son açılan veya eşitlenen on dosyadan birini açar</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>Gruplar bölmesi</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>Gruplar bölmesini gösterir veya gizler: sayılar, işaretler ve bir grubu göstermek için bir tık (tablo başlığının menüsünde de)</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Grup ata</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>Seçili servisleri yeni ya da var olan bir gruba koyar (kutu adları tamamlar)</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Gruba göre sırala</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>Listeyi gruba, sonra ada göre sıralar; grubu olmayan servisler en sonda</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>İşaretli grupları tut</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>Gruplar bölmesinde işaretlenmemiş grupların servislerini siler</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Grubu yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>Gruplar bölmesinde seçilen grubu yeniden adlandırır (orada F2); var olan bir ad ikisini birleştirir</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>Grubu yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>Seçilen grubun servislerini üstündeki grubun önüne taşır (bölmede sürüklemek de)</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>Grubu aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>Seçilen grubun servislerini altındaki grubun ardına taşır</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>Bu normal bir dosya değil: yalnızca bir dosya değiştirilir.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>Kaydedilen servis(ler): %1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+Kaydedilmeyen servis(ler): %1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>.cfg dosyası</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>Bu dosyanın kodlaması %1 servisin bazı karakterlerini tutamıyor: bunlar &quot;?&quot; olarak yazıldı.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 Yayını ölü olan %1 silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>Yayın</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Pikon</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Yayını ölü olan %1 silinsin mi?</translation>
         <source>Any services to save</source>
         <translation>Kaydedilecek servis yok</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Son kullanılan dosya yok</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Yayını ölü olan %1 silinsin mi?</translation>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA zaten çalışıyor</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; okunuyor</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%3 içinden %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+İptal ediliyor…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Yayını ölü olan %1 silinsin mi?</translation>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>FTP sunucusu boş: alıcının adresini Seçenekler&apos;de girin.</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>FTP sunucusu &quot;%1&quot; bir ana bilgisayar adı veya adres değil: Seçenekler&apos;de düzeltin.</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>FTP portu &quot;%1&quot;, 1 ile 65535 arasında bir tam sayı değil: Seçenekler&apos;de düzeltin.</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>FTP kullanıcı adı veya parolası bir satır sonu ya da başka bir denetim karakteri içeriyor: Seçenekler&apos;de düzeltin.</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>Grup</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>Tutulacak grupları Gruplar bölmesinde işaretleyin (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>Diğer grupların servisleri aranıyor</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>Her servis işaretli bir grupta</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>İşaretli grupların dışındaki %1 servis silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>İşaretli grupları tut</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>Grup yeniden adlandırılıyor</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Grubu yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>Grup taşınıyor</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>Grubu taşı</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>Gruplar aranıyor</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>Seçili %1 servisin grubu </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>Grup atanıyor</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>Grup ata</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>Gruba göre sıralanıyor</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>Gruba göre sırala</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>Bir grup adı çift tırnak içeremez</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>Bir grup adı satır sonu veya sekme içeremez</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>(grup yok)</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Servisler</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>%1 için uygun</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>%2 için %1 fazla</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>Grup ara</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>%1 işaretli: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>Eklenen servis    : %1<byte value="xd"/>
+Güncellenen servis : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Yayını ölü olan %1 silinsin mi?</translation>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>Pencereye bırakılan bir dosya Aç&apos;ın yaptığı gibi açılır. Shift ve Ctrl ile tıklama birden çok satır seçer; seçili satırları sürüklemek onları taşır.</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>yayın URL&apos;si</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%2 alanında %1</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>bir NUL karakteri</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>bir satır sonu</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>tek başına bir vekil karakter</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>%1 alanının bir ucunda boşluk veya denetim karakteri</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+No. %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+... ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>%1 servis kaydedilmedi: bir %2 onları olduğu gibi geri veremez.</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>öznitelikler</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>pikon URL&apos;si</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>Biçim hatası: içe aktarma durduruldu</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>Kodlamayı denetlemek için geçici dosya yok: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>Önceden okunan metin tutulamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>Önceden okunan metin geri okunamıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Yayını ölü olan %1 silinsin mi?</translation>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>Yazmak için yeterli bellek yok.</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Yayını ölü olan %1 silinsin mi?</translation>
     <message>
         <source>Sync</source>
         <translation>Eşitleme</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası yazılamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Dosya %1 MiB&apos;tan büyük.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>Dosya %1 bayttan büyük; biçimindeki hiçbir liste bu kadar tutmaz.</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>Liste %1 MiB&apos;tan fazla bellek kaplardı.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>Dosya %1. satırda bir NUL baytı içeriyor: ardından geleni okunmadı.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası açılamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası okunamıyor. %2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 servis, %2 seçili</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>, kaydedilmedi</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>boş bir yayın URL&apos;si</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>pikon URL&apos;sinde çift tırnak</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>adı veya pikonu gizleyecek öznitelikler</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>M3u dosyasında hiç satır yok: içe aktarma bırakıldı</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>M3u dosyası, ardından gelmesi gereken URL satırı olmayan bir #EXTINF satırıyla bitiyor: içe aktarma bırakıldı, önceden okunan servisler tutuldu</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>Bu geçerli bir M3u dosyası değil </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>çalma listesi</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC kurulu değil: önizleme kullanılamıyor </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>1 satır hiçbir servise ait değil ve atlandı:</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>%1 satır hiçbir servise ait değil ve atlandı</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>; ilk üçü:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>&quot;%1&quot; (%2, listenin sağ tık menüsünde) seçili adları Latin harfleriyle yazar.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>adın dosyanın saklayamadığı karakterleri</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>ad %1 karaktere kısaltıldı</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>yayın URL&apos;si %1 karaktere kısaltıldı</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>pikon URL&apos;si %1 karaktere kısaltıldı</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>kaydedilmedi: dosya en fazla %1 servis tutar</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>Dosya %1 servisi olduğu gibi tutamadı:</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grup: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>Pikon</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>Yetişkin</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
     </message>
 </context>
 <context>
@@ -767,6 +1277,54 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>Parola hatırlanamıyor: kimlik bilgisi deposu yok. Kivora onu kapanana dek tutar.</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>yayın URL&apos;sinde bir &quot;#&quot;</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>yayın URL&apos;sinin başında, geri okunurken bayt sırası işareti sayılacak bir U+FEFF</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>metin listesi</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>Bu geçerli bir dosya değil </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>%1 tam servis okundu.</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>1 tam servis okundu.</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>Hiç servis okunmadı.</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>Dosya kesik: %1 bildiriyor ama yalnızca %2 tutuyor. %3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>Bazı servisler kaydedilmedi (en çok %1)</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>Kaydedilen dosyayı bir USB aygıtına koymalısınız<byte value="xd"/>
+USB aygıtı normal çalışma sırasında takılmalıdır</translation>
     </message>
 </context>
 <context>

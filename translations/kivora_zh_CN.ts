@@ -252,12 +252,104 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Selects the services named by a word in a decoration, such as #### SPORTS ####; Delete removes them</source>
         <translation>选择名称为装饰中的一个词的服务，例如 #### SPORTS ####；按 Delete 删除它们</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>Opens one of the last ten files opened or synced</source>
+        <translation>打开最近打开或同步的十个文件之一</translation>
+    </message>
+    <message>
+        <source>Groups pane</source>
+        <translation>分组窗格</translation>
+    </message>
+    <message>
+        <source>Shows or hides the Groups pane: counts, ticks and a click to show one group (also on the grid header&apos;s menu)</source>
+        <translation>显示或隐藏分组窗格：计数、勾选，单击可只显示一个分组（也位于表头菜单中）</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>设置分组</translation>
+    </message>
+    <message>
+        <source>Puts the selected services in a group, new or existing (the box completes the names)</source>
+        <translation>将所选服务放入新的或已有的分组（输入框会补全名称）</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>按分组排序</translation>
+    </message>
+    <message>
+        <source>Sorts the list by group, then by name; the services without a group last</source>
+        <translation>按分组、再按名称排序列表；没有分组的服务排在最后</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>保留已勾选的分组</translation>
+    </message>
+    <message>
+        <source>Deletes the services of the groups not ticked in the Groups pane</source>
+        <translation>删除分组窗格中未勾选分组的服务</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Renames the group chosen in the Groups pane (F2 there); a name that exists merges the two</source>
+        <translation>重命名分组窗格中选中的分组（在窗格中按 F2）；使用已有名称会合并两者</translation>
+    </message>
+    <message>
+        <source>Move group up</source>
+        <translation>上移分组</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services before the group above it (dragging in the pane does too)</source>
+        <translation>将所选分组的服务移到其上方分组之前（在窗格中拖动也可以）</translation>
+    </message>
+    <message>
+        <source>Move group down</source>
+        <translation>下移分组</translation>
+    </message>
+    <message>
+        <source>Moves the chosen group&apos;s services after the group below it</source>
+        <translation>将所选分组的服务移到其下方分组之后</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>It is not a regular file: only a file is replaced.</source>
+        <translation>这不是普通文件：只能替换文件。</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundQuery</name>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CfgFile</name>
+    <message>
+        <source>Service(s)  saved: %1</source>
+        <translation>已保存的服务：%1</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Service(s) not saved: %1</source>
+        <translation><byte value="xd"/>
+未保存的服务：%1</translation>
+    </message>
+    <message>
+        <source>.cfg file</source>
+        <translation>.cfg 文件</translation>
+    </message>
+    <message>
+        <source>The encoding of this file cannot hold some characters of %1 service(s): they were written as &quot;?&quot;.</source>
+        <translation>此文件的编码无法容纳 %1 个服务中的某些字符：它们被写成了“?”。</translation>
     </message>
 </context>
 <context>
@@ -297,6 +389,17 @@ Delete the %1 whose stream is dead ?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
 删除流已失效的 %1？</translation>
+    </message>
+</context>
+<context>
+    <name>CheckDelegate</name>
+    <message>
+        <source>Stream</source>
+        <translation>流</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>台标</translation>
     </message>
 </context>
 <context>
@@ -430,6 +533,10 @@ Delete the %1 whose stream is dead ?</source>
         <source>Any services to save</source>
         <translation>没有可保存的服务</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>没有最近的文件</translation>
+    </message>
 </context>
 <context>
     <name>FileHandover</name>
@@ -440,6 +547,39 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>KIVORA is already running</source>
         <translation>KIVORA 已在运行</translation>
+    </message>
+</context>
+<context>
+    <name>FileWork</name>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>正在读取“%1”</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;</source>
+        <translation>正在保存“%1”</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3</source>
+        <translation>%1
+%2 / %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>%1
+Cancelling…</source>
+        <translation>%1
+正在取消…</translation>
     </message>
 </context>
 <context>
@@ -454,10 +594,146 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>FtpRequest</name>
+    <message>
+        <source>The FTP host is empty: enter the receiver&apos;s address in Options.</source>
+        <translation>FTP 主机为空：请在“选项”中输入接收机的地址。</translation>
+    </message>
+    <message>
+        <source>The FTP host &quot;%1&quot; is not a host name or an address: correct it in Options.</source>
+        <translation>FTP 主机“%1”不是主机名或地址：请在“选项”中更正。</translation>
+    </message>
+    <message>
+        <source>The FTP port &quot;%1&quot; is not a whole number from 1 to 65535: correct it in Options.</source>
+        <translation>FTP 端口“%1”不是 1 到 65535 之间的整数：请在“选项”中更正。</translation>
+    </message>
+    <message>
+        <source>The FTP user name or password holds a line break or another control character: correct it in Options.</source>
+        <translation>FTP 用户名或密码包含换行符或其他控制字符：请在“选项”中更正。</translation>
+    </message>
+</context>
+<context>
     <name>GroupColumn</name>
     <message>
         <source>Group</source>
         <translation>分组</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Tick the groups to keep in the Groups pane (Ctrl+G)</source>
+        <translation>请在分组窗格中勾选要保留的分组（Ctrl+G）</translation>
+    </message>
+    <message>
+        <source>Finding the services of the other groups</source>
+        <translation>正在查找其他分组的服务</translation>
+    </message>
+    <message>
+        <source>Every service is in a ticked group</source>
+        <translation>每个服务都在已勾选的分组中</translation>
+    </message>
+    <message>
+        <source>Delete the %1 services outside the ticked groups ?</source>
+        <translation>删除已勾选分组之外的 %1 个服务？</translation>
+    </message>
+    <message>
+        <source>Keep ticked groups</source>
+        <translation>保留已勾选的分组</translation>
+    </message>
+    <message>
+        <source>Renaming the group</source>
+        <translation>正在重命名分组</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Moving the group</source>
+        <translation>正在移动分组</translation>
+    </message>
+    <message>
+        <source>Move group</source>
+        <translation>移动分组</translation>
+    </message>
+    <message>
+        <source>Finding the groups</source>
+        <translation>正在查找分组</translation>
+    </message>
+    <message>
+        <source>Group of the %1 selected services </source>
+        <translation>所选 %1 个服务的分组 </translation>
+    </message>
+    <message>
+        <source>Setting the group</source>
+        <translation>正在设置分组</translation>
+    </message>
+    <message>
+        <source>Set group</source>
+        <translation>设置分组</translation>
+    </message>
+    <message>
+        <source>Sorting by group</source>
+        <translation>正在按分组排序</translation>
+    </message>
+    <message>
+        <source>Sort by group</source>
+        <translation>按分组排序</translation>
+    </message>
+</context>
+<context>
+    <name>GroupRewrite</name>
+    <message>
+        <source>A group name can not hold a double quote</source>
+        <translation>分组名称不能包含双引号</translation>
+    </message>
+    <message>
+        <source>A group name can not hold a line break or a tab</source>
+        <translation>分组名称不能包含换行符或制表符</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsModel</name>
+    <message>
+        <source>(no group)</source>
+        <translation>（无分组）</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsPane</name>
+    <message>
+        <source>fits the %1</source>
+        <translation>适合 %1</translation>
+    </message>
+    <message>
+        <source>%1 over the %2</source>
+        <translation>超出 %2 %1 个</translation>
+    </message>
+    <message>
+        <source>Search groups</source>
+        <translation>搜索分组</translation>
+    </message>
+    <message>
+        <source>%1 ticked: %2, %3</source>
+        <translation>已勾选 %1：%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFrame</name>
+    <message>
+        <source>Service added   : %1<byte value="xd"/>
+Service updated : %2</source>
+        <translation>已添加的服务 : %1<byte value="xd"/>
+已更新的服务 : %2</translation>
     </message>
 </context>
 <context>
@@ -485,6 +761,83 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>A file dropped on the window is opened as Open does. Shift- and Ctrl-click select several rows; dragging selected rows moves them.</source>
         <translation>拖放到窗口上的文件会像“打开”一样被打开。Shift 或 Ctrl 单击可选择多行；拖动所选行即可移动它们。</translation>
+    </message>
+</context>
+<context>
+    <name>LineExport</name>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>stream URL</source>
+        <translation>流 URL</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%2中有%1</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>NUL 字符</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>换行符</translation>
+    </message>
+    <message>
+        <source>a lone surrogate</source>
+        <translation>孤立的代理项</translation>
+    </message>
+    <message>
+        <source>a blank or control character at an end of the %1</source>
+        <translation>%1的一端有空白或控制字符</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+No. %1: &quot;%2&quot;</source>
+        <translation><byte value="xd"/>
+第 %1 号：“%2”</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+... and %1 more</source>
+        <translation><byte value="xd"/>
+……还有 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 service(s) not saved: a %2 cannot give them back as they are.</source>
+        <translation>%1 个服务未保存：%2无法原样还原它们。</translation>
+    </message>
+    <message>
+        <source>attributes</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>picon URL</source>
+        <translation>台标 URL</translation>
+    </message>
+</context>
+<context>
+    <name>LineImport</name>
+    <message>
+        <source>Error in format: import stopped</source>
+        <translation>格式错误：导入已停止</translation>
+    </message>
+</context>
+<context>
+    <name>LineStream</name>
+    <message>
+        <source>No temporary file for checking the encoding: %1</source>
+        <translation>没有用于检查编码的临时文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the text read ahead: %1</source>
+        <translation>无法保留预读的文本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the text read ahead: %1</source>
+        <translation>无法读回预读的文本：%1</translation>
     </message>
 </context>
 <context>
@@ -563,6 +916,13 @@ Delete the %1 whose stream is dead ?</source>
     </message>
 </context>
 <context>
+    <name>ListDocument</name>
+    <message>
+        <source>Not enough memory to write it.</source>
+        <translation>内存不足，无法写入。</translation>
+    </message>
+</context>
+<context>
     <name>ListDownload</name>
     <message>
         <source> Loading list from remote server .....</source>
@@ -586,6 +946,41 @@ Delete the %1 whose stream is dead ?</source>
     <message>
         <source>Sync</source>
         <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>ListRead</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>无法写入文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, more than any list of its format holds.</source>
+        <translation>文件大于 %1 字节，超过了该格式任何列表的容量。</translation>
+    </message>
+    <message>
+        <source>The list would take more than %1 MiB of memory.</source>
+        <translation>该列表将占用超过 %1 MiB 的内存。</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte at line %1: what follows it was not read.</source>
+        <translation>文件第 %1 行含有 NUL 字节：其后的内容未被读取。</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>无法读取文件“%1”。%2</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1031,17 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>ListStatus</name>
+    <message>
+        <source>%1 services, %2 selected</source>
+        <translation>%1 个服务，已选 %2 个</translation>
+    </message>
+    <message>
+        <source>, unsaved</source>
+        <translation>，未保存</translation>
+    </message>
+</context>
+<context>
     <name>ListSteps</name>
     <message>
         <source>Move</source>
@@ -643,10 +1049,56 @@ It held no list before: there was nothing to back up.</source>
     </message>
 </context>
 <context>
+    <name>M3uFile</name>
+    <message>
+        <source>an empty stream URL</source>
+        <translation>流 URL 为空</translation>
+    </message>
+    <message>
+        <source>a double quote in the picon URL</source>
+        <translation>台标 URL 中有双引号</translation>
+    </message>
+    <message>
+        <source>attributes that would hide the name or the picon</source>
+        <translation>会遮住名称或台标的属性</translation>
+    </message>
+    <message>
+        <source>The M3u file holds no line at all: import abandoned</source>
+        <translation>M3u 文件中没有任何行：导入已放弃</translation>
+    </message>
+    <message>
+        <source>The M3u file ends with an #EXTINF line without the URL line that must follow it: import abandoned, the services read before it are kept</source>
+        <translation>M3u 文件以 #EXTINF 行结尾，缺少其后必需的 URL 行：导入已放弃，之前读取的服务已保留</translation>
+    </message>
+    <message>
+        <source>This is not a valid M3u file </source>
+        <translation>这不是有效的 M3u 文件 </translation>
+    </message>
+    <message>
+        <source>playlist</source>
+        <translation>播放列表</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommand</name>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>未安装 VLC：无法预览 </translation>
+    </message>
+</context>
+<context>
+    <name>ReadNotes</name>
+    <message>
+        <source>1 line belongs to no service and was passed over:</source>
+        <translation>有 1 行不属于任何服务，已跳过：</translation>
+    </message>
+    <message>
+        <source>%1 lines belong to no service and were passed over</source>
+        <translation>有 %1 行不属于任何服务，已跳过</translation>
+    </message>
+    <message>
+        <source>; the first three:</source>
+        <translation>；前三行：</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,64 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>&quot;%1&quot; (%2, in the list&apos;s right-click menu) writes the selected names in Latin letters.</source>
         <translation>“%1”（%2，位于列表的右键菜单中）会将所选名称写成拉丁字母。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLosses</name>
+    <message>
+        <source>characters of the name that the file cannot store</source>
+        <translation>名称中文件无法存储的字符</translation>
+    </message>
+    <message>
+        <source>the name cut to %1 characters</source>
+        <translation>名称被截为 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the stream URL cut to %1 characters</source>
+        <translation>流 URL 被截为 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the picon URL cut to %1 characters</source>
+        <translation>台标 URL 被截为 %1 个字符</translation>
+    </message>
+    <message>
+        <source>not saved: the file holds %1 services at most</source>
+        <translation>未保存：该文件最多容纳 %1 个服务</translation>
+    </message>
+    <message>
+        <source>The file could not hold %1 service(s) as they are:</source>
+        <translation>该文件无法原样容纳 %1 个服务：</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceList</name>
+    <message>
+        <source>Group: %1</source>
+        <translation>分组：%1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IPTV</source>
+        <translation>IPTV</translation>
+    </message>
+    <message>
+        <source>Picon</source>
+        <translation>台标</translation>
+    </message>
+    <message>
+        <source>Adult</source>
+        <translation>成人</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
     </message>
 </context>
 <context>
@@ -767,6 +1277,54 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>The password can not be remembered: no credential store is available. Kivora keeps it until it closes.</source>
         <translation>无法记住密码：没有可用的凭据存储。Kivora 会保留它直到关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>TxtFile</name>
+    <message>
+        <source>a &quot;#&quot; in the stream URL</source>
+        <translation>流 URL 中有“#”</translation>
+    </message>
+    <message>
+        <source>a U+FEFF at the start of the stream URL, read back as a byte-order mark</source>
+        <translation>流 URL 开头有 U+FEFF，读回时会被当作字节顺序标记</translation>
+    </message>
+    <message>
+        <source>text list</source>
+        <translation>文本列表</translation>
+    </message>
+</context>
+<context>
+    <name>VeltaFile</name>
+    <message>
+        <source>This is not a valid file </source>
+        <translation>这不是有效的文件 </translation>
+    </message>
+    <message>
+        <source>The %1 complete services were read.</source>
+        <translation>已读取 %1 个完整的服务。</translation>
+    </message>
+    <message>
+        <source>The 1 complete service was read.</source>
+        <translation>已读取 1 个完整的服务。</translation>
+    </message>
+    <message>
+        <source>No service was read.</source>
+        <translation>未读取任何服务。</translation>
+    </message>
+    <message>
+        <source>The file is truncated: it announces %1 but holds only %2. %3</source>
+        <translation>文件被截断：声明有 %1，但只含 %2 个。%3</translation>
+    </message>
+    <message>
+        <source>Some services where not saved (Max %1)</source>
+        <translation>部分服务未保存（最多 %1 个）</translation>
+    </message>
+    <message>
+        <source>You must put the saved file on a USB device<byte value="xd"/>
+The USB device must be inserted during normal process</source>
+        <translation>必须将保存的文件放到 USB 设备上<byte value="xd"/>
+USB 设备必须在正常运行时插入</translation>
     </message>
 </context>
 <context>

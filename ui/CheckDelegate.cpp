@@ -3,6 +3,8 @@
 #include "CheckResults.h"
 #include "ServiceList.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QBrush>
@@ -28,7 +30,8 @@ QVariant brushFor(LinkStatus status)
 
 QString line(const char* what, const std::optional<ProbeResult>& r)
 {
-    QString text = QLatin1String(what) + QLatin1String(": ") + linkStatusName(r->status);
+    QString text =
+        QCoreApplication::translate("CheckDelegate", what) + QLatin1String(": ") + linkStatusName(r->status);
     if (!r->reason.isEmpty()) text += QLatin1String(", ") + r->reason;
     return text;
 }
@@ -56,8 +59,8 @@ QVariant CheckDelegate::checkData(const QModelIndex& index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         QStringList lines;
-        if (stream) lines << line("Stream", stream);
-        if (picon) lines << line("Picon", picon);
+        if (stream) lines << line(QT_TRANSLATE_NOOP("CheckDelegate", "Stream"), stream);
+        if (picon) lines << line(QT_TRANSLATE_NOOP("CheckDelegate", "Picon"), picon);
         return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
     }
     return {};
