@@ -3,6 +3,7 @@
 #include "ListDocument.h"
 #include "ListFormat.h"
 #include "M3uFile.h"
+#include "PlaylistExtras.h"
 #include "SilentPrompts.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,8 +62,9 @@ void checkPlaylistRoundTrip(const ListDocument& document)
 }
 
 // A format read in parts on several threads reads the same services (the lines outside
-// entries included) in parts of any size, the size taken from the input, as in one pass.
-void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
+// entries included) in parts of any size, the size taken from the input, as in one pass;
+// also when both keep some groups only.
+void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole, const GroupFilter& groups = {})
 {
     if (!g_format->readParts.read || bytes.isEmpty()) return;
     static QTemporaryFile file;
@@ -72,6 +75,7 @@ void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole)
     SilentPrompts prompts;
     ListDocument parted(prompts);
     parted.setPartBytes(1 + static_cast<unsigned char>(bytes.back()) % 61);
+    parted.setGroupFilter(groups);
     parted.setHoldLimit(kHoldLimit);
     // The hold limit is checked a window at a time in one pass and a part at a time in parts:
     // where it ends a read may differ.
@@ -117,6 +121,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));
     if (g_format->readLines == M3uFile::FillAllFromM3u) checkPlaylistRoundTrip(document);
     checkPartsReadAsOne(bytes, document);
+    if (g_format->readParts.read && document.services().RowCount() > 0) {
+        // The first service's group, kept alone or dropped, as the input's first byte says.
+        std::string scratch;
+        const QByteArray first = PlaylistExtras::groupOf(document.services().texts(0), scratch).toByteArray();
+        GroupFilter groups;
+        if (bytes.front() & 1)
+            groups.keep(first);
+        else
+            groups.drop(first);
+        ListDocument kept(prompts);
+        kept.setHoldLimit(kHoldLimit);
+        kept.setGroupFilter(groups);
+        file.seek(0);
+        kept.readFrom(file, *g_format, QStringLiteral("fuzz"));
+        checkPartsReadAsOne(bytes, kept, groups);
+    }
     file.seek(0);
     document.setMergeMode(true);
     document.readFrom(file, *g_format, QStringLiteral("fuzz"));
