@@ -15,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -35,7 +37,6 @@ EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
 {
     setObjectName(QStringLiteral("NxHp_edit"));
     setCaption(tr("IPTV Service"));
-    setGeometry(10, 142, 693, 267);
     setAutoFillBackground(true);
 
     // Created in tab order: name, stream URL, picon URL, adult flag, Save, Cancel.
@@ -67,10 +68,23 @@ EditPanel::EditPanel(Session& session, QWidget& toolbar, QTableView& grid)
     buttons->addSpacing(16);
     buttons->addWidget(cancel);
     buttons->addStretch(1);
-    body()->addLayout(form);
-    body()->addStretch(1);
-    body()->addLayout(buttons);
-    body()->addSpacing(20);
+    // What the panel has no room for scrolls, below its caption strip.
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(form);
+    column->addStretch(1);
+    column->addLayout(buttons);
+    column->addSpacing(20);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("editScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    body()->addWidget(scroll);
 
     connect(save, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_saveClick);
     connect(cancel, &QPushButton::clicked, this, &EditPanel::NxBu_IPTV_cancelClick);

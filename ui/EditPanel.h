@@ -2,6 +2,8 @@
 
 #include "HeaderPanel.h"
 
+#include <QMargins>
+
 class LimitedLineEdit;
 class QCheckBox;
 class QPushButton;
@@ -18,6 +20,9 @@ class EditPanel : public HeaderPanel
     Q_OBJECT
 public:
     static constexpr int NameLimit = 40;
+    // Its place over the grid: 10, 142, 693 x 267 in a window of the default size. In a
+    // smaller one the margins give way first, then the fields and buttons scroll.
+    static constexpr QMargins GridInsets{10, 83, 26, 78};
     static constexpr int UrlLimit = 1021;
 
     // While it is shown, toolbar and grid are disabled.

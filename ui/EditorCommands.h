@@ -23,6 +23,7 @@ public:
     FileCommands& files() { return *m_files; }
     EditCommands& edits() { return *m_edits; }
     ListCommands& lists() { return *m_lists; }
+    EditPanel& panel() { return *m_panel; }
 
 private:
     FileCommands* m_files;

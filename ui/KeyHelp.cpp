@@ -2,6 +2,7 @@
 
 #include "AboutText.h"
 #include "CommandActions.h"
+#include "WindowFit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -73,9 +74,15 @@ KeyHelp::KeyHelp(QWidget& parent, const CommandActions& actions) : QDialog(&pare
     layout->addWidget(about);
     layout->addWidget(buttons);
 
+    // As large as the whole table, where the screen has the room; the table scrolls in a
+    // smaller window, which the window manager may shrink further.
     int width = table->verticalHeader()->width() + 4;
     for (int c = 0; c < table->columnCount(); ++c)
         width += table->columnWidth(c);
     const int height = table->horizontalHeader()->height() + table->rowHeight(0) * table->rowCount() + 4;
     table->setMinimumSize(width, height);
+    const QSize whole = sizeHint();
+    table->setMinimumSize(0, 0);
+    resize(whole);
+    WindowFit::keep(*this);
 }

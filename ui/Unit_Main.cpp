@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "CommandActions.h"
+#include "EditPanel.h"
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FileHandover.h"
@@ -20,6 +21,7 @@
 #include "ListFormat.h"
 #include "ListHistory.h"
 #include "ListStatus.h"
+#include "OverlayLayout.h"
 #include "Prompts.h"
 #include "ServiceFilter.h"
 #include "ServiceList.h"
@@ -103,6 +105,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_check = new CheckCommand(m_prompts, *m_history, *m_mode, m_grid);
     connect(m_document, &ListDocument::saved, m_check, &CheckCommand::clearResults);
     m_commands = new EditorCommands(*m_session, *m_toolbar, *m_grid, *m_filterBar);
+    m_gridLayout->addOverlay(&m_commands->panel(), EditPanel::GridInsets);
     m_transfers = new TransferCommands(*m_session, *m_header);
     m_windowCommands = new WindowCommands(*m_session, *m_toolbar);
     m_groupCommands = new GroupCommands(*m_session, *m_groupsPane);
@@ -149,7 +152,12 @@ void TForm_Main::buildToolbar()
 
 void TForm_Main::buildGrid()
 {
-    m_grid = new QTableView(m_header);
+    // The edit panel lies over the grid, in the same layout.
+    auto* gridArea = new QWidget(m_header);
+    gridArea->setObjectName(QStringLiteral("gridArea"));
+    m_gridLayout = new OverlayLayout(gridArea);
+    m_grid = new QTableView(gridArea);
+    m_gridLayout->addWidget(m_grid);
     m_toolbar->setEscapeTarget(m_grid);
     m_grid->setObjectName(QStringLiteral("NextGrid_IPTV"));
     m_selection = new GridSelection(*m_grid, *m_filter, *m_services);
@@ -186,7 +194,7 @@ void TForm_Main::buildGrid()
     m_split->setChildrenCollapsible(false);
     m_groupsPane = new GroupsPane(*m_services, *m_filter, m_global.AdminMode, m_split);
     m_split->addWidget(m_groupsPane);
-    m_split->addWidget(m_grid);
+    m_split->addWidget(gridArea);
     m_split->setStretchFactor(1, 1);
     m_header->body()->addWidget(m_split, 1);
     m_filterBar = new FilterBar(*m_filter, m_grid, m_header);

@@ -16,6 +16,7 @@ class GroupCommands;
 class GroupsPane;
 class QSplitter;
 class ListHistory;
+class OverlayLayout;
 class ServiceFilter;
 class HeaderPanel;
 class ListDocument;
@@ -103,6 +104,7 @@ private:
     HeaderPanel* m_header;
     KeyboardToolbar* m_toolbar;
     QTableView* m_grid;
+    OverlayLayout* m_gridLayout;
     QLabel* m_status;
     QLabel* m_counts;
     QSplitter* m_split;

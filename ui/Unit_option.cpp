@@ -5,6 +5,7 @@
 #include "PasswordStore.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
+#include "WindowFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -111,6 +112,7 @@ void TForm_option::FormShow()
     NxEd_FTP_pwd->load(m_global.FtpPassword);
     sessionNote->setVisible(m_passwords.unavailable());
     if (const QWidget* over = parentWidget()) move(over->geometry().center() - rect().center());
+    WindowFit::fit(*this);
 }
 
 void TForm_option::NxBu_IPTV_saveClick()

@@ -2,11 +2,13 @@
 
 #include "Global.h"
 #include "HeaderPanel.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -121,9 +123,20 @@ void ShowWaitMsg(Global& global, int top, int left, int height, int width, const
     w->bind(global);
     w->nxLa_message->setText(message);
     w->NxHP_Main->setCaption(caption);
+    // A message wider than the screen's work area breaks into lines.
+    const QRect area = control->screen()->availableGeometry();
+    w->nxLa_message->setWordWrap(false);
+    w->nxLa_message->setMinimumSize(0, 0);
+    w->nxLa_message->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->nxLa_message->adjustSize();
-    w->resize(w->nxLa_message->width() + 100, 85);
+    if (w->nxLa_message->width() + 100 > area.width()) {
+        w->nxLa_message->setWordWrap(true);
+        w->nxLa_message->setFixedWidth(area.width() - 100);
+        w->nxLa_message->setFixedHeight(w->nxLa_message->heightForWidth(area.width() - 100));
+    }
+    w->resize(w->nxLa_message->width() + 100, std::max(85, w->nxLa_message->height() + 47));
     w->move(left + width / 2 - w->width() / 2, top + height / 2 - w->height() / 2);
+    WindowFit::fit(*w);
     global.WaitLockedControl = control;
     w->hide();
     w->show();

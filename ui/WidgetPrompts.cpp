@@ -1,8 +1,9 @@
 #include "WidgetPrompts.h"
 
-#include <QCoreApplication>
+#include "WindowFit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -24,10 +25,12 @@ QWidget* owner()
     return QApplication::activeWindow();
 }
 
+// Also within the screen's work area.
 template <typename Dialog> void keepAboveOwner(Dialog& box)
 {
     if (const QWidget* parent = box.parentWidget(); parent && staysOnTop(parent->window()))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    WindowFit::keep(box);
 }
 
 QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,

@@ -624,8 +624,7 @@ private slots:
     void panelLiesOverTheGrid()
     {
         EditHarness h;
-        QCOMPARE(h.p.panel->geometry(), QRect(10, 142, 693, 267));
-        QCOMPARE(h.p.panel->parentWidget(), h.window.get());
+        QCOMPARE(h.p.panel->window(), h.window.get());
         QCOMPARE(h.p.panel->caption(), QStringLiteral("IPTV Service"));
         QVERIFY(h.p.panel->isHidden());
         QCOMPARE(h.p.save->size(), QSize(140, 41));
