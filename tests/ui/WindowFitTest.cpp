@@ -94,7 +94,7 @@ class WindowFitTest : public QObject
         QWidget* window = part->window();
         QScreen* screen = window->screen();
         const qreal r = window->devicePixelRatioF();
-        const QPoint corner = window->mapToGlobal(QPoint(0, 0)) * r;
+        const QPoint corner = window->geometry().topLeft() * r;
         const QRect place(part->mapTo(window, QPoint(0, 0)) * r, part->size() * r);
         const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(place);
         const QPixmap desktop = screen->grabWindow(0);
@@ -161,10 +161,11 @@ class WindowFitTest : public QObject
     {
         QTimer::singleShot(0, [look] {
             QWidget* modal = nullptr;
-            if (QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; },
-                                5000) &&
-                QTest::qWaitForWindowExposed(modal))
-                look(modal);
+            const auto shown = [&] {
+                modal = QApplication::activeModalWidget();
+                return modal && modal->isVisible() && !modal->frameGeometry().isEmpty();
+            };
+            if (QTest::qWaitFor(shown, 5000) && QTest::qWaitForWindowExposed(modal)) look(modal);
             if (modal) modal->close();
         });
         action();
@@ -277,7 +278,7 @@ private slots:
     {
         QTest::addColumn<QString>("scale");
         for (const char* scale : {"1", "1.5", "2"})
-            QTest::newRow(scale) << QLatin1String(scale);
+            QTest::newRow(scale) << QString::fromLatin1(scale);
     }
 
     void everyScale()
