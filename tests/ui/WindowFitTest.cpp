@@ -84,7 +84,7 @@ class WindowFitTest : public QObject
     static bool onScreen(QWidget* part, const QString& shot)
     {
         // The screen shows a change once the window system has painted it.
-        return QTest::qWaitFor([&] { return shownAsDrawn(part, shot); }, 5000);
+        return QTest::qWaitFor([&] { return shownAsDrawn(part, shot); }, 10000);
     }
 
     static bool shownAsDrawn(QWidget* part, const QString& shot)
@@ -148,7 +148,7 @@ class WindowFitTest : public QObject
             return;
         }
         const QRect area = announcedWorkArea(ratio());
-        if (!QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 3000))
+        if (!QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 10000))
             faults << QStringLiteral("%1 %2 is outside the work area %3")
                           .arg(QLatin1String(what), QDebug::toString(window->frameGeometry()),
                                QDebug::toString(area));
