@@ -8,6 +8,7 @@
 //   bench_window PLAYLIST.m3u [RUNS [ONLY]]
 #include "EditorCommands.h"
 #include "FileCommands.h"
+#include "FileWork.h"
 #include "FilterBar.h"
 #include "Global.h"
 #include "GridSelection.h"
@@ -135,6 +136,9 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     TestEnvironment env;
+    // The Open is taken before the command returns: this times the commands on the list it
+    // read; bench_open times the Open that reads off the window's thread.
+    FileWork::setWaitMs(3600000);
     Global global;
     TimedPrompts prompts;
     ScriptedFileChooser chooser;

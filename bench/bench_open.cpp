@@ -1,0 +1,150 @@
+// The window's Open of a large playlist, which reads on a worker, side by side with
+// kivora-cli's read of the same file, under the offscreen platform. Each run opens the file in
+// a fresh main window and times, from the dialog's OK: the progress box shown, the report,
+// the grid painted; meanwhile a 10 ms timer on the window's thread tells the longest the
+// event loop went without serving it. Then `kivora-cli show --count FILE` runs as a whole
+// process. Runs alternate; prints each, then the medians.
+//
+//   bench_open PLAYLIST.m3u [RUNS [KIVORA_CLI]]
+#include "EditorCommands.h"
+#include "FileCommands.h"
+#include "FileWork.h"
+#include "Global.h"
+#include "RecordingPrompts.h"
+#include "ScriptedFileChooser.h"
+#include "ServiceList.h"
+#include "TestEnvironment.h"
+#include "Unit_Main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The report's time is when its box would appear.
+class TimedPrompts : public RecordingPrompts
+{
+public:
+    void information(const QString& text) override
+    {
+        if (reportedAt < 0) reportedAt = clock.elapsed();
+        RecordingPrompts::information(text);
+    }
+    QElapsedTimer clock;
+    qint64 reportedAt = -1;
+};
+
+struct WindowOpen
+{
+    double longestStall = 0; // ms the event loop went without serving the timer
+    double boxShown = -1;    // ms to the progress box; -1: none was needed
+    double report = -1;
+    double painted = -1;
+    int services = 0;
+};
+
+WindowOpen openInWindow(const QString& path)
+{
+    TestEnvironment env;
+    Global global;
+    TimedPrompts prompts;
+    ScriptedFileChooser chooser;
+    TForm_Main window(global, prompts, {});
+    window.commands().files().setFileChooser(chooser);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
+    QCoreApplication::processEvents();
+
+    WindowOpen result;
+    QElapsedTimer& clock = prompts.clock;
+    qint64 lastTick = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        result.longestStall = std::max(result.longestStall, double(now - lastTick) / 1e6);
+        lastTick = now;
+        const auto* box = window.findChild<QProgressDialog*>(QStringLiteral("fileProgress"));
+        if (result.boxShown < 0 && box && box->isVisible()) result.boxShown = double(now) / 1e6;
+        if (!FileWork::running(window)) loop.quit();
+    });
+
+    chooser.pick(path, 2); // the open dialog's "M3u format"
+    clock.start();
+    tick.start();
+    window.commands().files().NxBu_openClick();
+    if (FileWork::running(window)) loop.exec();
+    tick.stop();
+    // The time from the last tick to the end also counts: the take of the read may be in it.
+    result.longestStall = std::max(result.longestStall, double(clock.nsecsElapsed() - lastTick) / 1e6);
+    window.grid()->viewport()->repaint();
+    result.painted = double(clock.nsecsElapsed()) / 1e6;
+    result.report = double(prompts.reportedAt);
+    result.services = window.services().RowCount();
+    return result;
+}
+
+double cliRead(const QString& cli, const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess process;
+    process.start(cli, {QStringLiteral("show"), QStringLiteral("--count"), path});
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        std::fprintf(stderr, "kivora-cli failed: %s\n", process.readAllStandardError().constData());
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PLAYLIST.m3u [RUNS [KIVORA_CLI]]\n", argv[0]);
+        return 2;
+    }
+    const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const QString cli = argc > 3 ? QString::fromLocal8Bit(argv[3])
+                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/kivora-cli");
+    std::vector<double> stalls, boxes, reports, painted, cliReads;
+    for (int run = 0; run < runs; ++run) {
+        const WindowOpen w = openInWindow(path);
+        const double c = cliRead(cli, path);
+        std::printf("run %d: %d services; window: longest stall %.1f ms, progress box after %.0f ms, "
+                    "report after %.0f ms, grid painted after %.0f ms; kivora-cli %.0f ms (%.2fx)\n",
+                    run + 1, w.services, w.longestStall, w.boxShown, w.report, w.painted, c, w.report / c);
+        std::fflush(stdout);
+        stalls.push_back(w.longestStall);
+        boxes.push_back(w.boxShown);
+        reports.push_back(w.report);
+        painted.push_back(w.painted);
+        cliReads.push_back(c);
+    }
+    std::printf("median: longest stall %.1f ms, progress box %.0f ms, report %.0f ms, painted %.0f ms; "
+                "kivora-cli %.0f ms; report / kivora-cli %.2f\n",
+                median(stalls), median(boxes), median(reports), median(painted), median(cliReads),
+                median(reports) / median(cliReads));
+    return 0;
+}
