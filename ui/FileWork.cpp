@@ -73,7 +73,8 @@ bool FileWork::running(const QWidget& window)
 void FileWork::read(Session& session, ReadSource source, const ListFormat& format, bool failureBoxes,
                     std::function<void(std::optional<ReadResult>)> done)
 {
-    if (running(session.window)) return;
+    // One at a time: the caller hears of a read refused as of one cancelled.
+    if (running(session.window)) return done(std::nullopt);
     auto* work = new FileWork(session, tr("Reading \"%1\"").arg(source.name));
     work->m_read = session.document.readApart(std::move(source), format, failureBoxes);
     ListRead& read = *work->m_read;
@@ -88,7 +89,7 @@ void FileWork::read(Session& session, ReadSource source, const ListFormat& forma
 void FileWork::save(Session& session, const QString& path, const ListFormat& format,
                     std::function<void(bool)> done)
 {
-    if (running(session.window)) return;
+    if (running(session.window)) return done(false);
     auto* work = new FileWork(session, tr("Saving \"%1\"").arg(QDir::toNativeSeparators(path)));
     // What the list holds stands for the size of the file, which is known only once written.
     work->m_total = session.services().heldBytes();

@@ -38,7 +38,7 @@ public:
     // Reads the source in the format into the session's document, replacing or merging as
     // its MergeMode says (ListDocument::readFile, or readFrom without failureBoxes). done
     // runs on the window's thread once the read is taken and its boxes are shown, with
-    // nothing after a Cancel.
+    // nothing after a Cancel or when other work still runs.
     static void read(Session& session, ReadSource source, const ListFormat& format, bool failureBoxes,
                      std::function<void(std::optional<ReadResult>)> done);
     // Saves the list to path in the format (ListDocument::save); done(true) once it is saved,
