@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -33,12 +37,37 @@ template <typename Dialog> void keepAboveOwner(Dialog& box)
     WindowFit::keep(box);
 }
 
+// A text taller than half the screen's work area scrolls inside the box, so that its buttons
+// stay on the screen.
+void scrollLongText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen) return;
+    const QSize room = screen->availableGeometry().size() / 2;
+    label->setWordWrap(true);
+    if (label->heightForWidth(room.width()) <= room.height()) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("textScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    scroll->setFixedSize(room.width(), room.height());
+    scroll->viewport()->setAutoFillBackground(false);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                 QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, owner());
     box.setDefaultButton(byDefault);
+    scrollLongText(box);
     keepAboveOwner(box);
     return QMessageBox::StandardButton(box.exec());
 }

@@ -255,6 +255,18 @@ private slots:
         WidgetPrompts boxes;
         onModal([&](QWidget* box) { check(box, box, "error box"); },
                 [&] { boxes.error(QStringLiteral("The settings store %1 can not be read").arg(path)); });
+        // A box of many lines: its text scrolls, its button stays on the screen.
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QStringLiteral("Line %1 of a long report").arg(i);
+        onModal(
+            [&](QWidget* box) {
+                check(box, box->findChild<QDialogButtonBox*>()->buttons().value(0), "long box");
+                auto* scroll = box->findChild<QScrollArea*>(QStringLiteral("textScroll"));
+                if (!scroll || !scroll->verticalScrollBar()->isVisible())
+                    faults << QStringLiteral("the long box's text does not scroll");
+            },
+            [&] { boxes.information(lines.join(QLatin1Char('\n'))); });
 
         const QString waiting = QStringLiteral(" Loading list from remote server ..... ") +
                                 QStringLiteral("and a long while more ").repeated(6);
