@@ -2,7 +2,10 @@
 
 QString linkStatusName(LinkStatus status)
 {
-    static const char* const names[] = {"alive", "dead", "blocked", "unchecked"};
+    // Marked for the window's translation; kivora-cli prints them as they are.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("LinkStatus", "alive"), QT_TRANSLATE_NOOP("LinkStatus", "dead"),
+        QT_TRANSLATE_NOOP("LinkStatus", "blocked"), QT_TRANSLATE_NOOP("LinkStatus", "unchecked")};
     return QLatin1String(names[int(status)]);
 }
 

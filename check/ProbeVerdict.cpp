@@ -1,6 +1,7 @@
 #include "ProbeVerdict.h"
 
 #include <QUrl>
+#include <QtGlobal>
 #include <cerrno>
 #include <curl/curl.h>
 
@@ -13,7 +14,7 @@ ProbeResult dead(const QString& reason)
 
 ProbeResult noDataInTime()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("no data in time")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "no data in time"))};
 }
 
 ProbeResult verdictOfLocalFault(LocalFault fault)
@@ -54,8 +55,9 @@ ProbeResult verdictOfAnswer(ProbeKind kind, const TransferOutcome& o)
     if (o.httpStatus < 200 || o.httpStatus >= 300) return dead(httpReason(o.httpStatus));
     // Servers that start a stream on demand answer at once and send its first bytes later.
     if (o.curlCode == CURLE_OPERATION_TIMEDOUT) return noDataInTime();
-    if (o.bodyBytes == 0) return dead(QStringLiteral("empty body"));
-    if (kind == ProbeKind::Picon && !isPicture(o.head)) return dead(QStringLiteral("not a picture"));
+    if (o.bodyBytes == 0) return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "empty body")));
+    if (kind == ProbeKind::Picon && !isPicture(o.head))
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "not a picture")));
     return {LinkStatus::Alive, {}};
 }
 
@@ -63,10 +65,11 @@ ProbeResult verdictOfFailure(ProbeKind kind, const TransferOutcome& o)
 {
     switch (o.curlCode) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return dead(QStringLiteral("name not found"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "name not found")));
     case CURLE_COULDNT_CONNECT:
-        return dead(o.osErrno == ECONNREFUSED ? QStringLiteral("connection refused")
-                                              : QStringLiteral("cannot connect: %1").arg(o.error));
+        return dead(o.osErrno == ECONNREFUSED
+                        ? QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "connection refused"))
+                        : QStringLiteral("cannot connect: %1").arg(o.error));
     case CURLE_OPERATION_TIMEDOUT:
         // A host may be down for a minute: silence alone never makes a URL dead.
         if (!o.connected || o.httpStatus == 0) return hostNotAnswering();
@@ -74,11 +77,11 @@ ProbeResult verdictOfFailure(ProbeKind kind, const TransferOutcome& o)
         // An answer begun and not ended in time, its headers as much as its body.
         return noDataInTime();
     case CURLE_TOO_MANY_REDIRECTS:
-        return dead(QStringLiteral("too many redirects"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "too many redirects")));
     case CURLE_GOT_NOTHING:
-        return dead(QStringLiteral("empty reply"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "empty reply")));
     case CURLE_URL_MALFORMAT:
-        return dead(QStringLiteral("malformed URL"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "malformed URL")));
     // The server may be fine: a check is no place to trust it anyway, nor to blame it for a
     // certificate store missing here.
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -89,13 +92,15 @@ ProbeResult verdictOfFailure(ProbeKind kind, const TransferOutcome& o)
         // The URL itself was screened before: either a redirect led elsewhere, or the answer
         // was no HTTP at all (an SSH banner, a status below 100).
         if (o.httpStatus >= 300 && o.httpStatus < 400)
-            return {LinkStatus::Unchecked, QStringLiteral("redirected to a URL that is not checked")};
-        return dead(QStringLiteral("not an HTTP answer"));
+            return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP(
+                                               "ProbeVerdict", "redirected to a URL that is not checked"))};
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "not an HTTP answer")));
     case CURLE_WEIRD_SERVER_REPLY:
-        return dead(QStringLiteral("not an HTTP answer"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "not an HTTP answer")));
     // libcurl refuses a single header line above its own bound this way.
     case CURLE_OUT_OF_MEMORY:
-        return dead(o.connected ? QStringLiteral("header too large") : o.error);
+        return dead(o.connected ? QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "header too large"))
+                                : o.error);
     default:
         return dead(o.error);
     }
@@ -107,22 +112,26 @@ std::optional<ProbeResult> verdictWithoutProbe(const QUrl& url)
 {
     if (url.isEmpty()) return ProbeResult{LinkStatus::Unchecked, QStringLiteral("no URL")};
     const QString scheme = url.scheme().toLower();
-    if (scheme.isEmpty()) return ProbeResult{LinkStatus::Unchecked, QStringLiteral("no scheme")};
+    if (scheme.isEmpty())
+        return ProbeResult{LinkStatus::Unchecked,
+                           QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "no scheme"))};
     if (scheme != u"http" && scheme != u"https")
         return ProbeResult{LinkStatus::Unchecked, QStringLiteral("%1 is not checked").arg(scheme)};
-    if (!url.isValid() || url.host().isEmpty()) return dead(QStringLiteral("malformed URL"));
+    if (!url.isValid() || url.host().isEmpty())
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "malformed URL")));
     const QString host = url.host().toLower();
     if (host == u"invalid" || host.endsWith(QLatin1String(".invalid")))
-        return dead(QStringLiteral("name not found"));
+        return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "name not found")));
     return std::nullopt;
 }
 
 ProbeResult verdictOfTransfer(ProbeKind kind, const TransferOutcome& o)
 {
     if (o.redirectedIntoLocalNetwork)
-        return {LinkStatus::Unchecked, QStringLiteral("redirect into the local network")};
+        return {LinkStatus::Unchecked,
+                QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "redirect into the local network"))};
     if (o.localFault != LocalFault::None) return verdictOfLocalFault(o.localFault);
-    if (o.headerTooLarge) return dead(QStringLiteral("header too large"));
+    if (o.headerTooLarge) return dead(QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "header too large")));
     if (o.curlCode != CURLE_OK && !o.stoppedEarly) return verdictOfFailure(kind, o);
     return verdictOfAnswer(kind, o);
 }
@@ -142,32 +151,33 @@ bool leftUnanswered(const TransferOutcome& o)
 
 ProbeResult hostNotAnswering()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("host does not answer")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "host does not answer"))};
 }
 
 ProbeResult hostTooSlow()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("host too slow")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "host too slow"))};
 }
 
 ProbeResult notReachedInTime()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("not reached in time")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "not reached in time"))};
 }
 
 ProbeResult localResourceLimit()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("local resource limit")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "local resource limit"))};
 }
 
 ProbeResult networkUnreachable()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("network unreachable")};
+    return {LinkStatus::Unchecked, QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "network unreachable"))};
 }
 
 ProbeResult nameLookupFailedHere()
 {
-    return {LinkStatus::Unchecked, QStringLiteral("name lookup failed here")};
+    return {LinkStatus::Unchecked,
+            QStringLiteral(QT_TRANSLATE_NOOP("ProbeVerdict", "name lookup failed here"))};
 }
 
 bool isLocalResourceError(int error)

@@ -5,6 +5,8 @@
 #include "TxtFile.h"
 #include "VeltaFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -14,38 +16,40 @@ using ListFormats::NoMaxSize;
 const ListFormat kFormats[] = {
     {.name = "uiptv",
      .extensions = {"uiptv"},
-     .openCaption = "Quobe Velta format",
+     .openCaption = QT_TRANSLATE_NOOP("ListFormat", "Quobe Velta format"),
      .maxSize = VeltaFile::MaxFileSize,
      .readBytes = VeltaFile::FillAllFromUiptv,
      .saveName = "velta",
      .writeBytes = VeltaFile::Create_QBV,
      .losses = VeltaFile::losses,
-     .save = {".Uiptv (Quobe Velta)", true, "Farlintex", "uiptv", "Quobe Velta Kivora|*.uiptv", true}},
+     .save = {QT_TRANSLATE_NOOP("ListFormat", ".Uiptv (Quobe Velta)"), true, "Farlintex", "uiptv",
+              QT_TRANSLATE_NOOP("ListFormat", "Quobe Velta Kivora|*.uiptv"), true}},
     {.name = "m3u",
      .extensions = {"m3u"},
-     .openCaption = "M3u format",
+     .openCaption = QT_TRANSLATE_NOOP("ListFormat", "M3u format"),
      .maxSize = NoMaxSize,
      .readLines = M3uFile::FillAllFromM3u,
      .readParts = {M3uFile::readPart, M3uFile::beginsEntry, M3uFile::EntryTagLength, true}},
     {.name = "m3u8",
      .extensions = {"m3u8"},
-     .openCaption = "M3u format",
+     .openCaption = QT_TRANSLATE_NOOP("ListFormat", "M3u format"),
      .maxSize = NoMaxSize,
      .readLines = M3uFile::FillAllFromM3u,
      .readParts = {M3uFile::readPart, M3uFile::beginsEntry, M3uFile::EntryTagLength, true},
      .unmarkedUtf8 = true},
     {.name = "cfg",
      .extensions = {"cfg"},
-     .openCaption = "Quobe TM210 format",
+     .openCaption = QT_TRANSLATE_NOOP("ListFormat", "Quobe TM210 format"),
      .maxSize = NoMaxSize,
      .readLines = CfgFile::FillAllFromCFG,
      .saveName = "tm210",
      .writeLines = CfgFile::Create_210,
      .losses = CfgFile::losses,
-     .save = {".cfg (Quobe TM210)", true, "", "cfg", "Quobe TM210 Kivora|*.cfg", false}},
+     .save = {QT_TRANSLATE_NOOP("ListFormat", ".cfg (Quobe TM210)"), true, "", "cfg",
+              QT_TRANSLATE_NOOP("ListFormat", "Quobe TM210 Kivora|*.cfg"), false}},
     {.name = "txt",
      .extensions = {"txt"},
-     .openCaption = "Text format",
+     .openCaption = QT_TRANSLATE_NOOP("ListFormat", "Text format"),
      .maxSize = NoMaxSize,
      .readLines = TxtFile::FillAllFromTxt,
      .readParts = {TxtFile::readPart}},
@@ -56,7 +60,8 @@ const ListFormat kFormats[] = {
      .saveName = "tm260",
      .writeLines = CfgFile::Create_260,
      .losses = CfgFile::losses,
-     .save = {".cfg (Quobe TM260)", false, "", "cfg", "Quobe TM260 Kivora|*.cfg", false}},
+     .save = {QT_TRANSLATE_NOOP("ListFormat", ".cfg (Quobe TM260)"), false, "", "cfg",
+              QT_TRANSLATE_NOOP("ListFormat", "Quobe TM260 Kivora|*.cfg"), false}},
     // Exports for players, after the receivers' formats in the save menu.
     {.name = nullptr,
      .extensions = {"m3u", "m3u8"},
@@ -65,7 +70,8 @@ const ListFormat kFormats[] = {
      .saveName = "m3u",
      .writeFile = M3uFile::writePlaylist,
      .keepsWhole = M3uFile::keepsWhole,
-     .save = {"M3U playlist", false, "", "m3u", "M3U playlist|*.m3u;*.m3u8", false}},
+     .save = {QT_TRANSLATE_NOOP("ListFormat", "M3U playlist"), false, "", "m3u",
+              QT_TRANSLATE_NOOP("ListFormat", "M3U playlist|*.m3u;*.m3u8"), false}},
     {.name = nullptr,
      .extensions = {"m3u8"},
      .openCaption = nullptr,
@@ -80,7 +86,8 @@ const ListFormat kFormats[] = {
      .saveName = "txt",
      .writeFile = TxtFile::writeTextList,
      .keepsWhole = TxtFile::keepsWhole,
-     .save = {"Text list", false, "", "txt", "Text list|*.txt", false}},
+     .save = {QT_TRANSLATE_NOOP("ListFormat", "Text list"), false, "", "txt",
+              QT_TRANSLATE_NOOP("ListFormat", "Text list|*.txt"), false}},
 };
 
 // The text after the last dot of the file name, or an empty view.
@@ -193,7 +200,8 @@ QString openFilter()
         for (const ListFormat* f : entry)
             for (const char* e : f->extensions)
                 if (e) patterns << QStringLiteral("*.") + QLatin1String(e);
-        parts << QLatin1String(entry.first()->openCaption) << patterns.join(QLatin1Char(';'));
+        parts << QCoreApplication::translate("ListFormat", entry.first()->openCaption)
+              << patterns.join(QLatin1Char(';'));
     }
     return parts.join(QLatin1Char('|'));
 }

@@ -841,6 +841,25 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>يعمل</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>محجوب</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>غير مفحوص</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>FTP Error !</source>
         <translation>خطأ FTP!</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>تنسيق Quobe Velta</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>تنسيق M3u</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>تنسيق Quobe TM210</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>تنسيق نصي</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>قائمة تشغيل M3U</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>قائمة تشغيل M3U|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>قائمة نصية</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>قائمة نصية|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC غير مثبت: المعاينة غير متاحة </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>لا بيانات في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>محتوى فارغ</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>ليست صورة</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>لم يُعثر على الاسم</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>رُفض الاتصال</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>رد فارغ</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>عنوان URL مشوّه</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>أُعيد التوجيه إلى عنوان URL لا يُفحص</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>ليس ردًا بصيغة HTTP</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>الترويسة كبيرة جدًا</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>لا يوجد مخطط</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>إعادة توجيه إلى الشبكة المحلية</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>المضيف لا يستجيب</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>المضيف بطيء جدًا</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>لم يُبلَغ في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>حد الموارد المحلية</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>الشبكة غير قابلة للوصول</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>فشل البحث عن الاسم هنا</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ Nr. %1: „%2“</translation>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>erreichbar</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>blockiert</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>ungeprüft</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ Nr. %1: „%2“</translation>
     <message>
         <source>FTP Error !</source>
         <translation>FTP-Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Quobe-Velta-Format</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>M3u-Format</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Quobe-TM210-Format</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>Textformat</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U-Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>M3U-Wiedergabeliste|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>Textliste</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>Textliste|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC ist nicht installiert: Vorschau nicht verfügbar </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>keine Daten rechtzeitig</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>leerer Inhalt</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>Name nicht gefunden</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>leere Antwort</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>fehlerhafte URL</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>weitergeleitet an eine URL, die nicht geprüft wird</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>keine HTTP-Antwort</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>Header zu groß</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>kein Schema</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>Weiterleitung ins lokale Netz</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>Host antwortet nicht</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>Host zu langsam</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>nicht rechtzeitig erreicht</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>lokale Ressourcengrenze</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>Netz nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>Namensauflösung hier fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ N.º %1: «%2»</translation>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>muerto</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqueado</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>sin comprobar</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ N.º %1: «%2»</translation>
     <message>
         <source>FTP Error !</source>
         <translation>¡Error de FTP!</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Formato Quobe Velta</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>Formato M3u</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Formato Quobe TM210</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>Formato de texto</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>Lista de reproducción M3U</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>Lista de reproducción M3U|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>Lista de texto</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>Lista de texto|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC no está instalado: vista previa no disponible </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>sin datos a tiempo</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>cuerpo vacío</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>nombre no encontrado</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>respuesta vacía</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL mal formada</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>redirigido a una URL que no se comprueba</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>no es una respuesta HTTP</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>cabecera demasiado grande</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>sin esquema</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>redirección a la red local</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>el host no responde</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>host demasiado lento</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>no alcanzado a tiempo</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>límite de recursos local</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>red inaccesible</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>la resolución del nombre falló aquí</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ N° %1 : « %2 »</translation>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>mort</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>bloqué</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>non vérifié</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ N° %1 : « %2 »</translation>
     <message>
         <source>FTP Error !</source>
         <translation>Erreur FTP !</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Format Quobe Velta</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>Format M3u</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Format Quobe TM210</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>Format texte</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>Liste de lecture M3U</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>Liste de lecture M3U|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>Liste texte</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>Liste texte|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC n&apos;est pas installé : aperçu indisponible </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>aucune donnée à temps</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>corps vide</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>pas une image</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>nom introuvable</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>trop de redirections</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>réponse vide</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL mal formée</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>redirigé vers une URL qui n&apos;est pas vérifiée</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>pas une réponse HTTP</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>en-tête trop grand</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>aucun schéma</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>redirection vers le réseau local</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>l&apos;hôte ne répond pas</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>hôte trop lent</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>non atteint à temps</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>limite de ressources locale</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>la résolution du nom a échoué ici</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>работает</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>не работает</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>заблокирован</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>не проверен</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>FTP Error !</source>
         <translation>Ошибка FTP!</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Формат Quobe Velta</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>Формат M3u</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Формат Quobe TM210</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>Текстовый формат</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>Плейлист M3U</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>Плейлист M3U|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>Текстовый список</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>Текстовый список|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC не установлен: предпросмотр недоступен </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>нет данных вовремя</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>пустое тело ответа</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>не изображение</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>имя не найдено</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>в соединении отказано</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>пустой ответ</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>некорректный URL</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>перенаправлено на URL, который не проверяется</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>не ответ HTTP</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>слишком большой заголовок</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>нет схемы</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>перенаправление в локальную сеть</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>хост не отвечает</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>хост слишком медленный</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>не достигнут вовремя</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>локальный предел ресурсов</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>сеть недоступна</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>здесь не удалось разрешить имя</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ No. %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>çalışıyor</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>ölü</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>engellendi</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>denetlenmedi</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ No. %1: &quot;%2&quot;</translation>
     <message>
         <source>FTP Error !</source>
         <translation>FTP hatası!</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Quobe Velta biçimi</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv (Quobe Velta)</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>M3u biçimi</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Quobe TM210 biçimi</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg (Quobe TM210)</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>Metin biçimi</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg (Quobe TM260)</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U çalma listesi</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>M3U çalma listesi|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>Metin listesi</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>Metin listesi|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>VLC kurulu değil: önizleme kullanılamıyor </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>zamanında veri yok</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>boş gövde</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>resim değil</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>ad bulunamadı</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>bağlantı reddedildi</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>çok fazla yönlendirme</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>boş yanıt</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>bozuk URL</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>denetlenmeyen bir URL&apos;ye yönlendirildi</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>HTTP yanıtı değil</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>üst bilgi çok büyük</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>şema yok</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>yerel ağa yönlendirme</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>sunucu yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>sunucu çok yavaş</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>zamanında ulaşılamadı</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>yerel kaynak sınırı</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>ağa ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>ad çözümleme burada başarısız oldu</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,25 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkStatus</name>
+    <message>
+        <source>alive</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>dead</source>
+        <translation>失效</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <translation>被阻止</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>未检查</translation>
+    </message>
+</context>
+<context>
     <name>ListCommands</name>
     <message>
         <source>Writing names in Latin letters</source>
@@ -939,6 +958,65 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>FTP Error !</source>
         <translation>FTP 错误！</translation>
+    </message>
+</context>
+<context>
+    <name>ListFormat</name>
+    <message>
+        <source>Quobe Velta format</source>
+        <translation>Quobe Velta 格式</translation>
+    </message>
+    <message>
+        <source>.Uiptv (Quobe Velta)</source>
+        <translation>.Uiptv（Quobe Velta）</translation>
+    </message>
+    <message>
+        <source>Quobe Velta Kivora|*.uiptv</source>
+        <translation>Quobe Velta Kivora|*.uiptv</translation>
+    </message>
+    <message>
+        <source>M3u format</source>
+        <translation>M3u 格式</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 format</source>
+        <translation>Quobe TM210 格式</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM210)</source>
+        <translation>.cfg（Quobe TM210）</translation>
+    </message>
+    <message>
+        <source>Quobe TM210 Kivora|*.cfg</source>
+        <translation>Quobe TM210 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>Text format</source>
+        <translation>文本格式</translation>
+    </message>
+    <message>
+        <source>.cfg (Quobe TM260)</source>
+        <translation>.cfg（Quobe TM260）</translation>
+    </message>
+    <message>
+        <source>Quobe TM260 Kivora|*.cfg</source>
+        <translation>Quobe TM260 Kivora|*.cfg</translation>
+    </message>
+    <message>
+        <source>M3U playlist</source>
+        <translation>M3U 播放列表</translation>
+    </message>
+    <message>
+        <source>M3U playlist|*.m3u;*.m3u8</source>
+        <translation>M3U 播放列表|*.m3u;*.m3u8</translation>
+    </message>
+    <message>
+        <source>Text list</source>
+        <translation>文本列表</translation>
+    </message>
+    <message>
+        <source>Text list|*.txt</source>
+        <translation>文本列表|*.txt</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1162,85 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>VLC is not installed: preview not avaiable </source>
         <translation>未安装 VLC：无法预览 </translation>
+    </message>
+</context>
+<context>
+    <name>ProbeVerdict</name>
+    <message>
+        <source>no data in time</source>
+        <translation>未及时收到数据</translation>
+    </message>
+    <message>
+        <source>empty body</source>
+        <translation>内容为空</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>不是图片</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>未找到域名</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>重定向过多</translation>
+    </message>
+    <message>
+        <source>empty reply</source>
+        <translation>回复为空</translation>
+    </message>
+    <message>
+        <source>malformed URL</source>
+        <translation>URL 格式错误</translation>
+    </message>
+    <message>
+        <source>redirected to a URL that is not checked</source>
+        <translation>被重定向到不检查的 URL</translation>
+    </message>
+    <message>
+        <source>not an HTTP answer</source>
+        <translation>不是 HTTP 应答</translation>
+    </message>
+    <message>
+        <source>header too large</source>
+        <translation>头部过大</translation>
+    </message>
+    <message>
+        <source>no scheme</source>
+        <translation>没有协议</translation>
+    </message>
+    <message>
+        <source>redirect into the local network</source>
+        <translation>重定向到本地网络</translation>
+    </message>
+    <message>
+        <source>host does not answer</source>
+        <translation>主机无应答</translation>
+    </message>
+    <message>
+        <source>host too slow</source>
+        <translation>主机太慢</translation>
+    </message>
+    <message>
+        <source>not reached in time</source>
+        <translation>未能及时连接</translation>
+    </message>
+    <message>
+        <source>local resource limit</source>
+        <translation>本地资源限制</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message>
+        <source>name lookup failed here</source>
+        <translation>本机域名解析失败</translation>
     </message>
 </context>
 <context>

@@ -30,9 +30,11 @@ QVariant brushFor(LinkStatus status)
 
 QString line(const char* what, const std::optional<ProbeResult>& r)
 {
-    QString text =
-        QCoreApplication::translate("CheckDelegate", what) + QLatin1String(": ") + linkStatusName(r->status);
-    if (!r->reason.isEmpty()) text += QLatin1String(", ") + r->reason;
+    // The status and a fixed reason come from the check in English, as kivora-cli prints them.
+    QString text = QCoreApplication::translate("CheckDelegate", what) + QLatin1String(": ") +
+                   QCoreApplication::translate("LinkStatus", linkStatusName(r->status).toLatin1());
+    if (!r->reason.isEmpty())
+        text += QLatin1String(", ") + QCoreApplication::translate("ProbeVerdict", r->reason.toUtf8());
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "ToolbarIcons.h"
 #include "WidgetFileChooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -32,7 +33,8 @@ FileCommands::FileCommands(Session& session)
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
     for (const ListFormat* format : ListFormats::saveMenu()) {
-        QAction* action = Popup_Save->addAction(QLatin1String(format->save.caption));
+        QAction* action =
+            Popup_Save->addAction(QCoreApplication::translate("ListFormat", format->save.caption));
         if (format->save.hasIcon) action->setIcon(ToolbarIcons::icon(kSaveMenuIcon));
         connect(action, &QAction::triggered, this, [this, format] { saveAs(*format); });
     }
@@ -138,7 +140,7 @@ void FileCommands::saveAs(const ListFormat& format)
 {
     SaveDialog1.FileName = QLatin1String(format.save.fileName);
     SaveDialog1.DefaultExt = QLatin1String(format.save.defaultExt);
-    SaveDialog1.Filter = QLatin1String(format.save.filter);
+    SaveDialog1.Filter = QCoreApplication::translate("ListFormat", format.save.filter);
     if (!m_chooser->execute(SaveDialog1)) return;
     const QString path = SaveDialog1.FileName;
     FileWork::save(m_session, path, format, [this, path, &format](bool saved) {
