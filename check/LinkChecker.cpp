@@ -7,6 +7,7 @@
 #include "NameLookup.h"
 #include "ProbeVerdict.h"
 #include "RedirectGuard.h"
+#include "UrlCredentials.h"
 
 #include <QDir>
 #include <QHash>
@@ -365,10 +366,12 @@ private:
 
     void deliver(int target, const ProbeResult& result)
     {
-        if (result.status != LinkStatus::Alive)
-            qCInfo(lcCheck).noquote()
-                << QUrl(m_targets[size_t(target)].url).toDisplayString(QUrl::RemoveUserInfo)
-                << linkStatusName(result.status) << "-" << result.reason;
+        // A provider's stream URL may carry its password in the query as well as the user part.
+        if (result.status != LinkStatus::Alive) {
+            const QString& url = m_targets[size_t(target)].url;
+            qCInfo(lcCheck).noquote() << UrlCredentials::masked(url) << linkStatusName(result.status) << "-"
+                                      << UrlCredentials::scrubbed(result.reason, url);
+        }
         m_onResult(target, result);
     }
 

@@ -2,6 +2,7 @@
 
 #include "PiconFetch.h"
 #include "PreviewLog.h"
+#include "UrlCredentials.h"
 #include "WorkerThread.h"
 
 #include <QBuffer>
@@ -109,7 +110,8 @@ void PiconDownload::finish()
     const std::shared_ptr<Job> job = std::move(m_job);
     const std::function<void(const QImage&)> done = std::move(m_done);
     if (!job->fetch.failure().isEmpty())
-        qCInfo(lcPreview).noquote() << "picon" << job->target.toDisplayString(QUrl::RemoveUserInfo)
-                                    << "not fetched:" << job->fetch.failure();
+        qCInfo(lcPreview).noquote() << "picon" << UrlCredentials::masked(job->target.toString())
+                                    << "not fetched:"
+                                    << UrlCredentials::scrubbed(job->fetch.failure(), job->target.toString());
     done(job->picture);
 }

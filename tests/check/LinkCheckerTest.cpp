@@ -1,5 +1,6 @@
 #include "LinkChecker.h"
 #include "HostileServer.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "ProbeTarget.h"
 
@@ -155,6 +156,24 @@ TEST(LinkChecker, EveryUrlOfAClosedPortIsDead)
     ASSERT_EQ(run.results.size(), targets.size());
     for (const auto& [target, result] : run.results)
         EXPECT_EQ(result, dead("connection refused")) << target;
+}
+
+// A provider's stream URL carries its login in the user part and the query; the check's log
+// names the URL of a dead stream with both masked.
+TEST(LinkChecker, TheLogNeverHoldsAUrlsCredentials)
+{
+    LoopbackHttpServer server;
+    const LogCapture log;
+    const QString url =
+        QStringLiteral("http://joe:pw-in-user@127.0.0.1:%1/get.php?username=joe&password=pw-in-query"
+                       "&token=tok-in-query")
+            .arg(server.closedPort());
+    const CheckRun run = check({stream(url)});
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results.at(0), dead("connection refused"));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("get.php"))) << log.text().toStdString();
+    for (const char* secret : {"pw-in-user", "pw-in-query", "tok-in-query"})
+        EXPECT_FALSE(log.text().contains(QLatin1String(secret))) << log.text().toStdString();
 }
 
 TEST(LinkChecker, AServerThatNeverAnswersIsLeftUnchecked)

@@ -1,6 +1,7 @@
 #include "UrlRead.h"
 #include "HttpStream.h"
 #include "ListDocument.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
 #include "ServiceList.h"
@@ -49,37 +50,6 @@ void read(Reading& r, const QString& url, const HttpBounds& bounds = {})
 {
     r.result = UrlRead(bounds).read(r.document, url);
 }
-
-// Every message of the kivora categories, debug included, while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("kivora.*=true"));
-        s_lines.clear();
-        m_previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-                const QMutexLocker lock(&s_mutex);
-                s_lines << QString::fromLatin1(context.category) + QLatin1String(": ") + text;
-            });
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    QString text() const
-    {
-        const QMutexLocker lock(&s_mutex);
-        return s_lines.join(u'\n');
-    }
-
-private:
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 class UrlReadTest : public ::testing::Test
 {
