@@ -9,6 +9,7 @@
 #include "RedirectGuard.h"
 #include "UrlCredentials.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QUrl>
@@ -472,9 +473,10 @@ private:
                 most = it.value();
             }
         }
-        m_stopReason = QStringLiteral("The check stopped early: %1 for %2 of the %3 hosts tried, "
-                                      "a fault on this machine's side, not the hosts'.")
-                           .arg(cause)
+        m_stopReason = QCoreApplication::translate(
+                           "LinkChecker", "The check stopped early: %1 for %2 of the %3 hosts tried, "
+                                          "a fault on this machine's side, not the hosts'.")
+                           .arg(QCoreApplication::translate("ProbeVerdict", cause.toUtf8()))
                            .arg(m_hostsFailedHere)
                            .arg(m_hostsTried);
         settleAll({LinkStatus::Unchecked, cause});

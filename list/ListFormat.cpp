@@ -126,7 +126,9 @@ QString joinedList(QStringList items, const char* lastJoin)
 {
     const QString last = items.size() > 1 ? items.takeLast() : QString();
     QString text = items.join(QLatin1String(", "));
-    if (!last.isEmpty()) text += QLatin1Char(' ') + QLatin1String(lastJoin) + QLatin1Char(' ') + last;
+    if (!last.isEmpty())
+        text +=
+            QLatin1Char(' ') + QCoreApplication::translate("ListFormat", lastJoin) + QLatin1Char(' ') + last;
     return text;
 }
 
@@ -230,7 +232,7 @@ QString readExtensionsText()
     for (const ListFormat* f : readable())
         for (const char* e : f->extensions)
             if (e) items << QStringLiteral(".") + QLatin1String(e);
-    return joinedList(items, "and");
+    return joinedList(items, QT_TRANSLATE_NOOP("ListFormat", "and"));
 }
 
 QStringList readNames()

@@ -841,6 +841,13 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>توقف الفحص مبكرًا: %1 في %2 من أصل %3 مضيفين جُرِّبوا، وهو عطل من جهة هذا الجهاز لا من جهة المضيفين.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>Text list|*.txt</source>
         <translation>قائمة نصية|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>و</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,13 @@ Nr. %1: „%2“</translation>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>Die Prüfung wurde vorzeitig beendet: %1 bei %2 der %3 versuchten Hosts, ein Fehler auf der Seite dieses Rechners, nicht der Hosts.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ Nr. %1: „%2“</translation>
     <message>
         <source>Text list|*.txt</source>
         <translation>Textliste|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
     </message>
 </context>
 <context>

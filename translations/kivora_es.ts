@@ -841,6 +841,13 @@ N.º %1: «%2»</translation>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>La comprobación se detuvo antes de tiempo: %1 en %2 de los %3 hosts probados, un fallo del lado de esta máquina, no de los hosts.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ N.º %1: «%2»</translation>
     <message>
         <source>Text list|*.txt</source>
         <translation>Lista de texto|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
     </message>
 </context>
 <context>

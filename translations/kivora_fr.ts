@@ -841,6 +841,13 @@ N° %1 : « %2 »</translation>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>La vérification s&apos;est arrêtée tôt : %1 pour %2 des %3 hôtes essayés, une panne du côté de cette machine, pas des hôtes.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ N° %1 : « %2 »</translation>
     <message>
         <source>Text list|*.txt</source>
         <translation>Liste texte|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
     </message>
 </context>
 <context>

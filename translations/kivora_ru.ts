@@ -841,6 +841,13 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>Проверка остановлена досрочно: %1 для %2 из %3 опрошенных хостов — сбой на стороне этого компьютера, а не хостов.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>Text list|*.txt</source>
         <translation>Текстовый список|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>и</translation>
     </message>
 </context>
 <context>

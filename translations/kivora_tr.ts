@@ -841,6 +841,13 @@ No. %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>Denetim erken durdu: denenen %3 sunucunun %2 tanesinde %1; hata sunucularda değil, bu makinenin tarafında.</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ No. %1: &quot;%2&quot;</translation>
     <message>
         <source>Text list|*.txt</source>
         <translation>Metin listesi|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>ve</translation>
     </message>
 </context>
 <context>

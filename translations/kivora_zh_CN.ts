@@ -841,6 +841,13 @@ No. %1: &quot;%2&quot;</source>
     </message>
 </context>
 <context>
+    <name>LinkChecker</name>
+    <message>
+        <source>The check stopped early: %1 for %2 of the %3 hosts tried, a fault on this machine&apos;s side, not the hosts&apos;.</source>
+        <translation>检查提前停止：在尝试的 %3 个主机中有 %2 个出现“%1”，故障出在本机一侧，而非主机。</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>alive</source>
@@ -1017,6 +1024,10 @@ No. %1: &quot;%2&quot;</source>
     <message>
         <source>Text list|*.txt</source>
         <translation>文本列表|*.txt</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
     </message>
 </context>
 <context>
