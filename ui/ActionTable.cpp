@@ -8,6 +8,7 @@
 #include "ListDownload.h"
 #include "ListSend.h"
 #include "TransferCommands.h"
+#include "UrlCommands.h"
 #include "WindowCommands.h"
 
 #include <QCoreApplication>
@@ -182,6 +183,22 @@ std::span<const ActionEntry> actionTable()
          P::ContextMenu,
          0,
          [](CommandSet& c) { c.check.start(); }},
+        {"actOpenUrl",
+         "Open URL",
+         -1,
+         {Qt::CTRL | Qt::Key_U},
+         "Replaces the list with one read from an http or https URL, such as a provider's playlist link",
+         P::ContextMenu,
+         1,
+         [](CommandSet& c) { c.files.urls().openUrl(); }},
+        {"actSyncUrl",
+         "Sync URL",
+         -1,
+         {Qt::CTRL | Qt::ALT | Qt::Key_U},
+         "Merges a list read from an http or https URL into the list, as Syncronize merges a file",
+         P::ContextMenu,
+         0,
+         [](CommandSet& c) { c.files.urls().syncUrl(); }},
         {"actUndo",
          QT_TRANSLATE_NOOP("ActionTable", "Undo"),
          -1,

@@ -9,6 +9,7 @@
 #include "ServiceList.h"
 #include "Session.h"
 #include "ToolbarIcons.h"
+#include "UrlCommands.h"
 #include "WidgetFileChooser.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ FileCommands::FileCommands(Session& session)
           &session.window, [&global = session.settings] { return global.SettingsRegistry; })),
       m_chooser(m_widgetChooser.get()),
       m_recent([&global = session.settings] { return global.SettingsRegistry; }),
-      Popup_Save(new QMenu(&session.window))
+      Popup_Save(new QMenu(&session.window)), m_urls(new UrlCommands(session))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));

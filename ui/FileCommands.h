@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMenu;
+class UrlCommands;
 struct ListFormat;
 struct Session;
 
@@ -21,6 +22,9 @@ public:
 
     // Tests pick files from a script; the chooser must outlive its use.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
+
+    // Open URL and Sync URL.
+    UrlCommands& urls() { return *m_urls; }
 
     // A file dropped on the window: opened as Open does, with the entry of its extension.
     void openDropped(const QString& path);
@@ -49,4 +53,5 @@ private:
     OpenDialog OpenDialog1;
     SaveDialog SaveDialog1;
     QMenu* Popup_Save;
+    UrlCommands* m_urls;
 };

@@ -10,13 +10,15 @@ const QString kService = QStringLiteral("Kivora");
 
 } // namespace
 
+PasswordStore::PasswordStore() : m_key(QLatin1String(kFtpPwd)) {}
+
 void PasswordStore::read(QObject* context, std::function<void(Lookup, const QString&)> done)
 {
     // Jobs delete themselves when they finish, so a window that closes first leaves no
     // callback pointing into it.
     auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setAutoDelete(true);
-    job->setKey(QLatin1String(kFtpPwd));
+    job->setKey(m_key);
     const int writesBefore = m_writes;
     QObject::connect(job, &QKeychain::Job::finished, context, [this, job, writesBefore, done] {
         if (m_writes != writesBefore) return;
@@ -34,12 +36,21 @@ void PasswordStore::write(const QString& password, QObject* context, std::functi
     ++m_writes;
     auto* job = new QKeychain::WritePasswordJob(kService);
     job->setAutoDelete(true);
-    job->setKey(QLatin1String(kFtpPwd));
+    job->setKey(m_key);
     job->setTextData(password);
     QObject::connect(job, &QKeychain::Job::finished, context, [this, job, done] {
         m_unavailable = job->error() != QKeychain::NoError;
         done(!m_unavailable);
     });
+    job->start();
+}
+
+void PasswordStore::remove()
+{
+    ++m_writes;
+    auto* job = new QKeychain::DeletePasswordJob(kService);
+    job->setAutoDelete(true);
+    job->setKey(m_key);
     job->start();
 }
 

@@ -61,6 +61,8 @@ private slots:
             {"btninfo", "Info", "Ctrl+I"},
             {"ToolButton6", "Exit", "Ctrl+Q"},
             {"actCheckStreams", "Check streams", "Ctrl+K"},
+            {"actOpenUrl", "Open URL", "Ctrl+U"},
+            {"actSyncUrl", "Sync URL", "Ctrl+Alt+U"},
             {"actUndo", "Undo", "Ctrl+Z"},
             {"actRedo", "Redo", "Ctrl+Shift+Z or Ctrl+Y"},
             {"actSortAscending", "Sort by name A-Z", "Ctrl+Alt+A"},
