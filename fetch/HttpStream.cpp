@@ -16,6 +16,7 @@ namespace {
 constexpr qint64 kMaxHeadBytes = 256 * 1024;
 // How often a wait looks at the clock and at Cancel besides libcurl's own wake-ups.
 constexpr int kPollMs = 200;
+constexpr qsizetype kReceiveBytes = 256 * 1024;
 
 QString duration(int ms)
 {
@@ -69,6 +70,8 @@ bool HttpStream::open(OpenMode mode)
     curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
     curl_easy_setopt(e, CURLOPT_RESOLVE, m_resolve);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_error);
+    // Larger pieces from the socket: fewer steps between the reader and libcurl.
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, long(kReceiveBytes));
     // Some providers answer players only.
     curl_easy_setopt(e, CURLOPT_USERAGENT, "VLC/3.0.18 LibVLC/3.0.18");
     m_guard.begin(e, RedirectGuard::originOf(url, m_bounds.testResolve), m_bounds.testResolve);
@@ -138,7 +141,16 @@ qint64 HttpStream::readData(char* data, qint64 maxSize)
 {
     if (pending() == 0) {
         if (!m_failure.isEmpty()) return -1;
-        if (!pump([this] { return pending() > 0; })) return m_failure.isEmpty() ? 0 : -1;
+        // libcurl writes straight into the reader's buffer; only what does not fit waits.
+        m_target = data;
+        m_targetRoom = qsizetype(std::min<qint64>(maxSize, kMaxPending));
+        m_targetFilled = 0;
+        const bool got = pump([this] { return m_targetFilled > 0; });
+        const qsizetype filled = m_targetFilled;
+        m_target = nullptr;
+        m_targetRoom = m_targetFilled = 0;
+        if (filled > 0) return filled;
+        if (!got) return m_failure.isEmpty() ? 0 : -1;
     }
     const qsizetype n = qsizetype(std::min<qint64>(maxSize, pending()));
     std::memcpy(data, m_pending.constData() + m_taken, size_t(n));
@@ -218,6 +230,17 @@ size_t HttpStream::receiveBody(char* data, size_t size, size_t count, void* user
     auto* s = static_cast<HttpStream*>(user);
     const size_t length = size * count;
     if (s->m_cancelled) return CURL_WRITEFUNC_ERROR;
+    // Bytes go to the reader's buffer only while nothing waits, so the pause below never
+    // follows bytes taken from the same piece.
+    const qsizetype direct = std::min<qsizetype>(qsizetype(length), s->m_targetRoom - s->m_targetFilled);
+    if (direct > 0) {
+        std::memcpy(s->m_target + s->m_targetFilled, data, size_t(direct));
+        s->m_targetFilled += direct;
+        s->m_lastByte = Clock::now();
+        if (size_t(direct) == length) return length;
+        data += direct;
+    }
+    const size_t rest = length - size_t(std::max<qsizetype>(direct, 0));
     // Enough waits for the reader: libcurl keeps the rest until it is asked again.
     if (s->pending() >= kMaxPending) {
         s->m_paused = true;
@@ -227,7 +250,7 @@ size_t HttpStream::receiveBody(char* data, size_t size, size_t count, void* user
         s->m_pending.remove(0, s->m_taken);
         s->m_taken = 0;
     }
-    s->m_pending.append(data, qsizetype(length));
+    s->m_pending.append(data, qsizetype(rest));
     s->m_lastByte = Clock::now();
     return length;
 }

@@ -71,6 +71,10 @@ private:
     CURLM* m_multi = nullptr;
     curl_slist* m_resolve = nullptr;
     RedirectGuard m_guard;
+    // The reader's buffer while it waits for bytes: [m_targetFilled, m_targetRoom) is free.
+    char* m_target = nullptr;
+    qsizetype m_targetRoom = 0;
+    qsizetype m_targetFilled = 0;
     QByteArray m_pending; // bytes [m_taken, size) not read yet
     qsizetype m_taken = 0;
     bool m_headDone = false; // the final answer's head came
