@@ -34,6 +34,7 @@ HttpStream::HttpStream(const QString& url, const HttpBounds& bounds) : m_url(url
 
 HttpStream::~HttpStream()
 {
+    stopReceiving();
     if (m_multi && m_easy) curl_multi_remove_handle(m_multi, m_easy);
     if (m_easy) curl_easy_cleanup(m_easy);
     if (m_multi) curl_multi_cleanup(m_multi);
@@ -43,6 +44,7 @@ HttpStream::~HttpStream()
 bool HttpStream::open(OpenMode mode)
 {
     if (!m_easy || !m_multi) {
+        const std::lock_guard lock(m_mutex);
         fail(QStringLiteral("Not enough memory to start the transfer."));
         return false;
     }
@@ -76,54 +78,88 @@ bool HttpStream::open(OpenMode mode)
     curl_easy_setopt(e, CURLOPT_USERAGENT, "VLC/3.0.18 LibVLC/3.0.18");
     m_guard.begin(e, RedirectGuard::originOf(url, m_bounds.testResolve), m_bounds.testResolve);
     if (curl_multi_add_handle(m_multi, e) != CURLM_OK) {
+        const std::lock_guard lock(m_mutex);
         fail(QStringLiteral("Not enough memory to start the transfer."));
         return false;
     }
     QIODevice::open(mode | Unbuffered);
     qCDebug(lcFetch).noquote() << "reading" << UrlCredentials::masked(m_url);
-    if (!pump([this] { return m_headDone; })) {
+    m_receiver = std::thread([this] { receive(); });
+    std::unique_lock lock(m_mutex);
+    m_arrived.wait(lock, [this] { return m_headDone || m_ended; });
+    if (!m_headDone) {
         if (m_failure.isEmpty()) fail(QStringLiteral("The server closed the connection without an answer."));
-        QIODevice::close();
-        return false;
+    } else if (m_status < 200 || m_status > 299) {
+        fail(QStringLiteral("The server answered %1.").arg(QString::fromLatin1(m_finalStatus)));
+    } else {
+        return true;
     }
-    if (m_status < 200 || m_status > 299) {
-        const QByteArray line = m_statusLine.mid(m_statusLine.indexOf(' ') + 1).trimmed();
-        fail(QStringLiteral("The server answered %1.")
-                 .arg(QString::fromLatin1(line.isEmpty() ? QByteArray::number(m_status) : line)));
-        QIODevice::close();
-        return false;
-    }
-    return true;
+    lock.unlock();
+    stopReceiving();
+    QIODevice::close();
+    return false;
 }
 
 void HttpStream::close()
 {
-    m_ended = true;
-    if (m_multi && m_easy) curl_multi_remove_handle(m_multi, m_easy);
+    stopReceiving();
     QIODevice::close();
+}
+
+void HttpStream::stopReceiving()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_taken.notify_all();
+    if (m_multi) curl_multi_wakeup(m_multi);
+    if (m_receiver.joinable()) m_receiver.join();
 }
 
 qint64 HttpStream::bytesAvailable() const
 {
-    return pending() + QIODevice::bytesAvailable();
+    const std::lock_guard lock(m_mutex);
+    return m_queued + QIODevice::bytesAvailable();
 }
 
 void HttpStream::cancel()
 {
     m_cancelled = true;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_taken.notify_all();
+    m_arrived.notify_all();
     if (m_multi) curl_multi_wakeup(m_multi);
+}
+
+QString HttpStream::failure() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+}
+
+long HttpStream::status() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_status;
 }
 
 QString HttpStream::finalUrl() const
 {
-    char* url = nullptr;
-    curl_easy_getinfo(m_easy, CURLINFO_EFFECTIVE_URL, &url);
-    return url ? QString::fromUtf8(url) : m_url;
+    const std::lock_guard lock(m_mutex);
+    return m_finalUrl.isEmpty() ? m_url : m_finalUrl;
 }
 
 QByteArray HttpStream::charset() const
 {
-    const QByteArray type = m_contentType.toLower();
+    QByteArray type;
+    {
+        const std::lock_guard lock(m_mutex);
+        type = m_finalType.toLower();
+    }
     const qsizetype at = type.indexOf("charset=");
     if (at < 0) return {};
     QByteArray value = type.mid(at + 8);
@@ -133,77 +169,99 @@ QByteArray HttpStream::charset() const
 
 QByteArray HttpStream::peekBody(qsizetype n)
 {
-    if (isOpen()) pump([this, n] { return pending() >= n; });
-    return m_pending.mid(m_taken, n);
+    std::unique_lock lock(m_mutex);
+    m_arrived.wait(lock, [&] { return m_queued >= n || m_ended || m_cancelled; });
+    QByteArray head;
+    qsizetype skip = m_frontTaken;
+    for (const QByteArray& piece : m_queue) {
+        head += QByteArrayView(piece).sliced(skip).first(std::min(piece.size() - skip, n - head.size()));
+        skip = 0;
+        if (head.size() >= n) break;
+    }
+    return head;
 }
 
 qint64 HttpStream::readData(char* data, qint64 maxSize)
 {
-    if (pending() == 0) {
-        if (!m_failure.isEmpty()) return -1;
-        // libcurl writes straight into the reader's buffer; only what does not fit waits.
-        m_target = data;
-        m_targetRoom = qsizetype(std::min<qint64>(maxSize, kMaxPending));
-        m_targetFilled = 0;
-        const bool got = pump([this] { return m_targetFilled > 0; });
-        const qsizetype filled = m_targetFilled;
-        m_target = nullptr;
-        m_targetRoom = m_targetFilled = 0;
-        if (filled > 0) return filled;
-        if (!got) return m_failure.isEmpty() ? 0 : -1;
+    std::unique_lock lock(m_mutex);
+    m_arrived.wait(lock, [this] { return m_queued > 0 || m_ended || m_cancelled; });
+    if (m_queued == 0) {
+        if (m_cancelled && m_failure.isEmpty()) fail(QStringLiteral("Cancelled."));
+        return m_failure.isEmpty() ? 0 : -1;
     }
-    const qsizetype n = qsizetype(std::min<qint64>(maxSize, pending()));
-    std::memcpy(data, m_pending.constData() + m_taken, size_t(n));
-    m_taken += n;
-    if (m_taken == m_pending.size()) {
-        m_pending.clear();
-        m_taken = 0;
-        // What libcurl held back while the bytes waited comes now.
-        if (std::exchange(m_paused, false)) curl_easy_pause(m_easy, CURLPAUSE_CONT);
+    qint64 copied = 0;
+    while (copied < maxSize && !m_queue.empty()) {
+        const QByteArray& piece = m_queue.front();
+        const qsizetype n = qsizetype(std::min<qint64>(maxSize - copied, piece.size() - m_frontTaken));
+        std::memcpy(data + copied, piece.constData() + m_frontTaken, size_t(n));
+        copied += n;
+        m_frontTaken += n;
+        if (m_frontTaken == piece.size()) {
+            m_queue.pop_front();
+            m_frontTaken = 0;
+        }
     }
-    return n;
+    m_queued -= qsizetype(copied);
+    lock.unlock();
+    m_taken.notify_one();
+    return copied;
 }
 
-template <typename Until> bool HttpStream::pump(Until until)
+void HttpStream::receive()
 {
-    const Clock::time_point waitStart = Clock::now();
-    while (!until()) {
-        if (m_ended) return false;
-        if (m_cancelled) {
-            fail(QStringLiteral("Cancelled."));
-            return false;
+    Clock::time_point resumed; // the last time the reader let the receiving go on
+    for (;;) {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_queued >= kMaxQueued) {
+                // The reader is behind: the socket waits, and so does the stall clock.
+                m_taken.wait(lock, [this] { return m_queued < kMaxQueued || m_stop; });
+                resumed = Clock::now();
+            }
+            if (m_stop) {
+                if (m_cancelled) fail(QStringLiteral("Cancelled."));
+                m_ended = true;
+                break;
+            }
         }
         int running = 0;
         curl_multi_perform(m_multi, &running);
         int left = 0;
+        bool done = false;
         while (CURLMsg* msg = curl_multi_info_read(m_multi, &left))
-            if (msg->msg == CURLMSG_DONE) transferEnded(msg->data.result);
-        if (until()) return true;
-        if (m_ended) return false;
+            if (msg->msg == CURLMSG_DONE) {
+                transferEnded(msg->data.result);
+                done = true;
+            }
+        if (done) break;
         // Until the request is out, libcurl's connect bound holds; then no byte may take longer
-        // than the stall bound. Time the reader spent elsewhere does not count.
+        // than the stall bound.
         if (m_requested) {
             const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  Clock::now() - std::max(m_lastByte, waitStart))
+                                  Clock::now() - std::max(m_lastByte, resumed))
                                   .count();
             if (idle >= m_bounds.stallTimeoutMs) {
+                const std::lock_guard lock(m_mutex);
                 fail(QStringLiteral("No byte came for %1.").arg(duration(m_bounds.stallTimeoutMs)));
-                return false;
+                m_ended = true;
+                break;
             }
         }
         curl_multi_poll(m_multi, nullptr, 0, kPollMs, nullptr);
     }
-    return true;
+    m_arrived.notify_all();
 }
 
 void HttpStream::transferEnded(CURLcode code)
 {
-    m_ended = true;
-    if (code == CURLE_OK) return;
-    if (m_cancelled) return fail(QStringLiteral("Cancelled."));
     const QString said =
         UrlCredentials::scrubbed(QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(code)), m_url);
-    if (m_guard.refused())
+    const std::lock_guard lock(m_mutex);
+    m_ended = true;
+    if (code == CURLE_OK) return;
+    if (m_cancelled)
+        fail(QStringLiteral("Cancelled."));
+    else if (m_guard.refused())
         fail(QStringLiteral("A public host redirected it into the local network, which is not followed."));
     else if (m_headTooLarge)
         fail(QStringLiteral("The server's answer has a head of more than %1 KiB.").arg(kMaxHeadBytes / 1024));
@@ -230,28 +288,13 @@ size_t HttpStream::receiveBody(char* data, size_t size, size_t count, void* user
     auto* s = static_cast<HttpStream*>(user);
     const size_t length = size * count;
     if (s->m_cancelled) return CURL_WRITEFUNC_ERROR;
-    // Bytes go to the reader's buffer only while nothing waits, so the pause below never
-    // follows bytes taken from the same piece.
-    const qsizetype direct = std::min<qsizetype>(qsizetype(length), s->m_targetRoom - s->m_targetFilled);
-    if (direct > 0) {
-        std::memcpy(s->m_target + s->m_targetFilled, data, size_t(direct));
-        s->m_targetFilled += direct;
-        s->m_lastByte = Clock::now();
-        if (size_t(direct) == length) return length;
-        data += direct;
-    }
-    const size_t rest = length - size_t(std::max<qsizetype>(direct, 0));
-    // Enough waits for the reader: libcurl keeps the rest until it is asked again.
-    if (s->pending() >= kMaxPending) {
-        s->m_paused = true;
-        return CURL_WRITEFUNC_PAUSE;
-    }
-    if (s->m_taken > 0 && s->m_taken >= s->m_pending.size() / 2) {
-        s->m_pending.remove(0, s->m_taken);
-        s->m_taken = 0;
-    }
-    s->m_pending.append(data, qsizetype(rest));
     s->m_lastByte = Clock::now();
+    {
+        const std::lock_guard lock(s->m_mutex);
+        s->m_queue.emplace_back(data, qsizetype(length));
+        s->m_queued += qsizetype(length);
+    }
+    s->m_arrived.notify_one();
     return length;
 }
 
@@ -269,7 +312,7 @@ size_t HttpStream::receiveHeader(char* data, size_t size, size_t count, void* us
     const QByteArray line = QByteArray(data, qsizetype(length)).trimmed();
     const QByteArray lower = line.toLower();
     if (line.startsWith("HTTP/")) {
-        s->m_statusLine = line;
+        s->m_statusLine = line.mid(line.indexOf(' ') + 1).trimmed();
         s->m_contentType.clear();
         s->m_redirects = false;
     } else if (lower.startsWith("content-type:")) {
@@ -279,9 +322,22 @@ size_t HttpStream::receiveHeader(char* data, size_t size, size_t count, void* us
     } else if (line.isEmpty()) {
         // The blank line ends a head; a final answer's (not 1xx, not a redirect, which libcurl
         // follows or fails on) leads to the body.
-        curl_easy_getinfo(s->m_easy, CURLINFO_RESPONSE_CODE, &s->m_status);
-        const bool redirect = s->m_redirects && s->m_status >= 300 && s->m_status < 400 && s->m_status != 304;
-        s->m_headDone = s->m_status >= 200 && !redirect;
+        long status = 0;
+        curl_easy_getinfo(s->m_easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool redirect = s->m_redirects && status >= 300 && status < 400 && status != 304;
+        if (status >= 200 && !redirect) {
+            char* url = nullptr;
+            curl_easy_getinfo(s->m_easy, CURLINFO_EFFECTIVE_URL, &url);
+            {
+                const std::lock_guard lock(s->m_mutex);
+                s->m_status = status;
+                s->m_headDone = true;
+                s->m_finalUrl = url ? QString::fromUtf8(url) : QString();
+                s->m_finalType = s->m_contentType;
+                s->m_finalStatus = s->m_statusLine.isEmpty() ? QByteArray::number(status) : s->m_statusLine;
+            }
+            s->m_arrived.notify_all();
+        }
     }
     return length;
 }

@@ -8,19 +8,23 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
+#include <deque>
+#include <mutex>
+#include <thread>
 
-// The body of an http or https GET as a sequential device, pulled from the network as it is
-// read: the transfer runs on the reading thread, inside read(), and holds no more of the body
-// than one step of libcurl delivers (at most kMaxPending bytes), so a body of any size costs
-// what its reader keeps. gzip and deflate bodies arrive decoded, chunked ones joined.
-// open() sends the request and waits for the final answer's head (redirects followed within
-// the bounds); a status other than 2xx fails it. A read that cannot go on returns what came
-// and then -1, with failure() saying why in the program's words; errorString() says the same.
+// The body of an http or https GET as a sequential device, read as it arrives: libcurl
+// receives on a thread of its own while the reader takes what came, and stops receiving while
+// kMaxQueued bytes wait, so a body of any size costs what its reader keeps. gzip and deflate
+// bodies arrive decoded, chunked ones joined. open() sends the request and waits for the final
+// answer's head (redirects followed within the bounds); a status other than 2xx fails it. A
+// read that cannot go on returns what came and then -1, with failure() saying why in the
+// program's words; errorString() says the same.
 class HttpStream : public QIODevice
 {
 public:
-    static constexpr qsizetype kMaxPending = 1 << 20;
+    static constexpr qsizetype kMaxQueued = 4 << 20;
 
     // The URL is sent as written.
     explicit HttpStream(const QString& url, const HttpBounds& bounds = {});
@@ -40,8 +44,8 @@ public:
     QByteArray peekBody(qsizetype n);
 
     // Why the transfer failed; empty while it has not.
-    const QString& failure() const { return m_failure; }
-    long status() const { return m_status; }
+    QString failure() const;
+    long status() const;
     // The URL of the answer, after redirects.
     QString finalUrl() const;
     // The charset the answer's Content-Type names, lowercased; empty when none.
@@ -59,36 +63,46 @@ private:
     static int requestReady(void* user, char* address, char*, int, int);
     static curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address);
 
-    qsizetype pending() const { return m_pending.size() - m_taken; }
-    // Runs the transfer until until() holds or it ended; false when it ended without.
-    template <typename Until> bool pump(Until until);
+    // The receiving thread's loop, until the transfer ends, fails or is stopped.
+    void receive();
     void transferEnded(CURLcode code);
+    // Under the lock.
     void fail(const QString& reason);
+    void stopReceiving();
 
     QString m_url;
     HttpBounds m_bounds;
     CURL* m_easy = nullptr;
     CURLM* m_multi = nullptr;
     curl_slist* m_resolve = nullptr;
+    std::thread m_receiver;
+
+    // The receiving thread's own.
     RedirectGuard m_guard;
-    // The reader's buffer while it waits for bytes: [m_targetFilled, m_targetRoom) is free.
-    char* m_target = nullptr;
-    qsizetype m_targetRoom = 0;
-    qsizetype m_targetFilled = 0;
-    QByteArray m_pending; // bytes [m_taken, size) not read yet
-    qsizetype m_taken = 0;
-    bool m_headDone = false; // the final answer's head came
-    bool m_ended = false;    // the transfer is over
     bool m_requested = false;
-    bool m_headTooLarge = false;
     bool m_redirects = false; // the latest answer's head names a Location
-    bool m_paused = false;    // libcurl holds bytes back until the reader has taken these
     qint64 m_headBytes = 0;
-    long m_status = 0;
+    bool m_headTooLarge = false;
     QByteArray m_statusLine; // of the latest answer, without its break
     QByteArray m_contentType;
     Clock::time_point m_lastByte;
-    std::atomic<bool> m_cancelled{false};
+
+    // Shared, under m_mutex.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_arrived; // bytes came, or the transfer ended
+    std::condition_variable m_taken;   // the reader took bytes, or the transfer is to stop
+    std::deque<QByteArray> m_queue;
+    qsizetype m_frontTaken = 0; // of m_queue's first piece
+    qsizetype m_queued = 0;     // bytes waiting in all
+    bool m_headDone = false;    // the final answer's head came
+    bool m_ended = false;       // no more bytes will come
+    bool m_stop = false;        // the reader has done with the transfer
+    long m_status = 0;
+    QByteArray m_finalStatus; // "404 Not Found"
+    QString m_finalUrl;
+    QByteArray m_finalType;
     QString m_failure;
+
+    std::atomic<bool> m_cancelled{false};
     char m_error[CURL_ERROR_SIZE] = {};
 };

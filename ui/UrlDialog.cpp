@@ -56,6 +56,7 @@ void UrlDialog::textChanged(const QString& text)
     m_ok->setEnabled(UrlRead::isHttpUrl(url));
     // A remembered URL whose credentials no store gave back.
     const bool masked = url.contains(u'…') && UrlCredentials::holdsAny(url);
-    m_hint->setText(masked ? tr("Type the password in place of \"…\": no credential store kept it.") : QString());
+    m_hint->setText(masked ? tr("Type the password in place of \"…\": no credential store kept it.")
+                           : QString());
     m_hint->setVisible(masked);
 }

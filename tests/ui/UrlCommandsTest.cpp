@@ -1,6 +1,6 @@
+#include "UrlCommands.h"
 #include "LoopbackHttpServer.h"
 #include "RecentUrls.h"
-#include "UrlCommands.h"
 #include "UrlDialog.h"
 #include "WindowHarness.h"
 
@@ -76,7 +76,8 @@ class UrlCommandsTest : public QObject
 
     QString withSecrets(const QString& path) const
     {
-        return server->url(path + "?username=joe&password=hunter2&token=t0ken9").replace("://", "://joe:pa55word@");
+        return server->url(path + "?username=joe&password=hunter2&token=t0ken9")
+            .replace("://", "://joe:pa55word@");
     }
     static QString masked(const QString& url)
     {
@@ -138,8 +139,8 @@ private slots:
         const QString missing = withSecrets("/status/404");
         command(Qt::CTRL | Qt::ALT | Qt::Key_U, [&](QDialog& d, QComboBox& f) { type(d, f, missing); });
         QTRY_COMPARE(h->prompts.boxes.size(), 1);
-        QCOMPARE(h->prompts.texts(),
-                 QStringList{"Cannot open URL \"" + masked(missing) + "\". The server answered 404 Not Found."});
+        QCOMPARE(h->prompts.texts(), QStringList{"Cannot open URL \"" + masked(missing) +
+                                                 "\". The server answered 404 Not Found."});
         QCOMPARE(h->names(), (QStringList{"News", "Sport", "Movies"}));
         QCOMPARE(h->window->statusText(), masked(first));
 
