@@ -4,6 +4,7 @@
 #include "FetchLog.h"
 #include "UrlCredentials.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -20,20 +21,24 @@ constexpr qsizetype kReceiveBytes = 256 * 1024;
 
 QString duration(int ms)
 {
-    return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
+    return ms % 1000 == 0 ? QCoreApplication::translate("HttpStream", "%1 s").arg(ms / 1000)
+                          : QCoreApplication::translate("HttpStream", "%1 ms").arg(ms);
 }
 
 } // namespace
 
-HttpStream::HttpStream(const QString& url, const HttpBounds& bounds) : m_url(url), m_bounds(bounds)
+HttpStream::HttpStream(const QString& url, const HttpBounds& bounds, std::shared_ptr<HttpCancel> canceller)
+    : m_url(url), m_bounds(bounds), m_canceller(std::move(canceller))
 {
     initCurl();
     m_easy = curl_easy_init();
     m_multi = curl_multi_init();
+    if (m_canceller && m_canceller->attach(this)) cancel();
 }
 
 HttpStream::~HttpStream()
 {
+    if (m_canceller) m_canceller->detach(this);
     stopReceiving();
     if (m_multi && m_easy) curl_multi_remove_handle(m_multi, m_easy);
     if (m_easy) curl_easy_cleanup(m_easy);
@@ -45,7 +50,7 @@ bool HttpStream::open(OpenMode mode)
 {
     if (!m_easy || !m_multi) {
         const std::lock_guard lock(m_mutex);
-        fail(QStringLiteral("Not enough memory to start the transfer."));
+        fail(QCoreApplication::translate("HttpStream", "Not enough memory to start the transfer."));
         return false;
     }
     for (const QByteArray& entry : m_bounds.testResolve)
@@ -79,7 +84,7 @@ bool HttpStream::open(OpenMode mode)
     m_guard.begin(e, RedirectGuard::originOf(url, m_bounds.testResolve), m_bounds.testResolve);
     if (curl_multi_add_handle(m_multi, e) != CURLM_OK) {
         const std::lock_guard lock(m_mutex);
-        fail(QStringLiteral("Not enough memory to start the transfer."));
+        fail(QCoreApplication::translate("HttpStream", "Not enough memory to start the transfer."));
         return false;
     }
     QIODevice::open(mode | Unbuffered);
@@ -88,9 +93,12 @@ bool HttpStream::open(OpenMode mode)
     std::unique_lock lock(m_mutex);
     m_arrived.wait(lock, [this] { return m_headDone || m_ended; });
     if (!m_headDone) {
-        if (m_failure.isEmpty()) fail(QStringLiteral("The server closed the connection without an answer."));
+        if (m_failure.isEmpty())
+            fail(QCoreApplication::translate("HttpStream",
+                                             "The server closed the connection without an answer."));
     } else if (m_status < 200 || m_status > 299) {
-        fail(QStringLiteral("The server answered %1.").arg(QString::fromLatin1(m_finalStatus)));
+        fail(QCoreApplication::translate("HttpStream", "The server answered %1.")
+                 .arg(QString::fromLatin1(m_finalStatus)));
     } else {
         return true;
     }
@@ -186,7 +194,7 @@ qint64 HttpStream::readData(char* data, qint64 maxSize)
     std::unique_lock lock(m_mutex);
     m_arrived.wait(lock, [this] { return m_queued > 0 || m_ended || m_cancelled; });
     if (m_queued == 0) {
-        if (m_cancelled && m_failure.isEmpty()) fail(QStringLiteral("Cancelled."));
+        if (m_cancelled && m_failure.isEmpty()) fail(QCoreApplication::translate("HttpStream", "Cancelled."));
         return m_failure.isEmpty() ? 0 : -1;
     }
     qint64 copied = 0;
@@ -219,7 +227,7 @@ void HttpStream::receive()
                 resumed = Clock::now();
             }
             if (m_stop) {
-                if (m_cancelled) fail(QStringLiteral("Cancelled."));
+                if (m_cancelled) fail(QCoreApplication::translate("HttpStream", "Cancelled."));
                 m_ended = true;
                 break;
             }
@@ -242,7 +250,8 @@ void HttpStream::receive()
                                   .count();
             if (idle >= m_bounds.stallTimeoutMs) {
                 const std::lock_guard lock(m_mutex);
-                fail(QStringLiteral("No byte came for %1.").arg(duration(m_bounds.stallTimeoutMs)));
+                fail(QCoreApplication::translate("HttpStream", "No byte came for %1.")
+                         .arg(duration(m_bounds.stallTimeoutMs)));
                 m_ended = true;
                 break;
             }
@@ -260,19 +269,25 @@ void HttpStream::transferEnded(CURLcode code)
     m_ended = true;
     if (code == CURLE_OK) return;
     if (m_cancelled)
-        fail(QStringLiteral("Cancelled."));
+        fail(QCoreApplication::translate("HttpStream", "Cancelled."));
     else if (m_guard.refused())
-        fail(QStringLiteral("A public host redirected it into the local network, which is not followed."));
+        fail(QCoreApplication::translate(
+            "HttpStream", "A public host redirected it into the local network, which is not followed."));
     else if (m_headTooLarge)
-        fail(QStringLiteral("The server's answer has a head of more than %1 KiB.").arg(kMaxHeadBytes / 1024));
+        fail(QCoreApplication::translate("HttpStream", "The server's answer has a head of more than %1 KiB.")
+                 .arg(kMaxHeadBytes / 1024));
     else if (code == CURLE_OPERATION_TIMEDOUT && !m_requested)
-        fail(QStringLiteral("No connection within %1.").arg(duration(m_bounds.connectTimeoutMs)));
+        fail(QCoreApplication::translate("HttpStream", "No connection within %1.")
+                 .arg(duration(m_bounds.connectTimeoutMs)));
     else if (code == CURLE_PARTIAL_FILE)
-        fail(QStringLiteral("The connection ended before the whole list came (%1).").arg(said));
+        fail(
+            QCoreApplication::translate("HttpStream", "The connection ended before the whole list came (%1).")
+                .arg(said));
     else if (code == CURLE_TOO_MANY_REDIRECTS)
-        fail(QStringLiteral("It was redirected more than %1 times.").arg(m_bounds.maxRedirects));
+        fail(QCoreApplication::translate("HttpStream", "It was redirected more than %1 times.")
+                 .arg(m_bounds.maxRedirects));
     else
-        fail(QStringLiteral("The transfer failed: %1.").arg(said));
+        fail(QCoreApplication::translate("HttpStream", "The transfer failed: %1.").arg(said));
 }
 
 void HttpStream::fail(const QString& reason)

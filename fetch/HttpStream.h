@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpBounds.h"
+#include "HttpCancel.h"
 #include "RedirectGuard.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <curl/curl.h>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -26,8 +28,9 @@ class HttpStream : public QIODevice
 public:
     static constexpr qsizetype kMaxQueued = 4 << 20;
 
-    // The URL is sent as written.
-    explicit HttpStream(const QString& url, const HttpBounds& bounds = {});
+    // The URL is sent as written. canceller, where given, may end the transfer from elsewhere.
+    explicit HttpStream(const QString& url, const HttpBounds& bounds = {},
+                        std::shared_ptr<HttpCancel> canceller = {});
     ~HttpStream() override;
 
     bool open(OpenMode mode = ReadOnly) override;
@@ -72,6 +75,7 @@ private:
 
     QString m_url;
     HttpBounds m_bounds;
+    std::shared_ptr<HttpCancel> m_canceller;
     CURL* m_easy = nullptr;
     CURLM* m_multi = nullptr;
     curl_slist* m_resolve = nullptr;

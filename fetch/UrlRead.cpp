@@ -1,23 +1,19 @@
 #include "UrlRead.h"
 
-#include "EscapedField.h"
+#include "HttpCancel.h"
 #include "HttpStream.h"
 #include "ListDocument.h"
 #include "ListFormat.h"
-#include "Prompts.h"
+#include "ListRead.h"
 #include "UrlCredentials.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
 
 // A mark and some blank lines may stand before the tag.
 constexpr qsizetype kSniffBytes = 1024;
-
-QString failureText(const char* action, const QString& shown, const QString& reason)
-{
-    return QStringLiteral("Cannot %1 URL \"%2\". %3").arg(QLatin1String(action), escapedField(shown), reason);
-}
 
 const ListFormat* formatOfPath(const QString& url)
 {
@@ -30,7 +26,23 @@ bool isPlaylist(QByteArray head)
     return head.trimmed().startsWith("#EXTM3U");
 }
 
+const ListFormat* formatOf(HttpStream& stream, const QString& url, QString& failure)
+{
+    if (const ListFormat* format = formatOfPath(url)) return format;
+    if (const ListFormat* format = formatOfPath(stream.finalUrl())) return format;
+    if (isPlaylist(stream.peekBody(kSniffBytes))) return &UrlRead::provisionalFormat();
+    failure = stream.failure();
+    if (failure.isEmpty())
+        failure = QCoreApplication::translate(
+                      "UrlRead", "Its path names no list format (%1), and what it sends is no M3U "
+                                 "playlist.")
+                      .arg(ListFormats::readExtensionsText());
+    return nullptr;
+}
+
 } // namespace
+
+UrlRead::UrlRead(HttpBounds bounds) : m_bounds(std::move(bounds)), m_cancel(std::make_shared<HttpCancel>()) {}
 
 bool UrlRead::isHttpUrl(const QString& text)
 {
@@ -39,58 +51,43 @@ bool UrlRead::isHttpUrl(const QString& text)
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
+const ListFormat& UrlRead::provisionalFormat()
+{
+    return *ListFormats::byName(QStringLiteral("m3u8"));
+}
+
 void UrlRead::cancel()
 {
-    const std::lock_guard lock(m_mutex);
-    m_cancelled = true;
-    if (m_stream) m_stream->cancel();
+    m_cancel->cancel();
 }
 
-ReadResult UrlRead::read(ListDocument& document, const QString& url, const ListFormat* format)
+bool UrlRead::cancelled() const
 {
-    HttpStream stream(url, m_bounds);
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_cancelled) return ReadResult::Failed;
-        m_stream = &stream;
-    }
-    const ReadResult result = readStream(document, stream, url, format);
-    const std::lock_guard lock(m_mutex);
-    m_stream = nullptr;
-    return result;
+    return m_cancel->cancelled();
 }
 
-ReadResult UrlRead::readStream(ListDocument& document, HttpStream& stream, const QString& url,
-                               const ListFormat* format)
+ReadSource UrlRead::source(const QString& url, const ListFormat* format) const
 {
-    const QString shown = UrlCredentials::masked(url);
-    Prompts& prompts = document.prompts();
-    if (!stream.open()) {
-        if (!stream.cancelled()) prompts.error(failureText("open", shown, stream.failure()));
-        return ReadResult::Failed;
-    }
-    if (!format) format = formatOfPath(url);
-    if (!format) format = formatOfPath(stream.finalUrl());
-    if (!format && isPlaylist(stream.peekBody(kSniffBytes)))
-        format = ListFormats::byName(QStringLiteral("m3u8"));
-    if (!format) {
-        if (stream.cancelled()) return ReadResult::Failed;
-        prompts.error(failureText(
-            "open", shown,
-            stream.failure().isEmpty()
-                ? QStringLiteral("Its path names no list format (%1), and what it sends is no M3U playlist.")
-                      .arg(ListFormats::readExtensionsText())
-                : stream.failure()));
-        return ReadResult::Failed;
-    }
-    ReadResult result = document.readFrom(stream, *format, shown);
-    if (stream.cancelled()) return ReadResult::Failed;
-    // The reader took what came before the transfer failed; the device's failure is not the
-    // document's to see on a stream.
-    const QString reason = result == ReadResult::Failed ? document.failure() : stream.failure();
-    if (!reason.isEmpty()) {
-        prompts.error(failureText("read", shown, reason));
-        result = ReadResult::Failed;
-    }
-    return result;
+    ReadSource source;
+    source.name = UrlCredentials::masked(url);
+    source.openFailure = QT_TRANSLATE_NOOP("ListRead", "Cannot open URL \"%1\". %2");
+    source.readFailure = QT_TRANSLATE_NOOP("ListRead", "Cannot read URL \"%1\". %2");
+    source.open = [url, bounds = m_bounds,
+                   cancel = m_cancel](QString& failure) -> std::unique_ptr<QIODevice> {
+        auto stream = std::make_unique<HttpStream>(url, bounds, cancel);
+        if (stream->open()) return stream;
+        failure = stream->failure();
+        return nullptr;
+    };
+    source.chooseFormat = [url, format](QIODevice& device, QString& failure) {
+        return format ? format : formatOf(static_cast<HttpStream&>(device), url, failure);
+    };
+    source.endedEarly = [](QIODevice& device) { return static_cast<HttpStream&>(device).failure(); };
+    source.interrupt = [cancel = m_cancel] { cancel->cancel(); };
+    return source;
+}
+
+ReadResult UrlRead::read(ListDocument& document, const QString& url, const ListFormat* format) const
+{
+    return document.readSource(source(url, format), provisionalFormat());
 }

@@ -39,13 +39,20 @@ ReadBounds ListDocument::bounds() const
 
 ReadResult ListDocument::readFile(const QString& path, const ListFormat& format)
 {
-    ListRead read(m_services, m_prompts, format, ReadSource::file(path), bounds(), true);
+    return readSource(ReadSource::file(path), format);
+}
+
+ReadResult ListDocument::readSource(ReadSource source, const ListFormat& format)
+{
+    ListRead read(m_services, m_prompts, format, std::move(source), bounds(), true);
     return readInPlace(read, nullptr);
 }
 
 ReadResult ListDocument::readFrom(QIODevice& device, const ListFormat& format, const QString& name)
 {
-    ListRead read(m_services, m_prompts, format, ReadSource{name, {}}, bounds(), false);
+    ReadSource source;
+    source.name = name;
+    ListRead read(m_services, m_prompts, format, std::move(source), bounds(), false);
     return readInPlace(read, &device);
 }
 

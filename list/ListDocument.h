@@ -56,6 +56,8 @@ public:
     // is told in an error box that names it, and the list stays as it was unless the reader
     // had started.
     ReadResult readFile(const QString& path, const ListFormat& format);
+    // The same from any source (a URL), in its format where it chooses one once open.
+    ReadResult readSource(ReadSource source, const ListFormat& format);
     // The same from an open device, without boxes of its own: Failed, with failure() saying
     // why, when the device fails or goes on past the format's largest file.
     ReadResult readFrom(QIODevice& device, const ListFormat& format, const QString& name);

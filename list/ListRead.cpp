@@ -66,17 +66,20 @@ QString deviceError(const QIODevice& device)
 
 ReadSource ReadSource::file(const QString& path)
 {
-    return {path, [path](QString& failure) -> std::unique_ptr<QIODevice> {
-                auto file = std::make_unique<QFile>(path);
-                if (file->open(QIODevice::ReadOnly)) return file;
-                failure = file->errorString();
-                return nullptr;
-            }};
+    ReadSource source;
+    source.name = path;
+    source.open = [path](QString& failure) -> std::unique_ptr<QIODevice> {
+        auto file = std::make_unique<QFile>(path);
+        if (file->open(QIODevice::ReadOnly)) return file;
+        failure = file->errorString();
+        return nullptr;
+    };
+    return source;
 }
 
 ListRead::ListRead(ServiceList& into, Prompts& prompts, const ListFormat& format, ReadSource source,
                    ReadBounds bounds, bool failureBoxes)
-    : m_into(&into), m_prompts(prompts), m_format(format), m_source(std::move(source)), m_bounds(bounds),
+    : m_into(&into), m_prompts(prompts), m_format(&format), m_source(std::move(source)), m_bounds(bounds),
       m_failureBoxes(failureBoxes)
 {
 }
@@ -84,7 +87,7 @@ ListRead::ListRead(ServiceList& into, Prompts& prompts, const ListFormat& format
 ListRead::ListRead(const ServiceList& from, const ListFormat& format, ReadSource source, ReadBounds bounds,
                    bool failureBoxes)
     : m_own(std::make_unique<ServiceList>()), m_into(m_own.get()), m_copyOf(bounds.merge ? &from : nullptr),
-      m_prompts(m_kept), m_format(format), m_source(std::move(source)), m_bounds(bounds),
+      m_prompts(m_kept), m_format(&format), m_source(std::move(source)), m_bounds(bounds),
       m_failureBoxes(failureBoxes)
 {
     if (from.recordsMerges()) m_own->recordMerges();
@@ -102,26 +105,39 @@ QString ListRead::failureText(const char* sentence, const QString& name, const Q
 void ListRead::run()
 {
     QString reason;
-    const std::unique_ptr<QIODevice> device = m_source.open(reason);
+    std::unique_ptr<QIODevice> device = m_source.open(reason);
+    if (device && m_source.chooseFormat) {
+        if (const ListFormat* chosen = m_source.chooseFormat(*device, reason))
+            m_format = chosen;
+        else
+            device.reset();
+    }
     if (!device) {
         m_failure = reason;
-        if (m_failureBoxes)
-            m_failureBox =
-                failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot open file \"%1\". %2"), name(), reason);
+        if (m_failureBoxes) m_failureBox = failureText(m_source.openFailure, name(), reason);
         return;
     }
     // A source known to be too large is refused before any of it is read.
-    if (m_format.maxSize >= 0 && !device->isSequential() && device->size() > m_format.maxSize) {
-        m_failure = tooLargeText(m_format.maxSize);
-        if (m_failureBoxes)
-            m_failureBox =
-                failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot open file \"%1\". %2"), name(), m_failure);
+    if (m_format->maxSize >= 0 && !device->isSequential() && device->size() > m_format->maxSize) {
+        m_failure = tooLargeText(m_format->maxSize);
+        if (m_failureBoxes) m_failureBox = failureText(m_source.openFailure, name(), m_failure);
         return;
     }
     run(*device);
+    // What the reader took before the source ended early stays, as at the end of a file cut there.
+    if (m_result != ReadResult::Failed && m_source.endedEarly) {
+        if (const QString why = m_source.endedEarly(*device); !why.isEmpty()) {
+            m_failure = why;
+            m_result = ReadResult::Failed;
+        }
+    }
     if (m_result == ReadResult::Failed && m_failureBoxes && !m_stopped)
-        m_failureBox =
-            failureText(QT_TRANSLATE_NOOP("ListRead", "Cannot read file \"%1\". %2"), name(), m_failure);
+        m_failureBox = failureText(m_source.readFailure, name(), m_failure);
+}
+
+void ListRead::interrupt()
+{
+    if (m_source.interrupt) m_source.interrupt();
 }
 
 void ListRead::run(QIODevice& device)
@@ -166,13 +182,13 @@ ReadResult ListRead::readDevice(QIODevice& device)
 {
     if (m_copyOf) copyFrom(*m_copyOf);
     if (m_stopped) return ReadResult::Failed;
-    return m_format.readBytes ? readBytes(device) : readText(device);
+    return m_format->readBytes ? readBytes(device) : readText(device);
 }
 
 // The whole file first, so a file that cannot be read whole leaves everything as it was.
 ReadResult ListRead::readBytes(QIODevice& device)
 {
-    const qint64 maxSize = m_format.maxSize;
+    const qint64 maxSize = m_format->maxSize;
     QByteArray& bytes = m_rawBuffer;
     if (!device.isSequential()) bytes.reserve(qsizetype(std::min(device.size(), maxSize + 1)));
     while (bytes.size() <= maxSize) {
@@ -195,7 +211,7 @@ ReadResult ListRead::readBytes(QIODevice& device)
     ReaderPrompts prompts(m_prompts, name());
     ImportFrame frame(*m_into, m_bounds.merge, prompts);
     frame.keepGroups(m_bounds.groups);
-    const ReadOutcome outcome = m_format.readBytes(m_rawBuffer, frame);
+    const ReadOutcome outcome = m_format->readBytes(m_rawBuffer, frame);
     m_ended = true;
     return resultOf(outcome);
 }
@@ -224,8 +240,8 @@ ReadResult ListRead::readText(QIODevice& device)
     bool tooLarge = false;
     qint64 nulLine = 0;
     QString failure;
-    if (PartedRead::suits(device, m_format, m_bounds.partBytes)) {
-        PartedRead parts(device, m_format, m_bounds.partBytes, m_bounds.holdLimit, tooMuch, m_bounds.groups);
+    if (PartedRead::suits(device, *m_format, m_bounds.partBytes)) {
+        PartedRead parts(device, *m_format, m_bounds.partBytes, m_bounds.holdLimit, tooMuch, m_bounds.groups);
         ReaderPrompts prompts(m_prompts, name(), [&parts] { return parts.lineNumber(); });
         ImportFrame frame(list, m_bounds.merge, prompts);
         frame.keepGroups(m_bounds.groups);
@@ -235,14 +251,14 @@ ReadResult ListRead::readText(QIODevice& device)
         nulLine = parts.nulLine();
         failure = parts.failure();
     } else {
-        LineStream lines(device, LineStream::Blank::Skip, m_format.maxSize,
-                         m_format.unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
+        LineStream lines(device, LineStream::Blank::Skip, m_format->maxSize,
+                         m_format->unmarkedUtf8 ? LineStream::Unmarked::Utf8 : LineStream::Unmarked::Detect);
         lines.stopWhen([&] { return tooMuch(lines.bytesRead(), 0); });
         lines.boundLines(m_bounds.holdLimit, notes);
         ReaderPrompts prompts(m_prompts, name(), [&lines] { return lines.lineNumber(); });
         ImportFrame frame(list, m_bounds.merge, prompts);
         frame.keepGroups(m_bounds.groups);
-        result = resultOf(m_format.readLines(lines, frame, notes));
+        result = resultOf(m_format->readLines(lines, frame, notes));
         // An unmarked text settles its encoding only where its first line that is not ASCII is read.
         if (!lines.tooLarge()) lines.settleEncoding();
         m_encoding = lines.encoding();
@@ -255,7 +271,7 @@ ReadResult ListRead::readText(QIODevice& device)
         if (nulLine > 0) m_nulText = nulLineText(nulLine);
     }
     if (tooLarge)
-        m_failure = m_format.maxSize >= 0 ? tooLargeText(m_format.maxSize) : holdLimitText(limit);
+        m_failure = m_format->maxSize >= 0 ? tooLargeText(m_format->maxSize) : holdLimitText(limit);
     else if (!failure.isEmpty())
         m_failure = failure;
     else

@@ -19,12 +19,25 @@ struct ListFormat;
 // reported), gave up before its report, or the file could not be read at all.
 enum class ReadResult { Completed, FormatError, Abandoned, Failed };
 
-// Where a read's bytes come from: a file today. It is opened by the thread that reads.
+// Where a read's bytes come from: a file, or a URL (UrlRead). It is opened by the thread that
+// reads.
 struct ReadSource
 {
     QString name; // the boxes, the document and the status strip name it so
     // The source open for reading; nullptr, with the reason in failure, when it cannot be opened.
     std::function<std::unique_ptr<QIODevice>(QString& failure)> open;
+    // The boxes of a source that cannot be opened or read: QT_TRANSLATE_NOOP("ListRead", ...)
+    // texts with the name as %1 and the reason as %2.
+    const char* openFailure = QT_TRANSLATE_NOOP("ListRead", "Cannot open file \"%1\". %2");
+    const char* readFailure = QT_TRANSLATE_NOOP("ListRead", "Cannot read file \"%1\". %2");
+    // Where the format shows only once the source is open (a URL without an extension): the
+    // format from the open device, or nullptr with the reason in failure. Unset: the read's own.
+    std::function<const ListFormat*(QIODevice& device, QString& failure)> chooseFormat;
+    // Why the open device ended before the text did, where the device cannot tell the reader so
+    // (a transfer cut off); empty when it did not. Asked once the reader has ended.
+    std::function<QString(QIODevice& device)> endedEarly;
+    // Ends a wait on the open source at once (Cancel), from any thread.
+    std::function<void()> interrupt;
 
     static ReadSource file(const QString& path);
 };
@@ -71,12 +84,15 @@ public:
     void run();
     // Reads an open device, without boxes of its own for its failures.
     void run(QIODevice& device);
+    // From any thread, with a stop: a source waiting for bytes stops waiting.
+    void interrupt();
 
     bool isApart() const { return m_own != nullptr; }
     bool stopped() const { return m_stopped; }
     ReadResult result() const { return m_result; }
     const QString& name() const { return m_source.name; }
-    const ListFormat& format() const { return m_format; }
+    // The source's choice, once open, where it makes one.
+    const ListFormat& format() const { return *m_format; }
     const ReadBounds& bounds() const { return m_bounds; }
     // The reader ran: the list was cleared or merged into. ended: it ran to its end, with
     // nothing thrown.
@@ -114,7 +130,7 @@ private:
     const ServiceList* m_copyOf = nullptr;
     DeferredPrompts m_kept;
     Prompts& m_prompts;
-    const ListFormat& m_format;
+    const ListFormat* m_format;
     ReadSource m_source;
     ReadBounds m_bounds;
     bool m_failureBoxes;

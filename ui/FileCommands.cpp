@@ -29,7 +29,7 @@ FileCommands::FileCommands(Session& session)
           &session.window, [&global = session.settings] { return global.SettingsRegistry; })),
       m_chooser(m_widgetChooser.get()),
       m_recent([&global = session.settings] { return global.SettingsRegistry; }),
-      Popup_Save(new QMenu(&session.window)), m_urls(new UrlCommands(session))
+      Popup_Save(new QMenu(&session.window)), m_urls(new UrlCommands(session, *this))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
@@ -98,18 +98,27 @@ void FileCommands::showRecentFiles()
 
 void FileCommands::readListFile(const QString& path, const ListFormat& format)
 {
-    FileWork::read(
-        m_session, ReadSource::file(path), format, true, [this, path](std::optional<ReadResult> result) {
-            // A read cancelled, failed or abandoned before its report (a missing line) ends the command
-            // there.
-            if (!result || *result == ReadResult::Failed || *result == ReadResult::Abandoned) return;
-            m_recent.remember(path);
-            if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
-                m_session.prompts.information(passedOver);
-            if (const QString& nul = m_session.document.nulText(); !nul.isEmpty())
-                m_session.prompts.information(nul);
-            m_session.showPath(QDir::toNativeSeparators(path));
-        });
+    readList(ReadSource::file(path), format, [this, path] {
+        m_recent.remember(path);
+        m_session.showPath(QDir::toNativeSeparators(path));
+    });
+}
+
+void FileCommands::readList(ReadSource source, const ListFormat& format, std::function<void()> whenRead)
+{
+    FileWork::read(m_session, std::move(source), format, true,
+                   [this, whenRead = std::move(whenRead)](std::optional<ReadResult> result) {
+                       // A read cancelled, failed or abandoned before its report (a missing line) ends
+                       // the command there.
+                       if (!result || *result == ReadResult::Failed || *result == ReadResult::Abandoned)
+                           return;
+                       if (const QString& passedOver = m_session.document.passedOverText();
+                           !passedOver.isEmpty())
+                           m_session.prompts.information(passedOver);
+                       if (const QString& nul = m_session.document.nulText(); !nul.isEmpty())
+                           m_session.prompts.information(nul);
+                       whenRead();
+                   });
 }
 
 void FileCommands::NxBu_SaveClick()

@@ -4,9 +4,11 @@
 #include "RecentFiles.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QMenu;
+struct ReadSource;
 class UrlCommands;
 struct ListFormat;
 struct Session;
@@ -25,6 +27,10 @@ public:
 
     // Open URL and Sync URL.
     UrlCommands& urls() { return *m_urls; }
+
+    // Reads the source off the window's thread, then tells the lines passed over and a NUL's
+    // end; whenRead runs after a read that reached its report.
+    void readList(ReadSource source, const ListFormat& format, std::function<void()> whenRead);
 
     // A file dropped on the window: opened as Open does, with the entry of its extension.
     void openDropped(const QString& path);

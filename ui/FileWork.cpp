@@ -166,8 +166,10 @@ void FileWork::showDone()
 
 void FileWork::cancel()
 {
-    // The work looks at the flag between its pieces; the box stays until it has stopped.
+    // The work looks at the flag between its pieces; the box stays until it has stopped. A
+    // source waiting for bytes stops waiting.
     m_cancelled = true;
+    if (m_read) m_read->interrupt();
     if (m_progress) m_progress->setLabelText(tr("%1\nCancelling…").arg(m_label));
 }
 

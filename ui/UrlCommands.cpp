@@ -1,7 +1,9 @@
 #include "UrlCommands.h"
 
+#include "FileCommands.h"
 #include "Global.h"
 #include "ListDocument.h"
+#include "ListRead.h"
 #include "Prompts.h"
 #include "RecentUrls.h"
 #include "Session.h"
@@ -9,7 +11,10 @@
 #include "UrlDialog.h"
 #include "UrlRead.h"
 
-UrlCommands::UrlCommands(Session& session) : QObject(&session.window), m_session(session) {}
+UrlCommands::UrlCommands(Session& session, FileCommands& files)
+    : QObject(&session.window), m_session(session), m_files(files)
+{
+}
 
 RecentUrls& UrlCommands::recent()
 {
@@ -40,12 +45,8 @@ void UrlCommands::OpenUrl(const QString& title)
 
 void UrlCommands::read(const QString& url)
 {
-    const ReadResult result = UrlRead(m_bounds).read(m_session.document, url);
-    // A read that failed or was abandoned before its report ends the command there.
-    if (result == ReadResult::Failed || result == ReadResult::Abandoned) return;
-    if (const QString& passedOver = m_session.document.passedOverText(); !passedOver.isEmpty())
-        m_session.prompts.information(passedOver);
-    if (const QString& nul = m_session.document.nulText(); !nul.isEmpty()) m_session.prompts.information(nul);
-    recent().remember(url);
-    m_session.showPath(UrlCredentials::masked(url));
+    m_files.readList(UrlRead(m_bounds).source(url), UrlRead::provisionalFormat(), [this, url] {
+        recent().remember(url);
+        m_session.showPath(UrlCredentials::masked(url));
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class FileCommands;
 class RecentUrls;
 struct Session;
 
@@ -14,7 +15,7 @@ class UrlCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit UrlCommands(Session& session);
+    UrlCommands(Session& session, FileCommands& files);
 
     void openUrl();
     void syncUrl();
@@ -29,6 +30,7 @@ private:
     void read(const QString& url);
 
     Session& m_session;
+    FileCommands& m_files;
     RecentUrls* m_recent = nullptr;
     HttpBounds m_bounds;
 };

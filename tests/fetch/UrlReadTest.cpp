@@ -202,7 +202,7 @@ TEST_F(UrlReadTest, ABodyWithoutEndStopsAtTheMemoryBound)
                                                "\". The list would take more than 4 MiB of memory.");
 }
 
-TEST_F(UrlReadTest, CancelEndsAReadThatWaitsWithoutABox)
+TEST_F(UrlReadTest, CancelEndsAReadThatWaits)
 {
     server.setList(playlist(1000));
     Reading r;
@@ -216,9 +216,10 @@ TEST_F(UrlReadTest, CancelEndsAReadThatWaitsWithoutABox)
     canceller.join();
     EXPECT_EQ(r.result, ReadResult::Failed);
     EXPECT_TRUE(reading.cancelled());
-    // The reader may have ended as at a file's end; the read itself says nothing.
-    for (const RecordingPrompts::Box& box : r.prompts.boxes)
-        EXPECT_FALSE(box.text.startsWith("Cannot")) << box.text.toStdString();
+    // Before the head came or after: the read in place says so; the window drops it instead.
+    ASSERT_FALSE(r.prompts.boxes.isEmpty());
+    EXPECT_TRUE(r.prompts.boxes.last().text.endsWith(server.url("/list/stall/list.m3u") + "\". Cancelled."))
+        << r.prompts.boxes.last().text.toStdString();
 }
 
 TEST(UrlCredentials, TheUserPartAndSecretValuesAreMasked)

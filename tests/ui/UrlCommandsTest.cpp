@@ -1,4 +1,5 @@
 #include "UrlCommands.h"
+#include "FileWork.h"
 #include "LoopbackHttpServer.h"
 #include "RecentUrls.h"
 #include "UrlDialog.h"
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 
@@ -173,6 +175,29 @@ private slots:
         });
         QVERIFY(h->document().ListModified());
         QCOMPARE(h->window->statusText(), QStringLiteral("No File Open"));
+    }
+
+    // A read that waits on the network shows its progress box; Cancel ends the wait at once and
+    // leaves the list as it was.
+    void cancelEndsAReadThatWaitsOnTheNetwork()
+    {
+        server->setList(playlist({"News"}));
+        command(Qt::CTRL | Qt::Key_U,
+                [&](QDialog& d, QComboBox& f) { type(d, f, server->url("/list/plain/a.m3u")); });
+        QTRY_COMPARE(h->names(), QStringList{"News"});
+        h->prompts.clear();
+        server->setList(playlist({"Sport", "Movies", "Kids"}));
+        const QString stalled = server->url("/list/stall/b.m3u"); // half the list, then nothing for 30 s
+        command(Qt::CTRL | Qt::ALT | Qt::Key_U, [&](QDialog& d, QComboBox& f) { type(d, f, stalled); });
+        QProgressDialog* box = nullptr;
+        QTRY_VERIFY((box = h->window->findChild<QProgressDialog*>(QStringLiteral("fileProgress"))) &&
+                    box->isVisible());
+        QVERIFY2(box->labelText().contains(stalled), qPrintable(box->labelText()));
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!FileWork::running(*h->window));
+        QCOMPARE(h->names(), QStringList{"News"});
+        QCOMPARE(h->prompts.texts(), QStringList{});
+        QCOMPARE(h->window->statusText(), server->url("/list/plain/a.m3u"));
     }
 
     // Without a credential store, a new session offers the URL masked, and asks for the password.
