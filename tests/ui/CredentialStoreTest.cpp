@@ -1,4 +1,5 @@
 #include "Global.h"
+#include "RecentUrls.h"
 #include "RecordingPrompts.h"
 #include "TestEnvironment.h"
 #include "Unit_Main.h"
@@ -93,6 +94,23 @@ private slots:
         QVERIFY(!settingsFile().isEmpty());
         QVERIFY(!settingsFile().contains("kivora pw 1"));
         QVERIFY(!settingsFile().contains("FTP_PWD"));
+    }
+
+    // A URL's credentials go to the store under the masked URL, and come back in the next
+    // session, where the settings hold the URL masked only.
+    void aRecentUrlKeepsItsCredentialsInTheStore()
+    {
+        const QString url = QStringLiteral("http://joe:pa55@provider.example/get.php?username=joe&password=hunter2");
+        const QString masked = QStringLiteral("http://…@provider.example/get.php?username=joe&password=…");
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "Kivora", "Kivora");
+        RecentUrls(&store, nullptr).remember(url);
+        QTRY_COMPARE_WITH_TIMEOUT(secretTool({"lookup", "user", "URL " + masked, "server", "Kivora"}), url, 30000);
+        RecentUrls next(&store, nullptr);
+        QCOMPARE(next.shown(), QStringList{masked});
+        QTRY_COMPARE_WITH_TIMEOUT(next.whole(masked), url, 30000);
+        QVERIFY(settingsFile().contains("password=…"));
+        QVERIFY(!settingsFile().contains("hunter2"));
+        QVERIFY(!settingsFile().contains("pa55"));
     }
 
     void theNextStartReadsItFromThere()
