@@ -100,11 +100,13 @@ private slots:
     // session, where the settings hold the URL masked only.
     void aRecentUrlKeepsItsCredentialsInTheStore()
     {
-        const QString url = QStringLiteral("http://joe:pa55@provider.example/get.php?username=joe&password=hunter2");
+        const QString url =
+            QStringLiteral("http://joe:pa55@provider.example/get.php?username=joe&password=hunter2");
         const QString masked = QStringLiteral("http://…@provider.example/get.php?username=joe&password=…");
         QSettings store(QSettings::IniFormat, QSettings::UserScope, "Kivora", "Kivora");
         RecentUrls(&store, nullptr).remember(url);
-        QTRY_COMPARE_WITH_TIMEOUT(secretTool({"lookup", "user", "URL " + masked, "server", "Kivora"}), url, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(secretTool({"lookup", "user", "URL " + masked, "server", "Kivora"}), url,
+                                  30000);
         RecentUrls next(&store, nullptr);
         QCOMPARE(next.shown(), QStringList{masked});
         QTRY_COMPARE_WITH_TIMEOUT(next.whole(masked), url, 30000);

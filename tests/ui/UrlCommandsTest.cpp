@@ -186,6 +186,7 @@ private slots:
                 [&](QDialog& d, QComboBox& f) { type(d, f, server->url("/list/plain/a.m3u")); });
         QTRY_COMPARE(h->names(), QStringList{"News"});
         h->prompts.clear();
+        FileWork::setWaitMs(FileWork::defaultWaitMs); // the window as a user has it
         server->setList(playlist({"Sport", "Movies", "Kids"}));
         const QString stalled = server->url("/list/stall/b.m3u"); // half the list, then nothing for 30 s
         command(Qt::CTRL | Qt::ALT | Qt::Key_U, [&](QDialog& d, QComboBox& f) { type(d, f, stalled); });
