@@ -1,5 +1,6 @@
 #include "UrlCommands.h"
 #include "FileWork.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "RecentUrls.h"
 #include "UrlDialog.h"
@@ -9,19 +10,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 
 namespace {
-
-QStringList s_log;
-
-void keepLog(QtMsgType, const QMessageLogContext& context, const QString& text)
-{
-    s_log << QString::fromLatin1(context.category) + QLatin1String(": ") + text;
-}
 
 QByteArray playlist(const QList<QByteArray>& names)
 {
@@ -45,6 +38,7 @@ class UrlCommandsTest : public QObject
 
     std::unique_ptr<WindowHarness> h;
     std::unique_ptr<LoopbackHttpServer> server;
+    std::unique_ptr<LogCapture> log;
 
     // Presses the keys on the window, then runs answer on the URL dialog that opens.
     void command(const QKeySequence& keys, std::function<void(QDialog&, QComboBox&)> answer)
@@ -102,14 +96,11 @@ private slots:
         server = std::make_unique<LoopbackHttpServer>();
         h->window->show();
         QVERIFY(QTest::qWaitForWindowActive(h->window.get()));
-        s_log.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("kivora.*=true"));
-        qInstallMessageHandler(keepLog);
+        log = std::make_unique<LogCapture>();
     }
     void cleanup()
     {
-        qInstallMessageHandler(nullptr);
-        QLoggingCategory::setFilterRules(QString());
+        log.reset();
         h.reset();
         server.reset();
     }
@@ -146,8 +137,8 @@ private slots:
         QCOMPARE(h->names(), (QStringList{"News", "Sport", "Movies"}));
         QCOMPARE(h->window->statusText(), masked(first));
 
-        const QString seen = s_log.join('\n') + h->prompts.texts().join('\n') + settingsFile();
-        QVERIFY2(s_log.join('\n').contains("kivora.fetch"), qPrintable(s_log.join('\n')));
+        const QString seen = log->text() + h->prompts.texts().join('\n') + settingsFile();
+        QVERIFY2(log->text().contains("kivora.fetch"), qPrintable(log->text()));
         QVERIFY(settingsFile().contains("password=…"));
         for (const char* secret : {"hunter2", "pa55word", "t0ken9"})
             QVERIFY2(!seen.contains(QLatin1String(secret)), secret);
