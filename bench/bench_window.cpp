@@ -12,6 +12,10 @@
 #include "FilterBar.h"
 #include "Global.h"
 #include "GridSelection.h"
+#include "GroupCommands.h"
+#include "GroupFill.h"
+#include "GroupsModel.h"
+#include "GroupsPane.h"
 #include "ListHistory.h"
 #include "PlaylistGenerator.h"
 #include "RecordingPrompts.h"
@@ -32,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -74,9 +79,9 @@ template <typename Step> double paintedAfter(QTableView& grid, Step step)
 }
 
 // When a step left work behind (a query behind its progress box, the filter's search of the
-// rows): the times until the grid shows the first rows the filter found and until the work is
-// done and the grid shows its answer, from the same start. The first is -1 when the filter
-// had nothing left to find when the window came back.
+// rows, the Groups pane's count): the times until the grid shows the first rows the filter found and until
+// the work is done and the grid shows its answer, from the same start. The first is -1 when the filter had
+// nothing left to find when the window came back.
 struct Done
 {
     double firstRows = -1;
@@ -89,12 +94,13 @@ Done doneAfter(TForm_Main& window, QTableView& grid, double windowBack)
     const auto since = [&] { return windowBack + double(t.nsecsElapsed()) / 1e6; };
     const auto querying = [&] { return window.findChild<QProgressDialog*>(QStringLiteral("queryProgress")); };
     ServiceFilter& filter = window.filter();
+    const GroupFill& groups = window.groupsPane()->fill();
     Done done;
-    if (!querying() && !filter.isMatching()) {
+    if (!querying() && !filter.isMatching() && !groups.isCounting()) {
         done.all = windowBack;
         return done;
     }
-    while (querying() || filter.isMatching()) {
+    while (querying() || filter.isMatching() || groups.isCounting()) {
         if (done.firstRows < 0 && filter.isMatching() && grid.model()->rowCount() > 0) {
             grid.viewport()->repaint();
             done.firstRows = since();
@@ -196,6 +202,26 @@ int main(int argc, char** argv)
         QTest::keyClick(window.findChild<QWidget*>(QStringLiteral("NxEd_IPTV_name")), Qt::Key_Return);
     };
 
+    // The Groups pane shown and counted, its search empty and no group chosen; groups ticks
+    // its first groups.
+    GroupsPane& pane = *window.groupsPane();
+    const auto paneReady = [&window, &pane, &grid](int ticks) {
+        if (pane.isHidden()) window.groupCommands().togglePane();
+        pane.search()->clear();
+        while (pane.fill().isCounting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        GroupsModel& model = pane.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.setData(model.index(row, GroupsModel::ColName), row < ticks ? Qt::Checked : Qt::Unchecked,
+                          Qt::CheckStateRole);
+        window.filter().setGroup(std::nullopt);
+        pane.view()->setCurrentIndex(model.index(0, GroupsModel::ColName));
+        grid.setFocus();
+    };
+    const auto inPane = [&pane](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [&pane, k, m] { QTest::keyClick(pane.view(), Qt::Key(k), m); };
+    };
+
     const Command commands[] = {
         {"scroll to the end (Ctrl+End)", key(Qt::Key_End, Qt::ControlModifier), [&] { select(middle); }},
         {"Search for the last name (Ctrl+F)",
@@ -263,6 +289,48 @@ int main(int argc, char** argv)
          },
          [&] { prompts.confirmAnswers.clear(); }},
         {"its Undo (Ctrl+Z)  ", key(Qt::Key_Z, Qt::ControlModifier), [&] { select(middle); }},
+        {"Groups pane (Ctrl+G), counted", key(Qt::Key_G, Qt::ControlModifier),
+         [&] { window.groupCommands().togglePane(); }},
+        {"Groups pane: a key in its search",
+         [&] { QTest::keyClick(pane.search(), Qt::Key_7); },
+         {},
+         [&] { paneReady(0); }},
+        {"Groups pane: Space ticks a group", inPane(Qt::Key_Space), {}, [&] { paneReady(0); }},
+        {"Groups pane: a click shows a group",
+         [&] {
+             QTest::mouseClick(pane.view()->viewport(), Qt::LeftButton, {},
+                               pane.view()->visualRect(pane.model().index(1, GroupsModel::ColName)).center());
+         },
+         [&] { window.filter().setGroup(std::nullopt); }, [&] { paneReady(0); }},
+        {"Keep ticked groups, half (Ctrl+Shift+K, Yes)",
+         [&] {
+             prompts.confirmAnswers = {true};
+             key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier)();
+         },
+         undo, [&] { paneReady(pane.model().rowCount() / 2); }},
+        {"Rename a group onto another (F2, Enter)",
+         [&] {
+             QTest::keyClick(pane.view(), Qt::Key_F2);
+             QWidget* editor = pane.view()->findChild<QLineEdit*>();
+             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(editor, QStringLiteral("Group 2"));
+             QTest::keyClick(editor, Qt::Key_Return);
+         },
+         undo,
+         [&] {
+             paneReady(0);
+             pane.view()->setFocus();
+         }},
+        {"Sort by group (Ctrl+Alt+G)", key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier), undo,
+         [&] { paneReady(0); }},
+        {"Move group down (Ctrl+Shift+Down)", key(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier),
+         undo,
+         [&] {
+             paneReady(0);
+             window.filter().setGroup(pane.model().nameAt(0));
+             while (window.filter().isMatching())
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+         }},
     };
 
     std::vector<bool> chosen(std::size(commands));

@@ -44,6 +44,7 @@ GroupIndex GroupIndex::of(const ServiceList& list, const std::atomic<bool>* canc
 {
     const size_t rows = size_t(list.RowCount());
     GroupIndex index;
+    index.changeCount = list.changeCount();
     index.rowGroup.resize(rows);
     const size_t parts = partsFor(rows);
     std::vector<PartGroups> found(parts);

@@ -15,6 +15,7 @@ struct GroupIndex
     std::vector<QByteArray> names; // UTF-8
     std::vector<int> counts;
     std::vector<int> rowGroup; // the group of each row, by its place in names
+    quint64 changeCount = 0;   // the list's, when it was built: the index holds while it stays
 
     // Built in one pass over the list, on the cores the process may use. Once cancelled is
     // set, the build ends early with an empty index.

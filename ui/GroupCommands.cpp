@@ -58,7 +58,23 @@ QByteArray groupNamed(const QString& typed)
     return name == GroupsModel::noGroupName() ? QByteArray() : name.toUtf8();
 }
 
+// The groups of the list: those already counted, else counted now.
+std::shared_ptr<const GroupIndex> groupsOf(const ServiceList& list, std::shared_ptr<const GroupIndex> known,
+                                           const std::atomic<bool>& cancelled)
+{
+    return known ? known : std::make_shared<const GroupIndex>(GroupIndex::of(list, &cancelled));
+}
+
 } // namespace
+
+std::shared_ptr<const GroupIndex> GroupCommands::knownGroups() const
+{
+    std::shared_ptr<const GroupIndex> index = m_pane.model().sharedGroups();
+    const ServiceList& list = m_session.services();
+    const bool holds =
+        index->changeCount == list.changeCount() && index->rowGroup.size() == size_t(list.RowCount());
+    return holds ? index : nullptr;
+}
 
 GroupCommands::GroupCommands(Session& session, GroupsPane& pane)
     : QObject(&session.window), m_session(session), m_pane(pane)
@@ -109,8 +125,9 @@ void GroupCommands::keepTicked()
     auto rows = std::make_shared<std::vector<int>>();
     BackgroundQuery::run(
         &m_session.window, list, tr("Finding the services of the other groups"),
-        [&list, ticked, rows](const std::atomic<bool>& cancelled) {
-            const GroupIndex index = GroupIndex::of(list, &cancelled);
+        [&list, ticked, rows, known = knownGroups()](const std::atomic<bool>& cancelled) {
+            const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
+            const GroupIndex& index = *groups;
             std::vector<bool> dropped(index.names.size());
             for (size_t g = 0; g < index.names.size(); ++g)
                 dropped[g] = !ticked.contains(index.names[g]);
@@ -146,11 +163,19 @@ void GroupCommands::rename(const QByteArray& group, const QString& newName)
     if (to == group) return;
     const ServiceList& list = m_session.services();
     ListHistory& history = m_session.history;
-    pushMade(tr("Renaming the group"), [&list, &history, group, to](const std::atomic<bool>& cancelled) {
-        const std::vector<int> rows =
-            rowsContaining(list, {}, nullptr, 0, std::numeric_limits<size_t>::max(), &cancelled, &group);
-        return regrouped(history, tr("Rename group"), list, rows, to, cancelled);
-    });
+    pushMade(tr("Renaming the group"),
+             [&list, &history, group, to, known = knownGroups()](const std::atomic<bool>& cancelled) {
+                 std::vector<int> rows;
+                 if (const int g = known ? known->find(group) : -1; g >= 0) {
+                     std::vector<bool> wanted(known->names.size());
+                     wanted[size_t(g)] = true;
+                     rows = known->rowsOf(wanted);
+                 } else {
+                     rows = rowsContaining(list, {}, nullptr, 0, std::numeric_limits<size_t>::max(),
+                                           &cancelled, &group);
+                 }
+                 return regrouped(history, tr("Rename group"), list, rows, to, cancelled);
+             });
     // The services shown stay shown under their group's new name.
     if (m_session.filter.group() == group) m_session.filter.setGroup(to);
 }
@@ -171,17 +196,19 @@ void GroupCommands::moveChosen(int by)
     const QByteArray group = m_pane.chosen();
     const ServiceList& list = m_session.services();
     ListHistory& history = m_session.history;
-    pushMade(tr("Moving the group"),
-             [&list, &history, group, by](const std::atomic<bool>& cancelled) -> ListStep* {
-                 const GroupIndex index = GroupIndex::of(list, &cancelled);
-                 const int from = index.find(group);
-                 const int count = int(index.names.size());
-                 if (from < 0 || from + by < 0 || from + by >= count) return nullptr;
-                 const std::vector<int> order = GroupOrders::byGroupOrder(
-                     index, GroupOrders::movedGroup(count, from, by < 0 ? from + by : from + 2));
-                 if (isIdentity(order)) return nullptr;
-                 return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
-             });
+    pushMade(
+        tr("Moving the group"),
+        [&list, &history, group, by, known = knownGroups()](const std::atomic<bool>& cancelled) -> ListStep* {
+            const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
+            const GroupIndex& index = *groups;
+            const int from = index.find(group);
+            const int count = int(index.names.size());
+            if (from < 0 || from + by < 0 || from + by >= count) return nullptr;
+            const std::vector<int> order = GroupOrders::byGroupOrder(
+                index, GroupOrders::movedGroup(count, from, by < 0 ? from + by : from + 2));
+            if (isIdentity(order)) return nullptr;
+            return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
+        });
 }
 
 void GroupCommands::move(const QByteArray& group, const QByteArray& before, bool atEnd)
@@ -190,8 +217,10 @@ void GroupCommands::move(const QByteArray& group, const QByteArray& before, bool
     const ServiceList& list = m_session.services();
     ListHistory& history = m_session.history;
     pushMade(tr("Moving the group"),
-             [&list, &history, group, before, atEnd](const std::atomic<bool>& cancelled) -> ListStep* {
-                 const GroupIndex index = GroupIndex::of(list, &cancelled);
+             [&list, &history, group, before, atEnd,
+              known = knownGroups()](const std::atomic<bool>& cancelled) -> ListStep* {
+                 const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
+                 const GroupIndex& index = *groups;
                  const int from = index.find(group);
                  const int to = atEnd ? int(index.names.size()) : index.find(before);
                  if (from < 0 || to < 0) return nullptr;
@@ -211,8 +240,9 @@ void GroupCommands::setGroupOfSelected()
     auto names = std::make_shared<QStringList>();
     BackgroundQuery::run(
         &m_session.window, list, tr("Finding the groups"),
-        [&list, names](const std::atomic<bool>& cancelled) {
-            for (const QByteArray& name : GroupIndex::of(list, &cancelled).names)
+        [&list, names, known = knownGroups()](const std::atomic<bool>& cancelled) {
+            const std::shared_ptr<const GroupIndex> index = groupsOf(list, known, cancelled);
+            for (const QByteArray& name : index->names)
                 if (!name.isEmpty()) names->append(StoredUtf8::decode(name));
         },
         [this, rows, names] {
@@ -242,8 +272,10 @@ void GroupCommands::sortByGroup()
     ListHistory& history = m_session.history;
     const std::vector<int> selected = m_session.selection.selectedRows();
     pushMade(tr("Sorting by group"),
-             [&list, &history, within, selected](const std::atomic<bool>& cancelled) -> ListStep* {
-                 const GroupIndex index = GroupIndex::of(list, &cancelled);
+             [&list, &history, within, selected,
+              known = knownGroups()](const std::atomic<bool>& cancelled) -> ListStep* {
+                 const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
+                 const GroupIndex& index = *groups;
                  if (cancelled) return nullptr;
                  std::vector<int> order = GroupOrders::byGroupThenName(list, index, within.get(), &cancelled);
                  if (order.empty() || isIdentity(order)) return nullptr;

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <memory>
 
+struct GroupIndex;
 class GroupsPane;
 class ListStep;
 class QAction;
@@ -40,6 +42,8 @@ private:
     // pushes it; no step (null) changes nothing.
     void pushMade(const QString& label, MakeStep make);
     void moveChosen(int by);
+    // The pane's count when it holds for the list as it is, else null: a command then counts.
+    std::shared_ptr<const GroupIndex> knownGroups() const;
     bool browsing() const;
 
     Session& m_session;

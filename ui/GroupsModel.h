@@ -25,6 +25,7 @@ public:
 
     void setIndex(std::shared_ptr<const GroupIndex> index);
     const GroupIndex& groups() const { return *m_index; }
+    std::shared_ptr<const GroupIndex> sharedGroups() const { return m_index; }
     void setSearch(const QString& text);
 
     // The group of a row of the model, by its UTF-8 name.
