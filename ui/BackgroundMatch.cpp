@@ -4,8 +4,18 @@
 #include "ServiceQueries.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
+
+// QtCore's queue lock orders a posted call's making on the worker before its running on the
+// window's thread, but ThreadSanitizer cannot see that lock; it sees this one, taken around
+// the posting and first thing in the call.
+std::mutex& postingOrder()
+{
+    static std::mutex order;
+    return order;
+}
 
 // The first block is small, so the grid shows rows at once; later ones grow so that a long
 // search hands out few.
@@ -60,9 +70,13 @@ void BackgroundMatch::run(const ServiceList& list, const QString& text,
         const bool done = end == total;
         // Rows between candidates did not hold the shorter text, so they cannot hold this one.
         const int scannedTo = done ? rowCount : within ? (*within)[end] : int(end);
+        std::unique_lock posting(postingOrder());
         QMetaObject::invokeMethod(
             this,
             [this, rows, scannedTo, done, round] {
+                {
+                    const std::lock_guard running(postingOrder());
+                }
                 if (round != m_round) return;
                 if (done) {
                     m_thread.join();
@@ -72,6 +86,7 @@ void BackgroundMatch::run(const ServiceList& list, const QString& text,
                 found(*rows, scannedTo, done);
             },
             Qt::QueuedConnection);
+        posting.unlock();
         position = end;
         block = std::min(block * 2, kLargestBlock);
     } while (position < total);
