@@ -1435,7 +1435,7 @@ It held no list before: there was nothing to back up.</source>
     </message>
     <message>
         <source>Passive    </source>
-        <translation>خامل    </translation>
+        <translation>سلبي    </translation>
     </message>
     <message>
         <source>Kept only until Kivora closes</source>
