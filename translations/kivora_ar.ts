@@ -316,6 +316,22 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>ينقل خدمات المجموعة المختارة بعد المجموعة التي تحتها</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>فتح عنوان URL</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>يستبدل القائمة بقائمة مقروءة من عنوان URL بصيغة http أو https، مثل رابط قائمة تشغيل لدى مزوّد</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>مزامنة عنوان URL</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>يدمج في القائمة قائمةً مقروءة من عنوان URL بصيغة http أو https، كما تدمج المزامنة ملفًا</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1475,6 +1491,28 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>text list</source>
         <translation>قائمة نصية</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>فتح عنوان URL</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>مزامنة عنوان URL</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>عنوان URL للقائمة بصيغة http أو https:</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>اكتب كلمة المرور مكان «…»: لم يحفظها أي مخزن لبيانات الاعتماد.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,22 @@ Verwendet Qt %2, libcurl %3 und QtKeychain; die Vorschau lädt libvlc 3 beim ers
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>Verschiebt die Dienste der gewählten Gruppe hinter die Gruppe darunter</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>URL öffnen</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>Ersetzt die Liste durch eine von einer http- oder https-URL gelesene, etwa den Wiedergabelisten-Link eines Anbieters</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>URL synchronisieren</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>Führt eine von einer http- oder https-URL gelesene Liste in die Liste zusammen, wie Synchronisieren eine Datei</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1463,6 +1479,28 @@ Er hatte vorher keine Liste: Es gab nichts zu sichern.</translation>
     <message>
         <source>text list</source>
         <translation>Textliste</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>URL öffnen</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>URL synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>http- oder https-URL der Liste:</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>Geben Sie das Passwort an der Stelle von „…“ ein: Kein Anmeldedatenspeicher hat es behalten.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,22 @@ Usa Qt %2, libcurl %3 y QtKeychain; la vista previa carga libvlc 3 la primera ve
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>Mueve los servicios del grupo elegido después del grupo de debajo</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>Abrir URL</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>Sustituye la lista por una leída de una URL http o https, como el enlace a la lista de reproducción de un proveedor</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Sincronizar URL</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>Combina con la lista una lista leída de una URL http o https, como Sincronizar combina un archivo</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1463,6 +1479,28 @@ No tenía ninguna lista antes: no había nada que respaldar.</translation>
     <message>
         <source>text list</source>
         <translation>lista de texto</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>Abrir URL</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Sincronizar URL</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>URL http o https de la lista:</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>Escriba la contraseña en lugar de «…»: ningún almacén de credenciales la guardó.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,22 @@ Utilise Qt %2, libcurl %3 et QtKeychain ; l&apos;aperçu charge libvlc 3 à la p
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>Place les services du groupe choisi après le groupe situé en dessous</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>Ouvrir une URL</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>Remplace la liste par une liste lue depuis une URL http ou https, comme le lien de liste de lecture d&apos;un fournisseur</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Synchroniser une URL</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>Fusionne dans la liste une liste lue depuis une URL http ou https, comme Synchroniser fusionne un fichier</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1463,6 +1479,28 @@ Il n&apos;avait aucune liste auparavant : rien à sauvegarder.</translation>
     <message>
         <source>text list</source>
         <translation>liste texte</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>Ouvrir une URL</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Synchroniser une URL</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>URL http ou https de la liste :</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>Tapez le mot de passe à la place de « … » : aucun trousseau d&apos;identifiants ne l&apos;a gardé.</translation>
     </message>
 </context>
 <context>

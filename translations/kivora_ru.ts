@@ -316,6 +316,22 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>Перемещает сервисы выбранной группы после группы под ней</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>Открыть URL</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>Заменяет список списком, прочитанным по URL http или https, например по ссылке на плейлист провайдера</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Синхронизировать URL</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>Объединяет со списком список, прочитанный по URL http или https, как «Синхронизировать» объединяет файл</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1466,6 +1482,28 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>text list</source>
         <translation>текстовый список</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>Открыть URL</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>Синхронизировать URL</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>URL списка (http или https):</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>Введите пароль вместо «…»: хранилище учётных данных его не сохранило.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,22 @@ Qt %2, libcurl %3 ve QtKeychain kullanır; önizleme ilk oynatmada libvlc 3&apos
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>Seçilen grubun servislerini altındaki grubun ardına taşır</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>URL aç</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>Listeyi, bir sağlayıcının çalma listesi bağlantısı gibi bir http veya https URL&apos;sinden okunan listeyle değiştirir</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>URL eşitle</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>Bir http veya https URL&apos;sinden okunan listeyi, Eşitle&apos;nin bir dosyayı birleştirdiği gibi listeyle birleştirir</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1460,6 +1476,28 @@ Daha önce listesi yoktu: yedeklenecek bir şey yoktu.</translation>
     <message>
         <source>text list</source>
         <translation>metin listesi</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>URL aç</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>URL eşitle</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>Listenin http veya https URL&apos;si:</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>Parolayı &quot;…&quot; yerine yazın: hiçbir kimlik bilgisi deposu onu saklamadı.</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,22 @@ Uses Qt %2, libcurl %3 and QtKeychain; the preview loads libvlc 3 when it first 
         <source>Moves the chosen group&apos;s services after the group below it</source>
         <translation>将所选分组的服务移到其下方分组之后</translation>
     </message>
+    <message>
+        <source>Open URL</source>
+        <translation>打开 URL</translation>
+    </message>
+    <message>
+        <source>Replaces the list with one read from an http or https URL, such as a provider&apos;s playlist link</source>
+        <translation>用从 http 或 https URL（例如服务商的播放列表链接）读取的列表替换当前列表</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>同步 URL</translation>
+    </message>
+    <message>
+        <source>Merges a list read from an http or https URL into the list, as Syncronize merges a file</source>
+        <translation>将从 http 或 https URL 读取的列表合并到当前列表，就像“同步”合并文件一样</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -1460,6 +1476,28 @@ It held no list before: there was nothing to back up.</source>
     <message>
         <source>text list</source>
         <translation>文本列表</translation>
+    </message>
+</context>
+<context>
+    <name>UrlCommands</name>
+    <message>
+        <source>Open URL</source>
+        <translation>打开 URL</translation>
+    </message>
+    <message>
+        <source>Sync URL</source>
+        <translation>同步 URL</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDialog</name>
+    <message>
+        <source>http or https URL of the list:</source>
+        <translation>列表的 http 或 https URL：</translation>
+    </message>
+    <message>
+        <source>Type the password in place of &quot;…&quot;: no credential store kept it.</source>
+        <translation>请在“…”处输入密码：没有凭据存储保存它。</translation>
     </message>
 </context>
 <context>
