@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliRun.h"
 #include "IsolatedNetwork.h"
 #include "ListBuilders.h"
 #include "LoopbackHttpServer.h"
@@ -16,20 +17,6 @@ namespace {
 class CliCheckTest : public ::testing::Test
 {
 protected:
-    struct Outcome
-    {
-        int status = -1;
-        QString out, err;
-    };
-
-    Outcome kivoraCli(const QStringList& args)
-    {
-        Outcome o;
-        QTextStream out(&o.out), err(&o.err);
-        o.status = runCli(args, out, err);
-        return o;
-    }
-
     QString listFile(const QString& name, std::initializer_list<Service> services)
     {
         ServiceList list;
@@ -55,7 +42,7 @@ TEST_F(CliCheckTest, PrintsALinePerServiceAndASummaryAndProbesASharedUrlOnce)
                                  {"Radio", "rtmp://127.0.0.1/radio", "", false},
                                  {"News again", live("news"), "", false},
                              });
-    const Outcome r = kivoraCli({"check", in});
+    const CliRun r = cli({"check", in});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.toStdString(), "1\talive\talive\t\tNews\n"
                                    "2\tdead\tdead\tHTTP 404; picon: not a picture\tGone\n"
@@ -77,13 +64,13 @@ TEST_F(CliCheckTest, DropDeadSavesTheListWithoutTheDeadServicesAndLeavesTheInput
                                                 {"Four", "http://four.invalid/x", "", false},
                                             });
     const QString out = dir.filePath("out.uiptv");
-    const Outcome r = kivoraCli({"check", "--drop-dead", in, "-o", out, "--jobs", "2"});
+    const CliRun r = cli({"check", "--drop-dead", in, "-o", out, "--jobs", "2"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.endsWith("; dropped: 2 services with a dead stream\n")) << r.err.toStdString();
-    EXPECT_EQ(kivoraCli({"show", out}).out.toStdString(),
-              "One\t" + live("1").toStdString() + "\t\t0\n" + "Three\t" +
-                  server.url("/status/403").toStdString() + "\t\t0\n");
-    EXPECT_EQ(kivoraCli({"show", "--count", in}).out, "4\n");
+    EXPECT_EQ(cli({"show", out}).out.toStdString(), "One\t" + live("1").toStdString() + "\t\t0\n" +
+                                                        "Three\t" + server.url("/status/403").toStdString() +
+                                                        "\t\t0\n");
+    EXPECT_EQ(cli({"show", "--count", in}).out, "4\n");
 }
 
 // More than half the list dead says more about the check than about the list.
@@ -96,17 +83,17 @@ TEST_F(CliCheckTest, DropDeadDropsAtMostHalfTheListUnlessToldToDropAll)
                                                 {"Four", "http://four.invalid/x", "", false},
                                             });
     const QString out = dir.filePath("out.uiptv");
-    const Outcome refused = kivoraCli({"check", "--drop-dead", in, "-o", out});
+    const CliRun refused = cli({"check", "--drop-dead", in, "-o", out});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.err.contains("error: --drop-dead would drop 3 of the 4 services, more than half the "
                                      "list; --drop-dead-all drops them all the same. Nothing was written.\n"))
         << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 
-    const Outcome all = kivoraCli({"check", "--drop-dead-all", in, "-o", out});
+    const CliRun all = cli({"check", "--drop-dead-all", in, "-o", out});
     EXPECT_EQ(all.status, 0);
     EXPECT_TRUE(all.err.endsWith("; dropped: 3 services with a dead stream\n")) << all.err.toStdString();
-    EXPECT_EQ(kivoraCli({"show", "--count", out}).out, "1\n");
+    EXPECT_EQ(cli({"show", "--count", out}).out, "1\n");
 }
 
 // With this machine's network down every probe fails here: the check stops with one error, exits
@@ -127,12 +114,12 @@ TEST_F(CliCheckTest, ACheckWithoutANetworkWritesNothingAndExitsTwo)
     };
     for (const auto& [what, args] : cases) {
         SCOPED_TRACE(what);
-        Outcome r;
+        CliRun r;
         QString skipped;
         std::thread([&] {
             IsolatedNetwork net;
             if (net.made())
-                r = kivoraCli(args);
+                r = cli(args);
             else
                 skipped = net.whyNot();
         }).join();
@@ -151,7 +138,7 @@ TEST_F(CliCheckTest, TimeoutBoundsEachUrl)
     const QString in = listFile(
         "in.uiptv",
         {{"Silent", QStringLiteral("http://127.0.0.1:%1/live").arg(server.silentPort()), "", false}});
-    const Outcome r = kivoraCli({"check", "--timeout", "0.5", in});
+    const CliRun r = cli({"check", "--timeout", "0.5", in});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "1\tunchecked\tnone\thost does not answer\tSilent\n");
 }
@@ -166,7 +153,7 @@ TEST_F(CliCheckTest, MaxTimeBoundsTheWholeCheck)
                                              {"B", silent(2), "", false},
                                              {"C", silent(3), "", false},
                                              {"D", silent(4), "", false}});
-    const Outcome r = kivoraCli({"check", "--max-time", "0.3", in});
+    const CliRun r = cli({"check", "--max-time", "0.3", in});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.count("\tunchecked\tnone\tnot reached in time\t"), 4) << r.out.toStdString();
 }
@@ -189,7 +176,7 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
         {"a show option", {"check", in, "--count"}},
     };
     for (const auto& [what, args] : cases) {
-        const Outcome r = kivoraCli(args);
+        const CliRun r = cli(args);
         EXPECT_EQ(r.status, 2) << what;
         EXPECT_TRUE(r.err.startsWith("error: ")) << what;
         EXPECT_TRUE(r.out.isEmpty()) << what;
@@ -200,7 +187,7 @@ TEST_F(CliCheckTest, BadOptionsExitTwoAndWriteNothing)
 
 TEST_F(CliCheckTest, HelpDocumentsCheck)
 {
-    const Outcome r = kivoraCli({"--help"});
+    const CliRun r = cli({"--help"});
     for (const char* word : {"kivora-cli check", "--jobs N", "--timeout S", "--max-time S", "--drop-dead",
                              "--drop-dead-all", "alive, dead, blocked or"})
         EXPECT_TRUE(r.out.contains(word)) << word;

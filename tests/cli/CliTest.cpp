@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "ChildProcess.h"
+#include "CliRun.h"
 #include "ListBuilders.h"
 #include "M3uFile.h"
 #include "RecordingPrompts.h"
@@ -22,23 +23,6 @@
 #include <sys/un.h>
 
 namespace {
-
-struct CliRun
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = runCli(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
 
 class CliTest : public ::testing::Test
 {

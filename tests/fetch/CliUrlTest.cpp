@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliRun.h"
 #include "LoopbackHttpServer.h"
 
 #include <QFile>
@@ -12,22 +13,6 @@ namespace {
 class CliUrlTest : public ::testing::Test
 {
 protected:
-    struct Outcome
-    {
-        int status = -1;
-        QString out, err;
-    };
-
-    Outcome kivoraCli(const QStringList& args)
-    {
-        Outcome o;
-        QTextStream out(&o.out), err(&o.err);
-        o.status = runCli(args, out, err);
-        out.flush();
-        err.flush();
-        return o;
-    }
-
     LoopbackHttpServer server;
     QTemporaryDir dir;
 };
@@ -37,22 +22,22 @@ TEST_F(CliUrlTest, ShowConvertAndCheckTakeAUrl)
     server.setList("#EXTM3U\n#EXTINF:-1,News\n" + server.url("/live/news").toUtf8() + "\n#EXTINF:-1,Gone\n" +
                    server.url("/status/404").toUtf8() + "\n");
     const QString url = server.url("/list/gzip/get.php?username=joe&password=hunter2");
-    const Outcome shown = kivoraCli({"show", url});
+    const CliRun shown = cli({"show", url});
     EXPECT_EQ(shown.status, 0);
     EXPECT_EQ(shown.out,
               "News\t" + server.url("/live/news") + "\t\t0\nGone\t" + server.url("/status/404") + "\t\t0\n");
 
     const QString out = dir.filePath("out.cfg");
-    const Outcome converted = kivoraCli({"convert", url, "-o", out});
+    const CliRun converted = cli({"convert", url, "-o", out});
     EXPECT_EQ(converted.status, 0) << converted.err.toStdString();
     QFile cfg(out);
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(cfg.readAll().contains("NEWS"));
 
-    const Outcome checked = kivoraCli({"check", url});
+    const CliRun checked = cli({"check", url});
     EXPECT_EQ(checked.status, 0) << checked.err.toStdString();
     EXPECT_EQ(checked.out, "1\talive\tnone\t\tNews\n2\tdead\tnone\tHTTP 404\tGone\n");
-    for (const Outcome* o : {&shown, &converted, &checked})
+    for (const CliRun* o : {&shown, &converted, &checked})
         EXPECT_FALSE(o->err.contains("hunter2")) << o->err.toStdString();
 }
 
@@ -64,12 +49,12 @@ TEST_F(CliUrlTest, AUrlSyncsIntoAFileAndFailsInTheProgramsWords)
     base.write("#EXTM3U\n#EXTINF:-1,News\nhttp://old/news\n");
     base.close();
     server.setList("#EXTM3U\n#EXTINF:-1,News\nhttp://new/news\n#EXTINF:-1,Sport\nhttp://new/sport\n");
-    const Outcome synced = kivoraCli({"show", "--count", file, server.url("/list/chunked/more.m3u")});
+    const CliRun synced = cli({"show", "--count", file, server.url("/list/chunked/more.m3u")});
     EXPECT_EQ(synced.status, 0);
     EXPECT_EQ(synced.out, "2\n");
 
     const QString missing = server.url("/status/404").replace("://", "://joe:pa55word@");
-    const Outcome failed = kivoraCli({"show", file, missing});
+    const CliRun failed = cli({"show", file, missing});
     EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.out, "");
     EXPECT_TRUE(failed.err.contains("error: Cannot open URL \"" +

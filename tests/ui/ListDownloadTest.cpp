@@ -11,6 +11,7 @@
 #include "Unit_waitmsg.h"
 #include "UnsavedChange.h"
 #include "VeltaFile.h"
+#include "WaitNotingPrompts.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,26 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Notes, at each box, whether the wait window still covers the main window.
-class WatchingPrompts : public RecordingPrompts
-{
-public:
-    void error(const QString& text) override
-    {
-        note();
-        RecordingPrompts::error(text);
-    }
-    void information(const QString& text) override
-    {
-        note();
-        RecordingPrompts::information(text);
-    }
-    QStringList waitMessages; // the wait window's message at each box, empty when none was shown
-
-private:
-    void note() { waitMessages << (Form_WaitMsg() ? Form_WaitMsg()->nxLa_message->text() : QString()); }
-};
 
 QByteArray uiptv(std::initializer_list<Service> services)
 {
@@ -72,7 +53,7 @@ class ListDownloadTest : public QObject
     std::unique_ptr<QTemporaryDir> appDir;
     std::unique_ptr<QTemporaryDir> dataHome;
     std::unique_ptr<Global> g;
-    std::unique_ptr<WatchingPrompts> prompts;
+    std::unique_ptr<WaitNotingPrompts> prompts;
     std::unique_ptr<TForm_Main> w;
     std::unique_ptr<FtpServer> server;
 
@@ -119,7 +100,7 @@ private slots:
         dataHome = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", dataHome->path().toUtf8());
         g = std::make_unique<Global>();
-        prompts = std::make_unique<WatchingPrompts>();
+        prompts = std::make_unique<WaitNotingPrompts>();
         w = std::make_unique<TForm_Main>(*g, *prompts, QStringList());
         w->show();
         g->AppDir = appDir->path() + "/";
@@ -159,7 +140,7 @@ private slots:
 
         QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{
                                      {"information", "Service added   : 3\r\nService updated : 0"}}));
-        QCOMPARE(prompts->waitMessages, QStringList{" Loading list from remote server ....."});
+        QCOMPARE(prompts->waits, QStringList{" Loading list from remote server ....."});
         QCOMPARE(names(w->services()), (QStringList{"News", "Sport", "Movies"}));
         QCOMPARE(w->services().SelectedRow(), 0);
         QVERIFY(!w->document().ListModified());
@@ -249,7 +230,7 @@ private slots:
         clickDownload();
         QCOMPARE(prompts->boxes,
                  (QList<RecordingPrompts::Box>{{"error", QStringLiteral("Error #%1").arg(code)}}));
-        QCOMPARE(prompts->waitMessages.first(), QStringLiteral(" Loading list from remote server ....."));
+        QCOMPARE(prompts->waits.first(), QStringLiteral(" Loading list from remote server ....."));
         QCOMPARE(names(w->services()), QStringList{"Sport"});
         QCOMPARE(readFile(localCopy()), QByteArray("earlier copy"));
         QCOMPARE(QDir(appDir->path()).entryList(QDir::Files), QStringList{"QB.uiptv"});
@@ -400,7 +381,7 @@ private slots:
         // Past the 30-s time-out, so an outcome held back by the log-out shows as no box at all.
         QTRY_VERIFY_WITH_TIMEOUT(!g->WaitBusy, 40000);
         QCOMPARE(prompts->boxes, (QList<RecordingPrompts::Box>{{kind, box}}));
-        QCOMPARE(prompts->waitMessages, QStringList{" Loading list from remote server ....."});
+        QCOMPARE(prompts->waits, QStringList{" Loading list from remote server ....."});
         QCOMPARE(names(w->services()), rows);
         QTRY_VERIFY_WITH_TIMEOUT(!Form_WaitMsg(), 10000);
         QVERIFY(w->header()->isEnabled());

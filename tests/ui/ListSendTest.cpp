@@ -11,6 +11,7 @@
 #include "Unit_Main.h"
 #include "Unit_waitmsg.h"
 #include "UnsavedChange.h"
+#include "WaitNotingPrompts.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,26 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Notes, at each box, the message of the wait window over the main window, if any.
-class WaitNotingPrompts : public RecordingPrompts
-{
-public:
-    void error(const QString& text) override
-    {
-        note();
-        RecordingPrompts::error(text);
-    }
-    void information(const QString& text) override
-    {
-        note();
-        RecordingPrompts::information(text);
-    }
-    QStringList waits;
-
-private:
-    void note() { waits << (Form_WaitMsg() ? Form_WaitMsg()->nxLa_message->text() : QString()); }
-};
 
 const std::vector<Service> kMine{{"Café", "http://r/cafe", "http://p/cafe.png", false},
                                  {"Sport", "http://r/sport", "", false},
