@@ -27,6 +27,9 @@ namespace {
 
 // The work area the window manager announces (_NET_WORKAREA), in the program's pixels, to
 // the pixel: a fractional scale rounds it either way.
+// How long the window manager and Qt may take to agree on the work area.
+constexpr int kSettleMs = 30000;
+
 QRect announcedWorkArea(qreal ratio)
 {
     QProcess xprop;
@@ -179,15 +182,17 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) != "1024x768 work area") return;
         QScreen* screen = QGuiApplication::primaryScreen();
         dock = reserveBeyond1024x768(*screen);
-        QTRY_VERIFY(announcedWorkArea(ratio()).size() != screen->geometry().size() &&
-                    screen->availableGeometry().width() * ratio() < 1030);
+        // A loaded machine's window manager takes its time to announce the new work area.
+        QTRY_VERIFY_WITH_TIMEOUT(announcedWorkArea(ratio()).size() != screen->geometry().size() &&
+                                     screen->availableGeometry().width() * ratio() < 1030,
+                                 kSettleMs);
     }
 
     void cleanup()
     {
         dock.reset();
-        QTRY_COMPARE(QGuiApplication::primaryScreen()->availableGeometry(),
-                     QGuiApplication::primaryScreen()->geometry());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(),
+                                  QGuiApplication::primaryScreen()->geometry(), kSettleMs);
     }
 
     void everyWindowFits_data()
@@ -199,7 +204,9 @@ private slots:
 
     void everyWindowFits()
     {
-        QVERIFY(announcedWorkArea(ratio()).contains(QGuiApplication::primaryScreen()->availableGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            announcedWorkArea(ratio()).contains(QGuiApplication::primaryScreen()->availableGeometry()),
+            kSettleMs);
         Global g;
         RecordingPrompts recorded;
         TForm_Main w(g, recorded, {});
