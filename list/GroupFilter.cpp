@@ -8,7 +8,7 @@
 
 bool GroupFilter::keeps(const ServiceTexts& entry) const
 {
-    thread_local std::string scratch;
+    std::string scratch; // a group that must be decoded; short ones need no allocation
     const QByteArrayView group =
         entry.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(entry, scratch);
     const auto named = [group](const QByteArray& name) { return name == group; };

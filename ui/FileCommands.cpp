@@ -21,15 +21,20 @@ namespace {
 
 constexpr int kSaveMenuIcon = 16;
 
+// The settings store, opened after the commands are made; what the dialogs and the recent
+// files remember goes there.
+std::function<QSettings*()> settingsOf(const Session& session)
+{
+    return [&global = session.settings] { return global.SettingsRegistry; };
+}
+
 } // namespace
 
 FileCommands::FileCommands(Session& session)
     : QObject(&session.window), m_session(session),
-      m_widgetChooser(std::make_unique<WidgetFileChooser>(
-          &session.window, [&global = session.settings] { return global.SettingsRegistry; })),
-      m_chooser(m_widgetChooser.get()),
-      m_recent([&global = session.settings] { return global.SettingsRegistry; }),
-      Popup_Save(new QMenu(&session.window)), m_urls(new UrlCommands(session, *this))
+      m_widgetChooser(std::make_unique<WidgetFileChooser>(&session.window, settingsOf(session))),
+      m_chooser(m_widgetChooser.get()), m_recent(settingsOf(session)), Popup_Save(new QMenu(&session.window)),
+      m_urls(new UrlCommands(session, *this))
 {
     OpenDialog1.Filter = ListFormats::openFilter();
     Popup_Save->setObjectName(QStringLiteral("Popup_Save"));
