@@ -2,10 +2,12 @@
 // kivora-cli's read of the same file, under the offscreen platform. Each run opens the file in
 // a fresh main window and times, from the dialog's OK: the progress box shown, the report,
 // the grid painted; meanwhile a 10 ms timer on the window's thread tells the longest the
-// event loop went without serving it. Then `kivora-cli show --count FILE` runs as a whole
-// process. Runs alternate; prints each, then the medians.
+// event loop went without serving it. With --over, the same window then opens the file again,
+// over the list it holds, as a user opens one list after another. Then
+// `kivora-cli show --count FILE` runs as a whole process. Runs alternate; prints each, then
+// the medians.
 //
-//   bench_open PLAYLIST.m3u [RUNS [KIVORA_CLI]]
+//   bench_open [--over] PLAYLIST.m3u [RUNS [KIVORA_CLI]]
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FileWork.h"
@@ -53,21 +55,12 @@ struct WindowOpen
     int services = 0;
 };
 
-WindowOpen openInWindow(const QString& path)
+// Opens the file in the window, which may hold a list already.
+WindowOpen openIn(TForm_Main& window, ScriptedFileChooser& chooser, TimedPrompts& prompts, const QString& path)
 {
-    TestEnvironment env;
-    Global global;
-    TimedPrompts prompts;
-    ScriptedFileChooser chooser;
-    TForm_Main window(global, prompts, {});
-    window.commands().files().setFileChooser(chooser);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
-    QCoreApplication::processEvents();
-
     WindowOpen result;
     QElapsedTimer& clock = prompts.clock;
+    prompts.reportedAt = -1;
     qint64 lastTick = 0;
     QEventLoop loop;
     QTimer tick;
@@ -97,6 +90,27 @@ WindowOpen openInWindow(const QString& path)
     return result;
 }
 
+// The first Open in a fresh window, then with over a second one over the list it read.
+std::vector<WindowOpen> openInWindow(const QString& path, bool over)
+{
+    TestEnvironment env;
+    Global global;
+    TimedPrompts prompts;
+    ScriptedFileChooser chooser;
+    TForm_Main window(global, prompts, {});
+    window.commands().files().setFileChooser(chooser);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
+    QCoreApplication::processEvents();
+    std::vector<WindowOpen> opens{openIn(window, chooser, prompts, path)};
+    if (over) {
+        QCoreApplication::processEvents();
+        opens.push_back(openIn(window, chooser, prompts, path));
+    }
+    return opens;
+}
+
 double cliRead(const QString& cli, const QString& path)
 {
     QElapsedTimer t;
@@ -114,37 +128,60 @@ double median(std::vector<double> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
+// One kind of Open over the runs.
+struct Series
+{
+    std::vector<double> stalls, boxes, reports, painted;
+    void add(const WindowOpen& w)
+    {
+        stalls.push_back(w.longestStall);
+        boxes.push_back(w.boxShown);
+        reports.push_back(w.report);
+        painted.push_back(w.painted);
+    }
+    void printMedians(const char* label, double cli) const
+    {
+        std::printf("%s: longest stall %.1f ms, progress box %.0f ms, report %.0f ms, painted %.0f ms; "
+                    "kivora-cli %.0f ms; report / kivora-cli %.2f\n",
+                    label, median(stalls), median(boxes), median(reports), median(painted), cli,
+                    median(reports) / cli);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PLAYLIST.m3u [RUNS [KIVORA_CLI]]\n", argv[0]);
+    QStringList args = app.arguments();
+    const bool over = args.size() > 1 && args[1] == QStringLiteral("--over");
+    if (over) args.removeAt(1);
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: %s [--over] PLAYLIST.m3u [RUNS [KIVORA_CLI]]\n", argv[0]);
         return 2;
     }
-    const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    const QString cli = argc > 3 ? QString::fromLocal8Bit(argv[3])
-                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/kivora-cli");
-    std::vector<double> stalls, boxes, reports, painted, cliReads;
+    const QString path = QFileInfo(args[1]).absoluteFilePath();
+    const int runs = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
+    const QString cli =
+        args.size() > 3 ? args[3] : QCoreApplication::applicationDirPath() + QStringLiteral("/kivora-cli");
+    Series fresh, again;
+    std::vector<double> cliReads;
     for (int run = 0; run < runs; ++run) {
-        const WindowOpen w = openInWindow(path);
+        const std::vector<WindowOpen> opens = openInWindow(path, over);
         const double c = cliRead(cli, path);
-        std::printf("run %d: %d services; window: longest stall %.1f ms, progress box after %.0f ms, "
-                    "report after %.0f ms, grid painted after %.0f ms; kivora-cli %.0f ms (%.2fx)\n",
-                    run + 1, w.services, w.longestStall, w.boxShown, w.report, w.painted, c, w.report / c);
+        for (size_t i = 0; i < opens.size(); ++i) {
+            const WindowOpen& w = opens[i];
+            std::printf("run %d%s: %d services; window: longest stall %.1f ms, progress box after %.0f ms, "
+                        "report after %.0f ms, grid painted after %.0f ms; kivora-cli %.0f ms (%.2fx)\n",
+                        run + 1, i ? " over the list read" : "", w.services, w.longestStall, w.boxShown,
+                        w.report, w.painted, c, w.report / c);
+            (i ? again : fresh).add(w);
+        }
         std::fflush(stdout);
-        stalls.push_back(w.longestStall);
-        boxes.push_back(w.boxShown);
-        reports.push_back(w.report);
-        painted.push_back(w.painted);
         cliReads.push_back(c);
     }
-    std::printf("median: longest stall %.1f ms, progress box %.0f ms, report %.0f ms, painted %.0f ms; "
-                "kivora-cli %.0f ms; report / kivora-cli %.2f\n",
-                median(stalls), median(boxes), median(reports), median(painted), median(cliReads),
-                median(reports) / median(cliReads));
+    fresh.printMedians("median", median(cliReads));
+    if (over) again.printMedians("median over the list read", median(cliReads));
     return 0;
 }

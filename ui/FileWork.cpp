@@ -1,6 +1,7 @@
 #include "FileWork.h"
 
 #include "Global.h"
+#include "GridRows.h"
 #include "Session.h"
 #include "WorkerThread.h"
 
@@ -79,11 +80,19 @@ void FileWork::read(Session& session, ReadSource source, const ListFormat& forma
     work->m_read = session.document.readApart(std::move(source), format, failureBoxes);
     ListRead& read = *work->m_read;
     read.setWatch([work](qint64 bytes, qint64 total) { return work->advanced(bytes, total); });
-    work->start([&read] { read.run(); },
-                [work, &read, &session, done = std::move(done)] {
-                    if (work->m_cancelled || read.stopped()) return done(std::nullopt);
-                    done(session.document.take(read));
-                });
+    const auto dropped = [work, &read] { return work->m_cancelled || read.stopped(); };
+    work->start(
+        [&read] { read.run(); },
+        [dropped, &read, &session, done = std::move(done)] {
+            if (dropped()) return done(std::nullopt);
+            std::optional<ReadResult> result;
+            session.gridRows.replace(read.list().RowCount(),
+                                     [&] { result = session.document.take(read); });
+            done(result);
+        },
+        [dropped, &read, &session](std::function<void()> then) {
+            session.gridRows.ready(dropped() || !read.started() ? 0 : read.list().RowCount(), std::move(then));
+        });
 }
 
 void FileWork::save(Session& session, const QString& path, const ListFormat& format,
@@ -107,15 +116,17 @@ void FileWork::save(Session& session, const QString& path, const ListFormat& for
         });
 }
 
-void FileWork::start(std::function<void()> work, std::function<void()> take)
+void FileWork::start(std::function<void()> work, std::function<void()> take, Ready ready)
 {
     m_take = std::move(take);
     m_worker = std::make_unique<WorkerThread>(std::move(work));
     m_worker->start(this, [this] { finish(); });
     if (m_worker->wait(s_waitMs)) {
+        // Taken as if it had run in place.
         finish();
         return;
     }
+    m_ready = std::move(ready);
     m_progressDelay.setInterval(std::max(0, progressDelayMs - s_waitMs));
     m_windowWasActive = m_session.window.isActiveWindow();
     qApp->installEventFilter(this);
@@ -176,6 +187,12 @@ void FileWork::cancel()
 void FileWork::finish()
 {
     if (!m_take) return; // taken already: the worker's end arrives after a wait saw it
+    if (m_ready) {
+        const Ready ready = std::exchange(m_ready, {});
+        return ready([work = QPointer<FileWork>(this)] {
+            if (work) work->finish();
+        });
+    }
     const std::function<void()> take = std::exchange(m_take, {});
     m_progressDelay.stop();
     m_progressTick.stop();

@@ -55,8 +55,12 @@ protected:
 
 private:
     FileWork(Session& session, QString label);
-    // Runs the work, then take on the window's thread.
-    void start(std::function<void()> work, std::function<void()> take);
+    // What the window does between the end of long work and its take, which it runs by
+    // calling then, input still held off.
+    using Ready = std::function<void(std::function<void()> then)>;
+    // Runs the work, then take on the window's thread; ready before it when the window went
+    // on meanwhile.
+    void start(std::function<void()> work, std::function<void()> take, Ready ready = {});
     void showProgress();
     void showDone();
     void cancel();
@@ -74,6 +78,7 @@ private:
     std::atomic<qint64> m_total = -1;
     std::unique_ptr<WorkerThread> m_worker;
     std::function<void()> m_take;
+    Ready m_ready;
     QTimer m_progressDelay;
     QTimer m_progressTick;
     QPointer<QProgressDialog> m_progress;

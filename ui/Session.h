@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class GridRows;
 class GridSelection;
 class ListDocument;
 class ListHistory;
@@ -24,6 +25,8 @@ struct Session
     Global& settings;
     GridSelection& selection;
     ServiceFilter& filter;
+    // The grid's rows, readied before a read replaces them.
+    GridRows& gridRows;
     WindowMode& mode;
     // The parent of the boxes, menus and dialogs a command opens, and where they go.
     QWidget& window;

@@ -10,6 +10,7 @@
 #include "FilterBar.h"
 #include "Global.h"
 #include "GridColumns.h"
+#include "GridRows.h"
 #include "GridSelection.h"
 #include "GroupColumn.h"
 #include "GroupCommands.h"
@@ -96,7 +97,7 @@ TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& argu
     m_header->body()->addLayout(statusRow);
 
     m_session = std::make_unique<Session>(Session{*m_document, *m_history, m_prompts, m_global, *m_selection,
-                                                  *m_filter, *m_mode, *this,
+                                                  *m_filter, *m_rows, *m_mode, *this,
                                                   [this](const QString& path) { setStatusText(path); }});
     // Another list: a filter typed for the last one would show it empty.
     connect(m_document, &ListDocument::read, m_filterBar, [this] {
@@ -173,13 +174,7 @@ void TForm_Main::buildGrid()
     m_grid->setShowGrid(true);
     m_grid->setSortingEnabled(false);
     m_grid->setWordWrap(false);
-    m_grid->verticalHeader()->hide();
-    // Fixed, uniform rows keep a list of a million services as quick to scroll as ten; tall
-    // enough for the font's accents and descenders, 15 pixels at the least.
-    const int rowHeight = std::max(15, m_grid->fontMetrics().height() + 1);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_rows = new GridRows(*m_grid);
     QHeaderView* h = m_grid->horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Interactive); // the user drags a border to resize
     h->setSectionsMovable(false);

@@ -10,6 +10,7 @@
 class CheckCommand;
 class CommandActions;
 class EditorCommands;
+class GridRows;
 class GridSelection;
 class FilterBar;
 class GroupCommands;
@@ -100,6 +101,7 @@ private:
     WindowMode* m_mode;
     FilterBar* m_filterBar;
     GridSelection* m_selection;
+    GridRows* m_rows;
     std::unique_ptr<Session> m_session;
     HeaderPanel* m_header;
     KeyboardToolbar* m_toolbar;
