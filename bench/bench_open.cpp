@@ -56,7 +56,8 @@ struct WindowOpen
 };
 
 // Opens the file in the window, which may hold a list already.
-WindowOpen openIn(TForm_Main& window, ScriptedFileChooser& chooser, TimedPrompts& prompts, const QString& path)
+WindowOpen openIn(TForm_Main& window, ScriptedFileChooser& chooser, TimedPrompts& prompts,
+                  const QString& path)
 {
     WindowOpen result;
     QElapsedTimer& clock = prompts.clock;

@@ -81,18 +81,18 @@ void FileWork::read(Session& session, ReadSource source, const ListFormat& forma
     ListRead& read = *work->m_read;
     read.setWatch([work](qint64 bytes, qint64 total) { return work->advanced(bytes, total); });
     const auto dropped = [work, &read] { return work->m_cancelled || read.stopped(); };
-    work->start(
-        [&read] { read.run(); },
-        [dropped, &read, &session, done = std::move(done)] {
-            if (dropped()) return done(std::nullopt);
-            std::optional<ReadResult> result;
-            session.gridRows.replace(read.list().RowCount(),
-                                     [&] { result = session.document.take(read); });
-            done(result);
-        },
-        [dropped, &read, &session](std::function<void()> then) {
-            session.gridRows.ready(dropped() || !read.started() ? 0 : read.list().RowCount(), std::move(then));
-        });
+    work->start([&read] { read.run(); },
+                [dropped, &read, &session, done = std::move(done)] {
+                    if (dropped()) return done(std::nullopt);
+                    std::optional<ReadResult> result;
+                    session.gridRows.replace(read.list().RowCount(),
+                                             [&] { result = session.document.take(read); });
+                    done(result);
+                },
+                [dropped, &read, &session](std::function<void()> then) {
+                    session.gridRows.ready(dropped() || !read.started() ? 0 : read.list().RowCount(),
+                                           std::move(then));
+                });
 }
 
 void FileWork::save(Session& session, const QString& path, const ListFormat& format,

@@ -1,7 +1,12 @@
 #include "FileWork.h"
+#include "FilterBar.h"
+#include "GridRows.h"
 #include "ListBuilders.h"
 #include "WindowHarness.h"
 
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -78,6 +83,21 @@ void clickToolbar(WindowHarness& h, const char* action)
     QTest::mouseClick(h.window->toolbar()->widgetForAction(h.window->action(action)), Qt::LeftButton);
 }
 
+int headerViews()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += qobject_cast<QHeaderView*>(widget) != nullptr;
+    return count;
+}
+
+// Row headers grown in steps of a few rows, so a small read is taken as a large one is.
+struct SmallSteps
+{
+    SmallSteps() { GridRows::setStepRows(64); }
+    ~SmallSteps() { GridRows::setStepRows(GridRows::defaultStepRows); }
+};
+
 } // namespace
 
 class FileWorkTest : public QObject
@@ -137,6 +157,77 @@ private slots:
         h.prompts.confirmAnswers = {true};
         QTest::keyClick(h.window->grid(), Qt::Key_Delete);
         QCOMPARE(h.list().RowCount(), 2);
+    }
+
+    // However the grid's row header comes to hold the rows read (grown beside the grid first, or
+    // following its model), the grid shows them as before: one hidden fixed section a row, the
+    // keys moving over them, the selection and the filter right.
+    void aLongReadLeavesTheGridRight_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("lastShown");
+        QTest::newRow("open into an empty window") << 0 << false << "" << 300 << "P299";
+        QTest::newRow("open over a loaded list") << 100 << false << "" << 300 << "P299";
+        QTest::newRow("open over a longer list") << 500 << false << "" << 300 << "P299";
+        QTest::newRow("open while filtering") << 100 << false << "S1" << 300 << "P299";
+        QTest::newRow("sync while filtering") << 100 << true << "P2" << 400 << "P299";
+    }
+    void aLongReadLeavesTheGridRight()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, sync);
+        QFETCH(QString, filter);
+        QFETCH(int, rows);
+        QFETCH(QString, lastShown);
+        SmallSteps steps;
+        Window h;
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        readNumbered(h.document(), before);
+        QTableView* grid = h.window->grid();
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        const int headers = headerViews();
+        if (!filter.isEmpty()) {
+            h.window->action("actFilter")->trigger();
+            QTest::keyClicks(h.window->filterBar()->edit(), filter);
+        }
+        SlowFile file(h.path("slow.m3u"));
+        h.chooser.pick(file.path(), 2);
+
+        clickToolbar(h, sync ? "btnsync" : "btnopen");
+        file.write("#EXTM3U\n" + playlistEntries(0, 300));
+        file.close();
+        QTRY_VERIFY(!FileWork::running(*h.window));
+
+        QCOMPARE(h.list().RowCount(), rows);
+        QAbstractItemModel* shown = grid->model();
+        QHeaderView* header = grid->verticalHeader();
+        QCOMPARE(header->model(), shown);
+        QCOMPARE(header->selectionModel(), grid->selectionModel());
+        QCOMPARE(header->count(), shown->rowCount());
+        QVERIFY(header->isHidden());
+        QCOMPARE(header->defaultSectionSize(), rowHeight);
+        QCOMPARE(header->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(header->length(), rowHeight * shown->rowCount());
+        QTRY_COMPARE(headerViews(), headers); // the headers replaced are gone
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        const int last = shown->rowCount() - 1;
+        QCOMPARE(grid->currentIndex().row(), last);
+        QCOMPARE(h.list().at(h.list().SelectedRow()).name, lastShown);
+        QVERIFY(
+            grid->viewport()->rect().contains(grid->visualRect(shown->index(last, ServiceList::ColName))));
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(h.window->selectedRows().size(), size_t(2));
+        QCOMPARE(h.window->selectedRows().back(), h.list().RowCount() - 1);
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid->rowAt(0), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(h.list().SelectedRow(), sync ? 102 : 0); // the first row holding "P2"
     }
 
     // A read that outlasts the wait is taken as one that did not: its boxes after it, in their order.
