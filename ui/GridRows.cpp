@@ -81,6 +81,7 @@ void GridRows::replace(int rows, const std::function<void()>& change)
     change();
     spare->setModel(m_grid.model());
     spare->setSelectionModel(m_grid.selectionModel());
+    delete std::exchange(m_spareRows, nullptr);
     old->deleteLater();
 }
 

@@ -10,11 +10,11 @@ class QTableView;
 
 // The grid's row header: hidden, with fixed rows of one height, yet Qt's header keeps a
 // section for every row. For ten million services that is 120 MB, which a reset of the grid
-// would allocate and write on the window's thread at once (over 100 ms, several times that on
-// a loaded machine). So before a read's list is taken, a header for its rows is grown beside
-// the grid, a step per event, and the grid takes it as its rows are replaced: the take and
-// its reset stay under a millisecond (bench_open, 10,000,000 entries: the longest stall of
-// the window from 80 to 136 ms down to the 50 ms of FileWork's wait).
+// would allocate and write on the window's thread at once (70 to 140 ms, several times that
+// on a loaded machine). So before a read's list is taken, a header for its rows is grown
+// beside the grid, a step per event, and the grid takes it as its rows are replaced. Paired
+// bench_open runs, 10,000,000 entries on two cores: the window's longest stall from 86 to
+// 89 ms down to the 51 to 55 ms of FileWork's own wait.
 class GridRows : public QObject
 {
 public:
