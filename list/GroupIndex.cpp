@@ -91,6 +91,25 @@ GroupIndex GroupIndex::of(const ServiceList& list, const std::atomic<bool>* canc
     return index;
 }
 
+GroupIndex GroupIndex::reordered(const std::vector<int>& order, quint64 changeCountAfter) const
+{
+    GroupIndex index;
+    index.changeCount = changeCountAfter;
+    index.rowGroup.resize(order.size());
+    std::vector<int> renumbered(names.size(), -1);
+    for (size_t r = 0; r < order.size(); ++r) {
+        const size_t group = size_t(rowGroup[size_t(order[r])]);
+        int& number = renumbered[group];
+        if (number < 0) {
+            number = int(index.names.size());
+            index.names.push_back(names[group]);
+            index.counts.push_back(counts[group]);
+        }
+        index.rowGroup[r] = number;
+    }
+    return index;
+}
+
 int GroupIndex::find(QByteArrayView name) const
 {
     for (size_t g = 0; g < names.size(); ++g)

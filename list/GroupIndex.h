@@ -21,6 +21,11 @@ struct GroupIndex
     // set, the build ends early with an empty index.
     static GroupIndex of(const ServiceList& list, const std::atomic<bool>* cancelled = nullptr);
 
+    // The index of the list once reordered so that row i is what row order[i] was, as the
+    // list's changeCount then stands: the same groups and counts, placed as their first
+    // services now stand.
+    GroupIndex reordered(const std::vector<int>& order, quint64 changeCountAfter) const;
+
     // The group's place in names; -1 for a name no service has.
     int find(QByteArrayView name) const;
     // The rows of the groups marked in wanted (by place), ascending.

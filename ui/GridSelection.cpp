@@ -99,7 +99,10 @@ void GridSelection::selectRows(const std::vector<int>& rows)
     }
     flush();
     QItemSelectionModel* sel = m_grid.selectionModel();
-    sel->select(selection, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: replacing a selection in one go compares each old range with each new
+    // one, which after an undo that selected 250,000 scattered rows held the window 0.3 s.
+    sel->clearSelection();
+    sel->select(selection, QItemSelectionModel::Select);
     if (lastListRow < 0) {
         sel->clear();
         return;

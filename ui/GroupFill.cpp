@@ -21,9 +21,15 @@ GroupFill::GroupFill(ServiceList& list, QObject* parent) : QObject(parent), m_li
     connect(&list, &ServiceList::aboutToChange, this, &GroupFill::stop);
     // Nothing is counted while the list is reset: a read fills it row by row meanwhile.
     connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetting = true; });
+    connect(&list, &ServiceList::reordered, this, &GroupFill::followReorder);
     connect(&list, &QAbstractItemModel::modelReset, this, [this] {
         m_resetting = false;
-        schedule();
+        if (m_followed) {
+            m_last = std::exchange(m_followed, nullptr);
+            emit filled(m_last);
+        } else {
+            schedule();
+        }
     });
     connect(&list, &QAbstractItemModel::rowsInserted, this, &GroupFill::schedule);
     connect(&list, &QAbstractItemModel::rowsRemoved, this, &GroupFill::schedule);
@@ -39,10 +45,12 @@ GroupFill::~GroupFill()
 void GroupFill::setWanted(bool wanted)
 {
     m_wanted = wanted;
-    if (wanted)
+    if (wanted) {
         schedule();
-    else
+    } else {
         stop();
+        m_last = nullptr;
+    }
 }
 
 void GroupFill::schedule()
@@ -86,5 +94,16 @@ void GroupFill::finish(quint64 number)
     std::shared_ptr<const GroupIndex> index = run->index;
     m_run->worker->wait();
     m_run.reset();
-    if (current) emit filled(std::move(index));
+    if (!current) return;
+    m_last = std::move(index);
+    emit filled(m_last);
+}
+
+void GroupFill::followReorder(const std::vector<int>& order)
+{
+    // Held for the list up to the reorder, the one change since. Following it costs a pass over
+    // the rows' groups, where counting again reads every service, scattered by the reorder:
+    // moving a group went from 497 to 51 ms, bench_window PLAYLIST 5 roup (bench/RESULTS.md).
+    if (!m_wanted || !m_last || !m_list || m_last->changeCount + 1 != m_list->changeCount()) return;
+    m_followed = std::make_shared<const GroupIndex>(m_last->reordered(order, m_list->changeCount()));
 }

@@ -101,6 +101,24 @@ TEST(GroupIndexTest, ALongListKeepsTheOrderAcrossItsParts)
     EXPECT_TRUE(GroupIndex::of(p.list(), &cancelled).names.empty());
 }
 
+// An index followed through a reorder is the one a count of the reordered list gives.
+TEST(GroupIndexTest, AReorderedIndexIsTheCountOfTheReorderedList)
+{
+    const std::vector<std::vector<int>> orders = {
+        {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 4, 1, 0, 3}, {1, 0, 2, 3, 4}, {3, 0, 1, 2, 4}};
+    for (const std::vector<int>& order : orders) {
+        Playlist p(kMixed);
+        const GroupIndex before = GroupIndex::of(p.list());
+        ListEdit(p.list()).reorder(order);
+        const GroupIndex followed = before.reordered(order, p.list().changeCount());
+        const GroupIndex counted = GroupIndex::of(p.list());
+        EXPECT_EQ(followed.names, counted.names) << ::testing::PrintToString(order);
+        EXPECT_EQ(followed.counts, counted.counts) << ::testing::PrintToString(order);
+        EXPECT_EQ(followed.rowGroup, counted.rowGroup) << ::testing::PrintToString(order);
+        EXPECT_EQ(followed.changeCount, counted.changeCount);
+    }
+}
+
 TEST(GroupOrdersTest, GroupsMoveWholeAndKeepTheirInnerOrder)
 {
     Playlist p(kMixed);

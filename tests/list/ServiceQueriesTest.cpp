@@ -56,9 +56,9 @@ std::vector<int> allRows(const ServiceList& list)
     return rows;
 }
 
-// Names whose order is easy to get wrong: accents against case, digit runs with leading
-// zeros or beyond 64 bits, punctuation, control characters, scripts, and keys longer than a
-// few bytes that only differ late.
+// Names whose order is easy to get wrong: accents against case, composed and decomposed
+// letters, digit runs with leading zeros or beyond 64 bits, punctuation, control characters,
+// scripts, and keys longer than a few bytes that only differ late.
 const char* const kAwkwardNames[] = {"Ch 2",
                                      "ch 10",
                                      "CH 02",
@@ -69,9 +69,17 @@ const char* const kAwkwardNames[] = {"Ch 2",
                                      "côte",
                                      "coté",
                                      "côté",
+                                     "co\u0302te\u0301",
                                      "COTE",
                                      "Ärzte TV",
                                      "arzte tv",
+                                     "A\u0308rzte TV",
+                                     "\u1100\u1161 TV",
+                                     "\uAC00 TV",
+                                     "a\u0302\u0323 tv",
+                                     "\u1EAD TV",
+                                     "A\u0323\u0302 TV",
+                                     "a\u0302 tv",
                                      "Zebra",
                                      "zebra",
                                      "Éclair",

@@ -274,10 +274,17 @@ private slots:
         QCOMPARE(w.prompts.texts(), QStringList{"KIVORA|Group of the 1 selected services "});
         QCOMPARE(w.list().group(1), QStringLiteral("Kids"));
         QVERIFY(w.saved("kids.m3u").contains("#EXTINF:-1 group-title=\"Kids\",Loose\nhttp://s/2\n"));
+        grid->setFocus();
+        w.press(Qt::Key_G, Qt::ControlModifier); // the pane follows the sort and its undo
+        const QStringList groups{"News 2", "Kids 1", "Sport 1", "Films 1"};
+        QTRY_COMPARE(w.rows(), groups);
+        grid->setFocus();
         w.press(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
         w.waitForQueries();
         QCOMPARE(w.names(), (QStringList{"F1", "Loose", "N1", "N2", "S1"}));
+        QCOMPARE(w.rows(), (QStringList{"Films 1", "Kids 1", "News 2", "Sport 1"}));
         w.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.rows(), groups);
         w.press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.list().group(1), QString());
         // Saved with the group, the list taken back before it is unsaved again.
