@@ -83,7 +83,10 @@ void FileWork::read(Session& session, ReadSource source, const ListFormat& forma
     const auto dropped = [work, &read] { return work->m_cancelled || read.stopped(); };
     work->start([&read] { read.run(); },
                 [dropped, &read, &session, done = std::move(done)] {
-                    if (dropped()) return done(std::nullopt);
+                    if (dropped()) {
+                        session.gridRows.dropSpare();
+                        return done(std::nullopt);
+                    }
                     std::optional<ReadResult> result;
                     session.gridRows.replace(read.list().RowCount(),
                                              [&] { result = session.document.take(read); });

@@ -43,7 +43,6 @@ void GridRows::configure(QHeaderView& header) const
 
 void GridRows::ready(int rows, std::function<void()> then)
 {
-    dropSpare(); // left by a read that was cancelled
     if (rows - m_grid.verticalHeader()->count() <= s_stepRows) return then();
     m_spare = new QHeaderView(Qt::Vertical, &m_grid);
     configure(*m_spare);

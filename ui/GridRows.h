@@ -29,11 +29,12 @@ public:
     void ready(int rows, std::function<void()> then);
     // Runs change, which replaces the grid's rows by rows rows, with the header readied for them.
     void replace(int rows, const std::function<void()>& change);
+    // The header readied for a read that is not taken goes.
+    void dropSpare();
 
 private:
     void configure(QHeaderView& header) const;
     void grow();
-    void dropSpare();
 
     static inline int s_stepRows = defaultStepRows;
 

@@ -98,6 +98,27 @@ struct SmallSteps
     ~SmallSteps() { GridRows::setStepRows(GridRows::defaultStepRows); }
 };
 
+// Cancel, clicked while a row header for the read is being grown beside the grid.
+struct CancelOnHeader : QObject
+{
+    explicit CancelOnHeader(QPushButton& button) : cancel(button) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && !clicked)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (clicked) return;
+                    clicked = true;
+                    QTest::mouseClick(&cancel, Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+    QPushButton& cancel;
+    bool clicked = false;
+};
+
 } // namespace
 
 class FileWorkTest : public QObject
@@ -109,15 +130,20 @@ private slots:
     {
         QTest::addColumn<bool>("sync");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("open") << false << false;
-        QTest::newRow("open, modified") << false << true;
-        QTest::newRow("sync, modified") << true << true;
+        QTest::addColumn<bool>("whileRowsReadied");
+        QTest::newRow("open") << false << false << false;
+        QTest::newRow("open, modified") << false << true << false;
+        QTest::newRow("sync, modified") << true << true << false;
+        QTest::newRow("open, while the grid's rows are readied") << false << false << true;
     }
     void cancelOfALongReadLeavesTheListAsItWas()
     {
         QFETCH(bool, sync);
         QFETCH(bool, modified);
+        QFETCH(bool, whileRowsReadied);
+        SmallSteps steps;
         Window h;
+        const int headers = headerViews();
         h.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
         readNumbered(h.document(), 3);
@@ -141,9 +167,15 @@ private slots:
         auto* cancel = box->findChild<QPushButton*>();
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        CancelOnHeader cancelOnHeader(*cancel);
+        if (whileRowsReadied)
+            h.window->grid()->installEventFilter(&cancelOnHeader);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
         file.close(); // a read waiting for more sees the end, then the Cancel
         QTRY_VERIFY(!FileWork::running(*h.window));
+        QCOMPARE(cancelOnHeader.clicked, whileRowsReadied);
+        QTRY_COMPARE(headerViews(), headers); // none readied for the read is left behind
 
         QCOMPARE(h.list().services(), before);
         QCOMPARE(h.list().SelectedRow(), 1);
