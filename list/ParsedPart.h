@@ -27,6 +27,7 @@ struct ParsedPart
     qint64 begin = 0;                    // where the part starts in the file
     qint64 end = 0;
     bool endsText = false;
+    bool reachesEnd = false;      // no part after it holds any of the text
     bool endedInLongLine = false; // within a line longer than the bound: the list would take too much
     qint64 nulLine = 0;           // in the part, from 1: the NUL that ended the text
     bool multiByte = false;

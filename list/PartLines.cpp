@@ -1,6 +1,7 @@
 #include "PartLines.h"
 
 #include "AsciiText.h"
+#include "PartSource.h"
 #include "ReadNotes.h"
 #include "ReadWindow.h"
 #include "StoredUtf8.h"
@@ -10,9 +11,7 @@
 #include "Windows1252.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -42,10 +41,10 @@ bool PartLines::withinBound(const Span& span, QByteArrayView held, qint64 heldSt
         breakIn(held.data() + (lineStart - heldStart), held.data() + (heldEnd - heldStart)))
         return true;
     QByteArray piece(kStep, Qt::Uninitialized);
+    QString failure; // the reader that reads on meets it again
     for (qint64 at = std::max(lineStart, heldEnd); at <= last;) {
-        const ssize_t got =
-            ::pread(span.fd, piece.data(), size_t(std::min<qint64>(kStep, last + 1 - at)), at);
-        if (got < 0 && errno == EINTR) continue;
+        const qint64 got =
+            span.source->readAt(piece.data(), at, std::min<qint64>(kStep, last + 1 - at), failure);
         if (got <= 0) return true; // the line ends with what the file holds
         if (breakIn(piece.constData(), piece.constData() + got)) return true;
         at += got;
@@ -77,14 +76,12 @@ bool PartLines::readOn()
         m_buf.resize(size);
     }
     const qint64 want = std::min<qint64>(m_buf.size() - m_end, m_span.size - (m_bufStart + m_end));
-    for (;;) {
-        const ssize_t got = ::pread(m_span.fd, m_buf.data() + m_end, size_t(want), m_bufStart + m_end);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) m_error = errno;
-        if (got <= 0) return false; // a file that got shorter ends there
-        m_end += got;
-        return true;
-    }
+    const qint64 got = m_span.source->readAt(m_buf.data() + m_end, m_bufStart + m_end, want, m_failure);
+    if (got > 0) m_end += got;
+    // The text ends where it ran out: a stream at its end, a file that got shorter.
+    if (got < want) m_span.size = m_bufStart + m_end;
+    m_span.source->keepFrom(m_span.reader, m_bufStart + m_end);
+    return got > 0;
 }
 
 void PartLines::shrink()
@@ -100,7 +97,7 @@ void PartLines::shrink()
 bool PartLines::endsHere()
 {
     const qint64 at = m_bufStart + m_pos;
-    if (at >= m_span.size) return true;
+    if (at >= m_span.size || (m_pos == m_end && !readOn())) return true;
     if (at < m_span.nominalEnd || !m_afterLineFeed) return false;
     if (m_format.beginsEntry) {
         while (m_end - m_pos < m_format.tagLength && readOn()) {
@@ -147,7 +144,7 @@ bool PartLines::nextUtf8(QByteArrayView& line)
             if (!readOn()) break;
             stop = m_pos + offset;
         }
-        if (m_error) {
+        if (!m_failure.isEmpty()) {
             m_ended = true;
             return false;
         }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+class PartSource;
 struct PartFormat;
 struct ReadNotes;
 
@@ -23,10 +24,12 @@ public:
     // a mark is UTF-8 only when all of it is).
     enum class Mode { Utf8, Ansi, Detect };
 
-    // Where the part lies in the open file fd of size bytes and where it may end.
+    // Where the part lies in the text of size bytes (PartSource::Unknown until a stream has
+    // ended) and where it may end; reader: the source's reader that reads it.
     struct Span
     {
-        int fd;
+        PartSource* source;
+        size_t reader;
         qint64 size;
         qint64 begin;
         qint64 nominalEnd;
@@ -67,8 +70,8 @@ public:
     bool sawMultiByte() const { return m_multiByte; }
     // Detect only: a line that is not UTF-8, so the text is not.
     bool sawInvalid() const { return m_invalid; }
-    // Why the file could not be read on (an errno), or 0.
-    int readError() const { return m_error; }
+    // Why the text could not be read on, or empty.
+    const QString& readFailure() const { return m_failure; }
 
 private:
     // Reads more of the file behind what is not handed out yet; false at the file's end.
@@ -96,7 +99,7 @@ private:
     bool m_endedInLongLine = false;
     bool m_multiByte = false;
     bool m_invalid = false;
-    int m_error = 0;
+    QString m_failure;
     ReadNotes& m_notes;
     QStringDecoder m_utf8Decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                              QStringConverter::Flag::ConvertInitialBom};

@@ -4,16 +4,41 @@
 #include "PlaylistExtras.h"
 #include "ReadNotes.h"
 
+#include "StreamPartSource.h"
+
 #include <QFileDevice>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
-QByteArray markOf(int fd)
+// The bytes a stream is read ahead by at most to tell whether it is large enough for parts.
+constexpr qint64 kMostStreamHead = qint64(64) << 20;
+
+QByteArray markOf(PartSource& source)
 {
-    char head[3] = {};
-    const ssize_t got = ::pread(fd, head, sizeof head, 0);
-    return QByteArray(head, got > 0 ? qsizetype(got) : 0);
+    QByteArray head(3, '\0');
+    QString failure;
+    return head.first(std::max<qint64>(0, source.readAt(head.data(), 0, head.size(), failure)));
+}
+
+bool isUtf16(QByteArrayView mark)
+{
+    return mark.startsWith("\xFF\xFE") || mark.startsWith("\xFE\xFF");
+}
+
+// Reads the stream's first bytes, up to `enough` of them, and leaves them to be read again.
+// Its mark, and whether it holds `enough`.
+std::pair<QByteArray, bool> headOf(QIODevice& stream, qint64 enough)
+{
+    QByteArray head, piece(qsizetype(std::min<qint64>(enough, 1 << 20)), Qt::Uninitialized);
+    qint64 got = 0;
+    stream.startTransaction();
+    for (qint64 n; got < enough && (n = stream.read(piece.data(), std::min(enough - got, qint64(piece.size())))) > 0;) {
+        if (head.size() < 3) head += QByteArrayView(piece).first(std::min<qint64>(n, 3 - head.size()));
+        got += n;
+    }
+    stream.rollbackTransaction();
+    return {head, got >= enough};
 }
 
 // The tail of a part is no tail of the text unless no entry follows: PartedRead keeps it.
@@ -43,20 +68,28 @@ void putBeforeFirstEntry(ParsedPart& part, QByteArrayView lines)
 
 bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partBytes)
 {
+    if (!format.readParts.read || device.pos() != 0) return false;
+    if (device.isSequential()) {
+        if (2 * partBytes > kMostStreamHead) return false;
+        const auto [mark, enough] = headOf(device, 2 * partBytes);
+        return enough && !isUtf16(mark) && (format.unmarkedUtf8 || mark.startsWith("\xEF\xBB\xBF"));
+    }
     const auto* file = qobject_cast<QFileDevice*>(&device);
-    if (!format.readParts.read || !file || file->isSequential() || file->handle() < 0 || file->pos() != 0 ||
-        file->size() < 2 * partBytes)
-        return false;
-    const QByteArray mark = markOf(file->handle());
-    return !mark.startsWith("\xFF\xFE") && !mark.startsWith("\xFE\xFF");
+    if (!file || file->handle() < 0 || file->size() < 2 * partBytes) return false;
+    FilePartSource source(file->handle(), file->size());
+    return !isUtf16(markOf(source));
 }
 
-PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
+PartedRead::PartedRead(QIODevice& device, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
                        std::function<bool(qint64, qint64)> tooMuch, const GroupFilter* groups)
-    : m_fd(qobject_cast<QFileDevice*>(&file)->handle()), m_size(file.size()), m_partBytes(partBytes),
-      m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch)), m_groups(groups)
+    : m_partBytes(partBytes), m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch)),
+      m_groups(groups)
 {
-    if (markOf(m_fd).startsWith("\xEF\xBB\xBF")) {
+    if (device.isSequential())
+        m_source = std::make_unique<StreamPartSource>(device);
+    else
+        m_source = std::make_unique<FilePartSource>(qobject_cast<QFileDevice*>(&device)->handle(), device.size());
+    if (markOf(*m_source).startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
         m_mode = PartLines::Mode::Utf8;
         m_encoding = TextLines::Encoding::Utf8;
@@ -66,10 +99,12 @@ PartedRead::PartedRead(QIODevice& file, const ListFormat& format, qint64 partByt
     }
 }
 
+PartedRead::~PartedRead() = default;
+
 void PartedRead::runFrom(qint64 from, PartLines::Mode mode,
                          const std::function<bool(std::unique_ptr<ParsedPart>&)>& take)
 {
-    TextParts parts(m_fd, from, m_size, m_partBytes, m_lineLimit, m_format, mode, from == m_start, m_groups);
+    TextParts parts(*m_source, from, m_partBytes, m_lineLimit, m_format, mode, from == m_start, m_groups);
     parts.run([&](std::unique_ptr<ParsedPart>& part) {
         if (!part->readFailure.isEmpty()) {
             m_failure = part->readFailure;

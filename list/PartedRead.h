@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportFrame.h"
+#include "PartSource.h"
 #include "TextLines.h"
 #include "TextParts.h"
 
@@ -13,24 +14,27 @@ class QIODevice;
 struct ListFormat;
 struct ReadNotes;
 
-// A large text file read in parts on the cores the process may use, the parts taken by the
-// import frame in file order, so the list ends as a read in one pass leaves it: the same
-// services, counts, boxes, notes and encoding. A text without a mark is UTF-8 only when all
-// of it is: parts read as UTF-8 wait until the file has shown it, and are read again in the
-// ANSI code page when it has not.
+// A large text file, or a stream as it arrives, read in parts on the cores the process may
+// use, the parts taken by the import frame in text order, so the list ends as a read in one
+// pass leaves it: the same services, counts, boxes, notes and encoding. A file without a mark
+// is UTF-8 only when all of it is: parts read as UTF-8 wait until the file has shown it, and
+// are read again in the ANSI code page when it has not. A stream cannot be read again, so it
+// is read in parts only where its encoding is settled before it is read.
 class PartedRead
 {
 public:
-    // Whether the device is read so: a file on disk of a format that reads in parts, large
-    // enough to share out, and not UTF-16.
-    // Parts of partBytes; a file smaller than two of them is not shared out.
+    // Whether the device is read so: a file on disk or a stream of a format that reads in
+    // parts, large enough to share out, and not UTF-16; a stream only when it is UTF-8 by its
+    // mark or its format. Parts of partBytes; a text smaller than two of them is not shared
+    // out (a stream's first bytes are read to tell, and left for the reader that follows).
     static bool suits(QIODevice& device, const ListFormat& format, qint64 partBytes);
 
     // tooMuch(bytes read, bytes the services would take) ends the text where it is; a line
     // longer than lineLimit is passed over, and a text that ends within one is too large.
     // Only the entries of groups are kept, when given.
-    PartedRead(QIODevice& file, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
+    PartedRead(QIODevice& device, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
                std::function<bool(qint64, qint64)> tooMuch, const GroupFilter* groups = nullptr);
+    ~PartedRead();
 
     // Reads into the frame, which reports and selects the first row unless the read was
     // abandoned.
@@ -56,8 +60,7 @@ private:
     // entry; the part's own wait for the next entry.
     void carryLinesOutside(ParsedPart& part);
 
-    int m_fd;
-    qint64 m_size;
+    std::unique_ptr<PartSource> m_source;
     qint64 m_partBytes;
     qint64 m_lineLimit;
     qint64 m_start = 0;  // after the mark

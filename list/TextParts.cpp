@@ -5,14 +5,12 @@
 #include "ReadWindow.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -21,28 +19,16 @@ constexpr qint64 kLookAhead = kPartLookAhead;
 
 } // namespace
 
-TextParts::TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
+TextParts::TextParts(PartSource& source, qint64 from, qint64 partBytes, qint64 lineLimit, PartFormat format,
                      PartLines::Mode mode, bool fromHead, const GroupFilter* groups)
-    : m_fd(fd), m_from(from), m_size(size), m_partBytes(std::max<qint64>(1, partBytes)),
+    : m_source(source), m_from(from), m_size(source.size()), m_partBytes(std::max<qint64>(1, partBytes)),
       m_lineLimit(lineLimit), m_format(format), m_mode(mode), m_fromHead(fromHead), m_groups(groups),
-      m_parts(std::max<qint64>(1, (size - from + m_partBytes - 1) / m_partBytes))
+      m_parts(std::max<qint64>(1, (m_size - from + m_partBytes - 1) / m_partBytes))
 {
 }
 
-qsizetype TextParts::readInto(QByteArray& buffer, qint64 at, qint64 count, int& error) const
-{
-    buffer.resize(qsizetype(count));
-    for (qint64 done = 0; done < count;) {
-        const ssize_t got = ::pread(m_fd, buffer.data() + done, size_t(count - done), at + done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) return got < 0 ? -1 : qsizetype(done); // a file that got shorter ends there
-        done += got;
-    }
-    return qsizetype(count);
-}
-
-qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd) const
+qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd,
+                             size_t reader) const
 {
     const qint64 bytesEnd = bytesStart + bytes.size();
     const char* base = bytes.data() - bytesStart; // indexed by file offset
@@ -54,14 +40,14 @@ qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nom
         const bool tagged = !m_format.beginsEntry ||
                             m_format.beginsEntry(
                                 QByteArrayView(base + start, std::min(m_format.tagLength, bytesEnd - start)));
-        const PartLines::Span span{m_fd, m_size, start, nominalEnd, m_lineLimit};
+        const PartLines::Span span{&m_source, reader, m_size, start, nominalEnd, m_lineLimit};
         if (tagged && PartLines::withinBound(span, bytes, bytesStart, start)) return start;
         at = start + 1;
     }
     return -1;
 }
 
-std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, QByteArray& buffer) const
+std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, size_t reader, QByteArray& buffer) const
 {
     auto part = std::make_unique<ParsedPart>();
     part->groups = m_groups;
@@ -69,32 +55,35 @@ std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, QByteArray& buffer) c
     const qint64 nominalEnd = index + 1 == m_parts ? m_size : m_from + (index + 1) * m_partBytes;
     // A part that does not start the run needs the byte before its start, and the bytes of
     // a tag that begins just before its nominal end.
-    const qint64 bufferStart = index == 0 ? m_from : nominalBegin - 1;
-    int error = 0;
-    const qsizetype got =
-        readInto(buffer, bufferStart, std::min(m_size, nominalEnd + kLookAhead) - bufferStart, error);
+    const qint64 bufferStart = firstByte(index);
+    const qint64 want = std::min(m_size, nominalEnd + kLookAhead) - bufferStart;
+    buffer.resize(qsizetype(want));
+    const qint64 got = m_source.readAt(buffer.data(), bufferStart, want, part->readFailure);
+    // Where a stream ends, once this part has seen it.
+    const qint64 size = got >= 0 && got < want ? bufferStart + got : m_size;
     // A part without a boundary before its nominal end is empty: the part before reads on over it.
     const qint64 begin = got < 0      ? -1
                          : index == 0 ? m_from
                                       : boundaryIn(QByteArrayView(buffer.constData(), got), bufferStart,
-                                                   nominalBegin, nominalEnd);
-    part->begin = part->end = begin < 0 ? nominalEnd : begin;
+                                                   nominalBegin, nominalEnd, reader);
+    part->begin = part->end = begin < 0 ? std::min(nominalEnd, size) : begin;
+    part->reachesEnd = part->end >= size;
     if (begin >= 0) {
-        const PartLines::Span span{m_fd, m_size, begin, nominalEnd, m_lineLimit};
-        PartLines lines(span, m_format, m_mode, buffer, got, bufferStart, part->notes);
+        const PartLines::Span span{&m_source, reader, size, begin, nominalEnd, m_lineLimit};
+        PartLines lines(span, m_format, m_mode, buffer, qsizetype(got), bufferStart, part->notes);
         part->outcome = m_format.read(lines, *part, index == 0 && m_fromHead);
         part->errorLine = lines.lineNumber();
         lines.skipRest();
         part->end = lines.end();
         part->lines = lines.lineNumber();
         part->endsText = lines.endsText() || lines.endedInLongLine();
+        part->reachesEnd = lines.textEnded();
         part->endedInLongLine = lines.endedInLongLine();
         part->nulLine = lines.nulLine();
         part->multiByte = lines.sawMultiByte();
         part->invalid = lines.sawInvalid();
-        error = lines.readError();
+        part->readFailure = lines.readFailure();
     }
-    if (error) part->readFailure = QString::fromLocal8Bit(std::strerror(error));
     return part;
 }
 
@@ -102,30 +91,35 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
 {
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<std::unique_ptr<ParsedPart>> done{size_t(m_parts)};
     qint64 next = 0;  // the next part a thread takes up
     qint64 taken = 0; // parts handed to take
     bool stop = false;
     const qint64 threads = std::min<qint64>(usableCores(), m_parts);
-    const qint64 ahead = 2 * threads + 2;
+    const qint64 ahead = m_source.partsAhead(threads);
+    std::vector<std::unique_ptr<ParsedPart>> done{size_t(ahead)}; // part i at i % ahead
+    m_source.keepFrom(0, firstByte(0));
 
-    const auto work = [&] {
+    const auto work = [&](size_t reader) {
         QByteArray buffer;
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] { return stop || next >= m_parts || next < taken + ahead; });
             if (stop || next >= m_parts) return;
             const qint64 index = next++;
+            // Before the parts not begun give up their first bytes.
+            m_source.keepFrom(reader, firstByte(index));
+            m_source.keepFrom(0, firstByte(next));
             lock.unlock();
             std::unique_ptr<ParsedPart> part;
             try {
-                part = parse(index, buffer);
+                part = parse(index, reader, buffer);
             } catch (const std::bad_alloc&) {
                 part = std::make_unique<ParsedPart>();
                 part->readFailure = notEnoughMemoryText();
             }
+            m_source.keepFrom(reader, PartSource::Unknown);
             lock.lock();
-            done[size_t(index)] = std::move(part);
+            done[size_t(index % ahead)] = std::move(part);
             changed.notify_all();
         }
     };
@@ -148,7 +142,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
     // A thread that cannot start (no memory for its stack) leaves the work to the others.
     for (qint64 i = 0; i < threads; ++i) {
         try {
-            workers.emplace_back(work);
+            workers.emplace_back(work, size_t(i + 1));
         } catch (const std::system_error&) {
             break;
         }
@@ -157,10 +151,11 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
     const Stopper stopper{mutex, changed, stop};
     std::unique_lock lock(mutex);
     for (; taken < m_parts && !stop; ++taken) {
-        changed.wait(lock, [&] { return done[size_t(taken)] != nullptr; });
-        std::unique_ptr<ParsedPart> part = std::move(done[size_t(taken)]);
+        changed.wait(lock, [&] { return done[size_t(taken % ahead)] != nullptr; });
+        std::unique_ptr<ParsedPart> part = std::move(done[size_t(taken % ahead)]);
         lock.unlock();
-        const bool more = take(part);
+        const bool last = part->reachesEnd; // take may keep the part
+        const bool more = take(part) && !last;
         lock.lock();
         stop = !more;
         changed.notify_all();

@@ -2,6 +2,7 @@
 
 #include "ParsedPart.h"
 #include "PartLines.h"
+#include "PartSource.h"
 
 #include <QByteArrayView>
 #include <functional>
@@ -20,22 +21,23 @@ struct PartFormat
     bool carriesExtras = false;
 };
 
-// A text file split at entry boundaries and parsed on the cores the process may use, each
-// part read from the file by the thread that parses it. A part ends where a line that begins
+// A text split at entry boundaries and parsed on the cores the process may use, each part
+// read from its source (a file, or a stream as it arrives) by the thread that parses it. A part ends where a line that begins
 // an entry follows a line feed, so each part reads as it would within the whole file; a run
 // of text without such a line stays in one part, read through a window (PartLines), and the
 // parts whose nominal place lies within it are empty. The parts reach the calling thread in file
-// order, and only a few more than the threads are parsed ahead of the one it is given.
+// order, and only a few more than the threads (as the source says) are parsed ahead of the
+// one it is given; the parts end with the first that reaches the end of the text.
 // It earns its threads: `kivora-cli show --count` of the generated 1,000,000-entry playlist
 // (189 MiB) on 2 cores took 0.55 of the wall time of the read in one pass (medians of nine
 // alternating runs, 2026-12-19; bench/RESULTS.md).
 class TextParts
 {
 public:
-    // The bytes [from, size) of the open file in parts of about partBytes; fromHead: from is
-    // where the text starts.
+    // The source's bytes from `from` on in parts of about partBytes; fromHead: from is where
+    // the text starts.
     // Lines longer than lineLimit are passed over. Each part keeps the entries of groups only.
-    TextParts(int fd, qint64 from, qint64 size, qint64 partBytes, qint64 lineLimit, PartFormat format,
+    TextParts(PartSource& source, qint64 from, qint64 partBytes, qint64 lineLimit, PartFormat format,
               PartLines::Mode mode, bool fromHead, const GroupFilter* groups = nullptr);
 
     // Gives each part in turn to take, which may keep it; false from take reads no further.
@@ -45,15 +47,17 @@ public:
     static constexpr qint64 DefaultPartBytes = qint64(4) << 20;
 
 private:
-    std::unique_ptr<ParsedPart> parse(qint64 index, QByteArray& buffer) const;
-    // Reads [at, at + count) of the file into buffer; its size, or -1 with error set when the
-    // file cannot be read. A file that ends early leaves less.
-    qsizetype readInto(QByteArray& buffer, qint64 at, qint64 count, int& error) const;
+    // By reader `reader` of the source.
+    std::unique_ptr<ParsedPart> parse(qint64 index, size_t reader, QByteArray& buffer) const;
+    // Where part index's bytes begin: the byte before its nominal start, which tells whether
+    // a line begins there.
+    qint64 firstByte(qint64 index) const { return index == 0 ? m_from : m_from + index * m_partBytes - 1; }
     // The first entry boundary (a line within the bound) in [nominal, nominalEnd) of bytes (the file from
     // bytesStart on, reaching past nominalEnd as far as the file does or a tag needs); -1 without one.
-    qint64 boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd) const;
+    qint64 boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd,
+                      size_t reader) const;
 
-    int m_fd;
+    PartSource& m_source;
     qint64 m_from;
     qint64 m_size;
     qint64 m_partBytes;

@@ -1,9 +1,13 @@
 #include "ListDocument.h"
 #include "ListFormat.h"
+#include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
+#include "UrlRead.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,8 +62,8 @@ void expectSame(const ReadEnd& a, const ReadEnd& b, const QByteArray& file)
     EXPECT_EQ(a.failure, b.failure) << hex;
 }
 
-// The same file read in one pass and in parts of partBytes, both times into a list that
-// held `before` (merged into it when merge is set).
+// The same text read in one pass and in parts of partBytes, both times into a list that
+// held `before` (merged into it when merge is set): from a file, or as the body of a URL.
 class PartedReadTest : public ::testing::Test
 {
 protected:
@@ -70,6 +74,7 @@ protected:
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
         out.close();
+        server.setList(bytes);
         LinePrompts prompts;
         ListDocument document(prompts);
         document.setPartBytes(partBytes);
@@ -80,7 +85,14 @@ protected:
             prompts.clear();
         }
         document.setMergeMode(merge);
-        const ReadResult result = document.readFile(path, *ListFormats::forPath(path));
+        const ListFormat& listFormat = *ListFormats::forPath(path);
+        const ReadResult result =
+            sentAs ? document.readSource(UrlRead().source(server.url(QStringLiteral("/list/%1/list.%2")
+                                                                         .arg(QLatin1String(sentAs),
+                                                                              QLatin1String(format))),
+                                                          &listFormat),
+                                         listFormat)
+                   : document.readFile(path, listFormat);
         return {result,
                 document.services().services(),
                 prompts.boxes,
@@ -110,6 +122,10 @@ protected:
 
     QTemporaryDir dir;
     GroupFilter groups; // of every read
+    // Each read's source: the file, or the server's body sent so (a LoopbackHttpServer /list/
+    // way: "plain", "gzip", "chunked", "cut"), which is read in parts as it arrives.
+    const char* sentAs = nullptr;
+    LoopbackHttpServer server;
 };
 
 TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
@@ -148,6 +164,34 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
         expectPartsReadAsOne(file, "m3u8");
         expectPartsReadAsOne(file, "m3u", 40, true);
     }
+    // A body is read in parts only where it is UTF-8 before it is read: a stream cannot be
+    // read again in another code page.
+    sentAs = "plain";
+    for (const QByteArray& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        expectPartsReadAsOne(file, "m3u8");
+    }
+}
+
+// A body that arrives encoded or in chunks, or is cut off within a part (what came is kept,
+// the box says why), reads in parts as in one pass.
+TEST_F(PartedReadTest, BodiesReadInPartsAsInOnePass)
+{
+    QByteArray file = "#EXTM3U\n";
+    for (int i = 0; i < 300; ++i)
+        file += "#EXTINF:-1 group-title=\"G" + QByteArray::number(i % 3) + "\",C" + QByteArray::number(i) +
+                (i % 7 ? "\n" : "\n# note\n#EXTVLCOPT:x\n") + "http://h/" + QByteArray::number(i) + "\n";
+    for (const char* how : {"gzip", "chunked", "cut"}) {
+        SCOPED_TRACE(how);
+        sentAs = how;
+        const ReadEnd whole = readIn(file, "m3u8", qint64(1) << 40);
+        EXPECT_EQ(whole.result, strcmp(how, "cut") ? ReadResult::Completed : ReadResult::Failed);
+        for (qint64 part : {97, 1000, 4096})
+            expectSame(whole, readIn(file, "m3u8", part), file);
+        groups.keep("G1");
+        expectSame(readIn(file, "m3u8", qint64(1) << 40), readIn(file, "m3u8", 1000), file);
+        groups = {};
+    }
 }
 
 // Groups kept or dropped as the parts are read leave what a read in one pass leaves: the
@@ -177,6 +221,9 @@ TEST_F(PartedReadTest, GroupsAreKeptInPartsAsInOnePass)
         groups = filter;
         expectPartsReadAsOne(file, "m3u");
         expectPartsReadAsOne(file, "m3u", 40, true);
+        sentAs = "plain";
+        expectPartsReadAsOne(file, "m3u8");
+        sentAs = nullptr;
     }
     groups = keep({"B"}, {});
     const ReadEnd kept = readIn(file, "m3u", 3);
@@ -342,7 +389,9 @@ TEST_F(PartedReadTest, RandomFilesReadInPartsAsInOnePass)
         const uint32_t length = next(60);
         for (uint32_t i = 0; i < length; ++i)
             file += pieces[next(std::size(pieces))];
-        for (const char* format : {"m3u", "txt"}) {
+        for (const char* format : {"m3u", "txt", "m3u8"}) {
+            sentAs = format == std::string_view("m3u8") ? "plain" : nullptr;
+            if (sentAs && round % 4) continue;
             const ReadEnd whole = readIn(file, format, qint64(1) << 40);
             expectSame(whole, readIn(file, format, 1 + next(24)), file);
         }
