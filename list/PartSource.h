@@ -24,6 +24,8 @@ public:
     virtual void keepFrom(size_t /*reader*/, qint64 /*from*/) {}
     // How many parts may wait parsed, or be parsed, ahead of the one the read takes.
     virtual qint64 partsAhead(qint64 threads) const { return 2 * threads + 2; }
+    // The read takes no more parts: what a reader waits for need not come.
+    virtual void stop() {}
 };
 
 // The bytes of an open file, read where asked.

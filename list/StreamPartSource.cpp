@@ -1,6 +1,7 @@
 #include "StreamPartSource.h"
 
 #include <QIODevice>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 
@@ -14,8 +15,14 @@ StreamPartSource::StreamPartSource(QIODevice& device) : m_device(device) {}
 
 void StreamPartSource::receive(std::unique_lock<std::mutex>& lock)
 {
-    if (m_blocks.empty() || m_received == m_base + qint64(m_blocks.size()) * kBlock)
-        m_blocks.emplace_back(qsizetype(kBlock), Qt::Uninitialized);
+    if (m_blocks.empty() || m_received == m_base + qint64(m_blocks.size()) * kBlock) {
+        if (m_spare.empty()) {
+            m_blocks.emplace_back(qsizetype(kBlock), Qt::Uninitialized);
+        } else {
+            m_blocks.push_back(std::move(m_spare.back()));
+            m_spare.pop_back();
+        }
+    }
     const qint64 filled = m_received - (m_base + qint64(m_blocks.size() - 1) * kBlock);
     // No other thread touches the block's bytes past m_received, nor moves the block.
     char* into = m_blocks.back().data() + filled;
@@ -45,14 +52,21 @@ qint64 StreamPartSource::readAt(char* to, qint64 at, qint64 count, QString&)
             receive(lock);
     }
     const qint64 end = std::min(at + count, m_received);
+    if (end <= at) return 0;
+    // The reader's own floor keeps the blocks it copies from, and a block stays where it is.
+    const qint64 first = (at - m_base) / kBlock;
+    QVarLengthArray<const char*, 8> blocks;
+    for (qint64 block = first; m_base + block * kBlock < end; ++block)
+        blocks.append(m_blocks[size_t(block)].constData());
+    const qint64 base = m_base + first * kBlock;
+    lock.unlock();
     for (qint64 from = at; from < end;) {
-        const qint64 block = (from - m_base) / kBlock;
-        const qint64 within = (from - m_base) % kBlock;
+        const qint64 within = (from - base) % kBlock;
         const qint64 n = std::min(end - from, kBlock - within);
-        std::memcpy(to + (from - at), m_blocks[size_t(block)].constData() + within, size_t(n));
+        std::memcpy(to + (from - at), blocks[(from - base) / kBlock] + within, size_t(n));
         from += n;
     }
-    return std::max<qint64>(0, end - at);
+    return end - at;
 }
 
 void StreamPartSource::keepFrom(size_t reader, qint64 from)
@@ -68,6 +82,7 @@ void StreamPartSource::release()
     const qint64 floor = *std::min_element(m_floors.begin(), m_floors.end());
     // A block being filled is never full, so never freed.
     while (!m_blocks.empty() && m_base + kBlock <= std::min(floor, m_received)) {
+        m_spare.push_back(std::move(m_blocks.front()));
         m_blocks.pop_front();
         m_base += kBlock;
     }

@@ -27,8 +27,9 @@ public:
     // A part's bytes are freed as soon as it is parsed, the next arriving meanwhile: a few
     // parts beyond those parsed is enough to keep the threads busy.
     qint64 partsAhead(qint64 threads) const override { return threads + 1; }
-    // Readers waiting for bytes that have not come end as at the end of the text.
-    void stop();
+    // Readers waiting for bytes that have not come end as at the end of the text; one inside
+    // the device's read waits until the device returns.
+    void stop() override;
 
 private:
     // Under the lock, by one reader at a time: the next bytes of the device.
@@ -39,6 +40,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<QByteArray> m_blocks; // of kBlock bytes each, the first at m_base
+    std::vector<QByteArray> m_spare; // freed, for the blocks to come
     qint64 m_base = 0;
     qint64 m_received = 0;
     bool m_receiving = false;

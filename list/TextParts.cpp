@@ -130,6 +130,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
         std::mutex& mutex;
         std::condition_variable& changed;
         bool& stop;
+        PartSource& source;
         ~Stopper()
         {
             {
@@ -137,6 +138,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
                 stop = true;
             }
             changed.notify_all();
+            source.stop();
         }
     };
     // A thread that cannot start (no memory for its stack) leaves the work to the others.
@@ -148,7 +150,7 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
         }
     }
     if (workers.empty()) throw std::bad_alloc();
-    const Stopper stopper{mutex, changed, stop};
+    const Stopper stopper{mutex, changed, stop, m_source};
     std::unique_lock lock(mutex);
     for (; taken < m_parts && !stop; ++taken) {
         changed.wait(lock, [&] { return done[size_t(taken % ahead)] != nullptr; });
