@@ -8,10 +8,12 @@
 
 #include <QBuffer>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,9 +63,50 @@ void checkPlaylistRoundTrip(const ListDocument& document)
         std::abort();
 }
 
+// The input as a stream, which a parted read takes as it comes.
+class StreamBuffer : public QIODevice
+{
+public:
+    explicit StreamBuffer(const QByteArray& bytes) : m_bytes(bytes) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - m_at);
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_at = 0;
+};
+
+// The device read in parts of a size taken from the input reads as the document read in one pass.
+void checkPartedRead(QIODevice& device, const QByteArray& bytes, const ListDocument& whole,
+                     const GroupFilter& groups)
+{
+    SilentPrompts prompts;
+    ListDocument parted(prompts);
+    parted.setPartBytes(1 + static_cast<unsigned char>(bytes.back()) % 61);
+    parted.setGroupFilter(groups);
+    parted.setHoldLimit(kHoldLimit);
+    // The hold limit is checked a window at a time in one pass and a part at a time in parts:
+    // where it ends a read may differ.
+    if (parted.readFrom(device, *g_format, QStringLiteral("parts")) == ReadResult::Failed ||
+        !whole.failure().isEmpty())
+        return;
+    if (!(parted.services().services() == whole.services().services()) ||
+        parted.playlistEnds() != whole.playlistEnds())
+        std::abort();
+}
+
 // A format read in parts on several threads reads the same services (the lines outside
-// entries included) in parts of any size, the size taken from the input, as in one pass;
-// also when both keep some groups only.
+// entries included) in parts of any size, from a file or a stream, as in one pass; also when
+// both keep some groups only.
 void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole, const GroupFilter& groups = {})
 {
     if (!g_format->readParts.read || bytes.isEmpty()) return;
@@ -72,19 +115,11 @@ void checkPartsReadAsOne(const QByteArray& bytes, const ListDocument& whole, con
     if (!file.resize(0) || !file.seek(0) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.seek(0))
         std::abort();
-    SilentPrompts prompts;
-    ListDocument parted(prompts);
-    parted.setPartBytes(1 + static_cast<unsigned char>(bytes.back()) % 61);
-    parted.setGroupFilter(groups);
-    parted.setHoldLimit(kHoldLimit);
-    // The hold limit is checked a window at a time in one pass and a part at a time in parts:
-    // where it ends a read may differ.
-    if (parted.readFrom(file, *g_format, QStringLiteral("parts")) == ReadResult::Failed ||
-        !whole.failure().isEmpty())
-        return;
-    if (!(parted.services().services() == whole.services().services()) ||
-        parted.playlistEnds() != whole.playlistEnds())
-        std::abort();
+    checkPartedRead(file, bytes, whole, groups);
+    // Elsewhere a stream is read in one pass, which settles its encoding otherwise.
+    if (!g_format->unmarkedUtf8) return;
+    StreamBuffer stream(bytes);
+    checkPartedRead(stream, bytes, whole, groups);
 }
 
 } // namespace

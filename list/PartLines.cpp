@@ -98,7 +98,14 @@ bool PartLines::endsHere()
 {
     const qint64 at = m_bufStart + m_pos;
     if (at >= m_span.size || (m_pos == m_end && !readOn())) return true;
-    if (at < m_span.nominalEnd || !m_afterLineFeed) return false;
+    if (at < m_span.nominalEnd) return false;
+    const bool ends = m_afterLineFeed && beginsPart(at);
+    if (!ends && m_span.parts) m_span.parts->passedOver(at + 1);
+    return ends;
+}
+
+bool PartLines::beginsPart(qint64 at)
+{
     if (m_format.beginsEntry) {
         while (m_end - m_pos < m_format.tagLength && readOn()) {
         }

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 class PartSource;
+class TextParts;
 struct PartFormat;
 struct ReadNotes;
 
@@ -34,6 +35,8 @@ public:
         qint64 begin;
         qint64 nominalEnd;
         qint64 lineLimit; // longer lines are passed over, noted in notes
+        // Told of the text a part reads on over past its nominal end, where no later part begins.
+        const TextParts* parts = nullptr;
     };
 
     // Whether the line that starts at lineStart is within the span's bound: a longer one is
@@ -78,6 +81,8 @@ private:
     bool readOn();
     // Whether the part ends at the line that starts at m_pos.
     bool endsHere();
+    // Whether the line at m_pos, which follows a line feed at or past the nominal end, begins the next part.
+    bool beginsPart(qint64 at);
     // A line that is not ASCII, as the list stores it.
     QByteArrayView decoded(QByteArrayView raw);
     void shrink();

@@ -15,14 +15,8 @@ StreamPartSource::StreamPartSource(QIODevice& device) : m_device(device) {}
 
 void StreamPartSource::receive(std::unique_lock<std::mutex>& lock)
 {
-    if (m_blocks.empty() || m_received == m_base + qint64(m_blocks.size()) * kBlock) {
-        if (m_spare.empty()) {
-            m_blocks.emplace_back(qsizetype(kBlock), Qt::Uninitialized);
-        } else {
-            m_blocks.push_back(std::move(m_spare.back()));
-            m_spare.pop_back();
-        }
-    }
+    if (m_blocks.empty() || m_received == m_base + qint64(m_blocks.size()) * kBlock)
+        m_blocks.emplace_back(qsizetype(kBlock), Qt::Uninitialized);
     const qint64 filled = m_received - (m_base + qint64(m_blocks.size() - 1) * kBlock);
     // No other thread touches the block's bytes past m_received, nor moves the block.
     char* into = m_blocks.back().data() + filled;
@@ -82,7 +76,6 @@ void StreamPartSource::release()
     const qint64 floor = *std::min_element(m_floors.begin(), m_floors.end());
     // A block being filled is never full, so never freed.
     while (!m_blocks.empty() && m_base + kBlock <= std::min(floor, m_received)) {
-        m_spare.push_back(std::move(m_blocks.front()));
         m_blocks.pop_front();
         m_base += kBlock;
     }

@@ -40,7 +40,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<QByteArray> m_blocks; // of kBlock bytes each, the first at m_base
-    std::vector<QByteArray> m_spare; // freed, for the blocks to come
     qint64 m_base = 0;
     qint64 m_received = 0;
     bool m_receiving = false;

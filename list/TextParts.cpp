@@ -47,12 +47,19 @@ qint64 TextParts::boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nom
     return -1;
 }
 
+std::unique_ptr<ParsedPart> TextParts::passedPart(qint64 index) const
+{
+    auto part = std::make_unique<ParsedPart>();
+    part->begin = part->end = nominalEnd(index);
+    return part;
+}
+
 std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, size_t reader, QByteArray& buffer) const
 {
     auto part = std::make_unique<ParsedPart>();
     part->groups = m_groups;
     const qint64 nominalBegin = m_from + index * m_partBytes;
-    const qint64 nominalEnd = index + 1 == m_parts ? m_size : m_from + (index + 1) * m_partBytes;
+    const qint64 nominalEnd = this->nominalEnd(index);
     // A part that does not start the run needs the byte before its start, and the bytes of
     // a tag that begins just before its nominal end.
     const qint64 bufferStart = firstByte(index);
@@ -69,7 +76,7 @@ std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, size_t reader, QByteA
     part->begin = part->end = begin < 0 ? std::min(nominalEnd, size) : begin;
     part->reachesEnd = part->end >= size;
     if (begin >= 0) {
-        const PartLines::Span span{&m_source, reader, size, begin, nominalEnd, m_lineLimit};
+        const PartLines::Span span{&m_source, reader, size, begin, nominalEnd, m_lineLimit, this};
         PartLines lines(span, m_format, m_mode, buffer, qsizetype(got), bufferStart, part->notes);
         part->outcome = m_format.read(lines, *part, index == 0 && m_fromHead);
         part->errorLine = lines.lineNumber();
@@ -85,6 +92,14 @@ std::unique_ptr<ParsedPart> TextParts::parse(qint64 index, size_t reader, QByteA
         part->readFailure = lines.readFailure();
     }
     return part;
+}
+
+void TextParts::passedOver(qint64 to) const
+{
+    for (qint64 was = m_passedTo; was < to && !m_passedTo.compare_exchange_weak(was, to);) {
+    }
+    // The first part not passed over is the first that may still read.
+    m_source.keepFrom(0, firstByte((to - m_from) / m_partBytes));
 }
 
 void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>& take)
@@ -106,13 +121,15 @@ void TextParts::run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>
             changed.wait(lock, [&] { return stop || next >= m_parts || next < taken + ahead; });
             if (stop || next >= m_parts) return;
             const qint64 index = next++;
+            // Only the parts before it have read on, over it or not.
+            const bool passed = nominalEnd(index) <= m_passedTo;
             // Before the parts not begun give up their first bytes.
-            m_source.keepFrom(reader, firstByte(index));
+            m_source.keepFrom(reader, passed ? PartSource::Unknown : firstByte(index));
             m_source.keepFrom(0, firstByte(next));
             lock.unlock();
             std::unique_ptr<ParsedPart> part;
             try {
-                part = parse(index, reader, buffer);
+                part = passed ? passedPart(index) : parse(index, reader, buffer);
             } catch (const std::bad_alloc&) {
                 part = std::make_unique<ParsedPart>();
                 part->readFailure = notEnoughMemoryText();

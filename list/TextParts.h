@@ -5,6 +5,7 @@
 #include "PartSource.h"
 
 #include <QByteArrayView>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,10 @@ public:
     // Gives each part in turn to take, which may keep it; false from take reads no further.
     void run(const std::function<bool(std::unique_ptr<ParsedPart>& part)>& take);
 
+    // A part read on to `to` without reaching a line that begins the next: the parts whose
+    // nominal places end there are empty, and are not read.
+    void passedOver(qint64 to) const;
+
     // Parts this large share the work out evenly and cost little to hold ahead.
     static constexpr qint64 DefaultPartBytes = qint64(4) << 20;
 
@@ -52,6 +57,12 @@ private:
     // Where part index's bytes begin: the byte before its nominal start, which tells whether
     // a line begins there.
     qint64 firstByte(qint64 index) const { return index == 0 ? m_from : m_from + index * m_partBytes - 1; }
+    qint64 nominalEnd(qint64 index) const
+    {
+        return index + 1 == m_parts ? m_size : m_from + (index + 1) * m_partBytes;
+    }
+    // An empty part within the run of one before it that was read on past it.
+    std::unique_ptr<ParsedPart> passedPart(qint64 index) const;
     // The first entry boundary (a line within the bound) in [nominal, nominalEnd) of bytes (the file from
     // bytesStart on, reaching past nominalEnd as far as the file does or a tag needs); -1 without one.
     qint64 boundaryIn(QByteArrayView bytes, qint64 bytesStart, qint64 nominal, qint64 nominalEnd,
@@ -67,4 +78,5 @@ private:
     bool m_fromHead;
     const GroupFilter* m_groups;
     qint64 m_parts;
+    mutable std::atomic<qint64> m_passedTo{0}; // no part begins before it, past the parts begun
 };

@@ -11,8 +11,10 @@
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <thread>
+#include <tuple>
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -185,6 +187,38 @@ TEST_F(UrlReadTest, ABodyCutOffKeepsWhatWasRead)
         EXPECT_TRUE(r.prompts.boxes[1].text.startsWith(
             "Cannot read URL \"" + server.url(QString::fromLatin1(c.path)) + "\". " + c.reason))
             << r.prompts.boxes[1].text.toStdString();
+    }
+}
+
+// A body read in parts as it arrives, decoded or joined by libcurl or cut off within a part,
+// leaves what a read in one pass leaves: the services, the boxes and the failure; also when
+// only some groups are kept.
+TEST_F(UrlReadTest, ABodyReadInPartsEndsAsInOnePass)
+{
+    QByteArray body = "#EXTM3U\n";
+    for (int i = 0; i < 3000; ++i)
+        body += "#EXTINF:-1 group-title=\"G" + QByteArray::number(i % 3) + "\",C" + QByteArray::number(i) +
+                (i % 7 ? "\n" : "\n# note\n#EXTVLCOPT:x\n") + "http://h/" + QByteArray::number(i) + "\n";
+    server.setList(body);
+    GroupFilter oneGroup;
+    oneGroup.keep("G1");
+    const auto readIn = [&](const char* path, qint64 partBytes, const GroupFilter& groups) {
+        Reading r;
+        r.document.setPartBytes(partBytes);
+        r.document.setGroupFilter(groups);
+        read(r, server.url(QString::fromLatin1(path)));
+        return std::tuple<ReadResult, std::vector<Service>, QStringList>(
+            r.result, r.document.services().services(), r.prompts.texts());
+    };
+    for (const char* path : {"/list/plain/get.php", "/list/gzip/get.php", "/list/chunked/list.m3u8",
+                             "/list/cut/get.php"}) {
+        SCOPED_TRACE(path);
+        for (const GroupFilter& groups : {GroupFilter(), oneGroup}) {
+            const auto whole = readIn(path, qint64(1) << 40, groups);
+            EXPECT_EQ(std::get<0>(whole), strstr(path, "cut") ? ReadResult::Failed : ReadResult::Completed);
+            for (qint64 part : {1000, 16 * 1024})
+                EXPECT_EQ(readIn(path, part, groups), whole);
+        }
     }
 }
 

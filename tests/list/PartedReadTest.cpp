@@ -1,13 +1,13 @@
 #include "ListDocument.h"
 #include "ListFormat.h"
-#include "LoopbackHttpServer.h"
 #include "RecordingPrompts.h"
-#include "UrlRead.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
 #include <string_view>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,7 +74,6 @@ protected:
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
         out.close();
-        server.setList(bytes);
         LinePrompts prompts;
         ListDocument document(prompts);
         document.setPartBytes(partBytes);
@@ -85,14 +84,8 @@ protected:
             prompts.clear();
         }
         document.setMergeMode(merge);
-        const ListFormat& listFormat = *ListFormats::forPath(path);
-        const ReadResult result =
-            sentAs ? document.readSource(UrlRead().source(server.url(QStringLiteral("/list/%1/list.%2")
-                                                                         .arg(QLatin1String(sentAs),
-                                                                              QLatin1String(format))),
-                                                          &listFormat),
-                                         listFormat)
-                   : document.readFile(path, listFormat);
+        const ReadResult result = streamed ? readStreamed(document, bytes, *ListFormats::forPath(path), path)
+                                           : document.readFile(path, *ListFormats::forPath(path));
         return {result,
                 document.services().services(),
                 prompts.boxes,
@@ -120,12 +113,27 @@ protected:
                      "#EXTINF:-1,Sport\nhttp://old/sport\n");
     }
 
+    // The bytes as a stream from a socket, written by another thread as the reader takes them.
+    static ReadResult readStreamed(ListDocument& document, const QByteArray& bytes, const ListFormat& format,
+                                   const QString& name)
+    {
+        int ends[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        const std::jthread writer([&bytes, end = ends[1]] {
+            // A reader that stops early closes its end: the rest is not sent.
+            for (qsizetype sent = 0, n = 0; sent < bytes.size() && n >= 0; sent += n)
+                n = ::send(end, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            ::close(end);
+        });
+        QFile stream;
+        EXPECT_TRUE(stream.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        EXPECT_TRUE(stream.isSequential());
+        return document.readFrom(stream, format, name);
+    }
+
     QTemporaryDir dir;
     GroupFilter groups; // of every read
-    // Each read's source: the file, or the server's body sent so (a LoopbackHttpServer /list/
-    // way: "plain", "gzip", "chunked", "cut"), which is read in parts as it arrives.
-    const char* sentAs = nullptr;
-    LoopbackHttpServer server;
+    bool streamed = false; // each read's source: the file, or its bytes as a stream
 };
 
 TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
@@ -166,31 +174,10 @@ TEST_F(PartedReadTest, PlaylistsReadInPartsAsInOnePass)
     }
     // A body is read in parts only where it is UTF-8 before it is read: a stream cannot be
     // read again in another code page.
-    sentAs = "plain";
+    streamed = true;
     for (const QByteArray& file : cases) {
         SCOPED_TRACE(file.toStdString());
         expectPartsReadAsOne(file, "m3u8");
-    }
-}
-
-// A body that arrives encoded or in chunks, or is cut off within a part (what came is kept,
-// the box says why), reads in parts as in one pass.
-TEST_F(PartedReadTest, BodiesReadInPartsAsInOnePass)
-{
-    QByteArray file = "#EXTM3U\n";
-    for (int i = 0; i < 300; ++i)
-        file += "#EXTINF:-1 group-title=\"G" + QByteArray::number(i % 3) + "\",C" + QByteArray::number(i) +
-                (i % 7 ? "\n" : "\n# note\n#EXTVLCOPT:x\n") + "http://h/" + QByteArray::number(i) + "\n";
-    for (const char* how : {"gzip", "chunked", "cut"}) {
-        SCOPED_TRACE(how);
-        sentAs = how;
-        const ReadEnd whole = readIn(file, "m3u8", qint64(1) << 40);
-        EXPECT_EQ(whole.result, strcmp(how, "cut") ? ReadResult::Completed : ReadResult::Failed);
-        for (qint64 part : {97, 1000, 4096})
-            expectSame(whole, readIn(file, "m3u8", part), file);
-        groups.keep("G1");
-        expectSame(readIn(file, "m3u8", qint64(1) << 40), readIn(file, "m3u8", 1000), file);
-        groups = {};
     }
 }
 
@@ -221,9 +208,9 @@ TEST_F(PartedReadTest, GroupsAreKeptInPartsAsInOnePass)
         groups = filter;
         expectPartsReadAsOne(file, "m3u");
         expectPartsReadAsOne(file, "m3u", 40, true);
-        sentAs = "plain";
+        streamed = true;
         expectPartsReadAsOne(file, "m3u8");
-        sentAs = nullptr;
+        streamed = false;
     }
     groups = keep({"B"}, {});
     const ReadEnd kept = readIn(file, "m3u", 3);
@@ -390,8 +377,7 @@ TEST_F(PartedReadTest, RandomFilesReadInPartsAsInOnePass)
         for (uint32_t i = 0; i < length; ++i)
             file += pieces[next(std::size(pieces))];
         for (const char* format : {"m3u", "txt", "m3u8"}) {
-            sentAs = format == std::string_view("m3u8") ? "plain" : nullptr;
-            if (sentAs && round % 4) continue;
+            streamed = format == std::string_view("m3u8");
             const ReadEnd whole = readIn(file, format, qint64(1) << 40);
             expectSame(whole, readIn(file, format, 1 + next(24)), file);
         }
