@@ -16,6 +16,9 @@ class QIODevice;
 // while a reader may still ask for its bytes, so the text is never held whole. A device that
 // fails or is cut off ends the text where it stopped, as the end of a file cut there would;
 // its own failure is told by its owner.
+// It earns its place: `kivora-cli show --count` of the generated 1,000,000-entry playlist
+// (189 MiB) from a loopback HTTP server on 2 cores took 0.75 of the wall time of the read in
+// one pass (medians of nine alternating runs, 2026-12-19; bench/RESULTS.md).
 class StreamPartSource : public PartSource
 {
 public:
