@@ -33,7 +33,8 @@ std::pair<QByteArray, bool> headOf(QIODevice& stream, qint64 enough)
     QByteArray head, piece(qsizetype(std::min<qint64>(enough, 1 << 20)), Qt::Uninitialized);
     qint64 got = 0;
     stream.startTransaction();
-    for (qint64 n; got < enough && (n = stream.read(piece.data(), std::min(enough - got, qint64(piece.size())))) > 0;) {
+    for (qint64 n;
+         got < enough && (n = stream.read(piece.data(), std::min(enough - got, qint64(piece.size())))) > 0;) {
         if (head.size() < 3) head += QByteArrayView(piece).first(std::min<qint64>(n, 3 - head.size()));
         got += n;
     }
@@ -82,13 +83,14 @@ bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partB
 
 PartedRead::PartedRead(QIODevice& device, const ListFormat& format, qint64 partBytes, qint64 lineLimit,
                        std::function<bool(qint64, qint64)> tooMuch, const GroupFilter* groups)
-    : m_partBytes(partBytes), m_lineLimit(lineLimit), m_format(format.readParts), m_tooMuch(std::move(tooMuch)),
-      m_groups(groups)
+    : m_partBytes(partBytes), m_lineLimit(lineLimit), m_format(format.readParts),
+      m_tooMuch(std::move(tooMuch)), m_groups(groups)
 {
     if (device.isSequential())
         m_source = std::make_unique<StreamPartSource>(device);
     else
-        m_source = std::make_unique<FilePartSource>(qobject_cast<QFileDevice*>(&device)->handle(), device.size());
+        m_source =
+            std::make_unique<FilePartSource>(qobject_cast<QFileDevice*>(&device)->handle(), device.size());
     if (markOf(*m_source).startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
         m_mode = PartLines::Mode::Utf8;

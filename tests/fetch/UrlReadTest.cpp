@@ -210,8 +210,8 @@ TEST_F(UrlReadTest, ABodyReadInPartsEndsAsInOnePass)
         return std::tuple<ReadResult, std::vector<Service>, QStringList>(
             r.result, r.document.services().services(), r.prompts.texts());
     };
-    for (const char* path : {"/list/plain/get.php", "/list/gzip/get.php", "/list/chunked/list.m3u8",
-                             "/list/cut/get.php"}) {
+    for (const char* path :
+         {"/list/plain/get.php", "/list/gzip/get.php", "/list/chunked/list.m3u8", "/list/cut/get.php"}) {
         SCOPED_TRACE(path);
         for (const GroupFilter& groups : {GroupFilter(), oneGroup}) {
             const auto whole = readIn(path, qint64(1) << 40, groups);

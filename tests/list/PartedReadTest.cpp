@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -132,7 +132,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    GroupFilter groups; // of every read
+    GroupFilter groups;    // of every read
     bool streamed = false; // each read's source: the file, or its bytes as a stream
 };
 
