@@ -3,11 +3,9 @@
 #include "ListFormat.h"
 #include "PlaylistExtras.h"
 #include "ReadNotes.h"
-
 #include "StreamPartSource.h"
 
 #include <QFileDevice>
-#include <utility>
 
 namespace {
 
@@ -26,20 +24,29 @@ bool isUtf16(QByteArrayView mark)
     return mark.startsWith("\xFF\xFE") || mark.startsWith("\xFE\xFF");
 }
 
-// Reads the stream's first bytes, up to `enough` of them, and leaves them to be read again.
-// Its mark, and whether it holds `enough`.
-std::pair<QByteArray, bool> headOf(QIODevice& stream, qint64 enough)
+// Whether a text with this mark is UTF-8 before it is read.
+bool settlesUtf8(QByteArrayView mark, bool unmarkedUtf8)
 {
-    QByteArray head, piece(qsizetype(std::min<qint64>(enough, 1 << 20)), Qt::Uninitialized);
+    return mark.startsWith("\xEF\xBB\xBF") || (unmarkedUtf8 && !isUtf16(mark));
+}
+
+// Whether the stream holds `enough` bytes and is UTF-8 by its mark or, unmarked, by its format;
+// what is read to tell is left to be read again.
+bool streamSuits(QIODevice& stream, qint64 enough, bool unmarkedUtf8)
+{
+    QByteArray mark, piece(qsizetype(std::min<qint64>(enough, 1 << 20)), Qt::Uninitialized);
     qint64 got = 0;
     stream.startTransaction();
+    // The mark first: a text it leaves undecided is not read ahead (a read may wait for all it asks).
     for (qint64 n;
-         got < enough && (n = stream.read(piece.data(), std::min(enough - got, qint64(piece.size())))) > 0;) {
-        if (head.size() < 3) head += QByteArrayView(piece).first(std::min<qint64>(n, 3 - head.size()));
+         got < enough &&
+         (n = stream.read(piece.data(), std::min(enough - got, got < 3 ? 3 - got : piece.size()))) > 0;) {
+        if (got < 3) mark += QByteArrayView(piece).first(n);
         got += n;
+        if (mark.size() == 3 && !settlesUtf8(mark, unmarkedUtf8)) break;
     }
     stream.rollbackTransaction();
-    return {head, got >= enough};
+    return got >= enough && settlesUtf8(mark, unmarkedUtf8);
 }
 
 // The tail of a part is no tail of the text unless no entry follows: PartedRead keeps it.
@@ -72,8 +79,7 @@ bool PartedRead::suits(QIODevice& device, const ListFormat& format, qint64 partB
     if (!format.readParts.read || device.pos() != 0) return false;
     if (device.isSequential()) {
         if (2 * partBytes > kMostStreamHead) return false;
-        const auto [mark, enough] = headOf(device, 2 * partBytes);
-        return enough && !isUtf16(mark) && (format.unmarkedUtf8 || mark.startsWith("\xEF\xBB\xBF"));
+        return streamSuits(device, 2 * partBytes, format.unmarkedUtf8);
     }
     const auto* file = qobject_cast<QFileDevice*>(&device);
     if (!file || file->handle() < 0 || file->size() < 2 * partBytes) return false;

@@ -23,12 +23,13 @@ struct PartFormat
 };
 
 // A text split at entry boundaries and parsed on the cores the process may use, each part
-// read from its source (a file, or a stream as it arrives) by the thread that parses it. A part ends where a
-// line that begins an entry follows a line feed, so each part reads as it would within the whole file; a run
-// of text without such a line stays in one part, read through a window (PartLines), and the
-// parts whose nominal place lies within it are empty. The parts reach the calling thread in file
-// order, and only a few more than the threads (as the source says) are parsed ahead of the
-// one it is given; the parts end with the first that reaches the end of the text.
+// read from its source (a file, or a stream as it arrives) by the thread that parses it. A
+// part ends where a line that begins an entry follows a line feed, so each part reads as it
+// would within the whole text; a run of text without such a line stays in one part, read
+// through a window (PartLines), and the parts whose nominal place lies within it are empty.
+// The parts reach the calling thread in text order, and only a few more than the threads (as
+// the source says) are parsed ahead of the one it is given; the parts end with the first that
+// reaches the end of the text.
 // It earns its threads: `kivora-cli show --count` of the generated 1,000,000-entry playlist
 // (189 MiB) on 2 cores took 0.55 of the wall time of the read in one pass (medians of nine
 // alternating runs, 2026-12-19; bench/RESULTS.md).
