@@ -8,6 +8,7 @@
 // the medians.
 //
 //   bench_open [--over] PLAYLIST.m3u [RUNS [KIVORA_CLI]]
+#include "BenchWindow.h"
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FileWork.h"
@@ -32,19 +33,6 @@
 #include <vector>
 
 namespace {
-
-// The report's time is when its box would appear.
-class TimedPrompts : public RecordingPrompts
-{
-public:
-    void information(const QString& text) override
-    {
-        if (reportedAt < 0) reportedAt = clock.elapsed();
-        RecordingPrompts::information(text);
-    }
-    QElapsedTimer clock;
-    qint64 reportedAt = -1;
-};
 
 struct WindowOpen
 {
@@ -99,11 +87,7 @@ std::vector<WindowOpen> openInWindow(const QString& path, bool over)
     TimedPrompts prompts;
     ScriptedFileChooser chooser;
     TForm_Main window(global, prompts, {});
-    window.commands().files().setFileChooser(chooser);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
-    QCoreApplication::processEvents();
+    showWindow(window, chooser);
     std::vector<WindowOpen> opens{openIn(window, chooser, prompts, path)};
     if (over) {
         QCoreApplication::processEvents();

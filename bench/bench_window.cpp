@@ -6,6 +6,7 @@
 // that follow it.
 //
 //   bench_window PLAYLIST.m3u [RUNS [ONLY]]
+#include "BenchWindow.h"
 #include "EditorCommands.h"
 #include "FileCommands.h"
 #include "FileWork.h"
@@ -42,19 +43,6 @@
 #include <functional>
 
 namespace {
-
-// The boxes as a user meets them: the report's time is when it would appear.
-class TimedPrompts : public RecordingPrompts
-{
-public:
-    void information(const QString& text) override
-    {
-        reportedAt = clock.elapsed();
-        RecordingPrompts::information(text);
-    }
-    QElapsedTimer clock;
-    qint64 reportedAt = -1;
-};
 
 // Resident and peak resident memory of this process, MiB.
 double statusMiB(const char* field)
@@ -149,13 +137,9 @@ int main(int argc, char** argv)
     TimedPrompts prompts;
     ScriptedFileChooser chooser;
     TForm_Main window(global, prompts, {});
-    window.commands().files().setFileChooser(chooser);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) std::fprintf(stderr, "the window is not active\n");
+    showWindow(window, chooser);
     QTableView& grid = *window.grid();
     ServiceList& list = window.services();
-    QCoreApplication::processEvents();
     const double before = statusMiB("VmRSS:");
 
     chooser.pick(path, 2); // the open dialog's "M3u format"
