@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HttpPeer.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -15,8 +17,7 @@ struct CheckSettings
     // The time a host's probes may spend, in all, before its other URLs are left unchecked: its
     // perHost probes side by side for a minute, so one slow host holds the check that long at most.
     int hostBudgetMs = 4 * 60 * 1000;
-    // Many IPTV servers answer players and browsers only.
-    QByteArray userAgent = "VLC/3.0.18 LibVLC/3.0.18";
+    QByteArray userAgent = HttpPeer::userAgent;
     // Tests only: libcurl resolve entries ("name:port:address"). Such a name counts as a public
     // host whatever address it is given, so a test can stand a public site on 127.0.0.1.
     QList<QByteArray> testResolve;

@@ -3,6 +3,7 @@
 #include "CheckLog.h"
 #include "CurlGlobal.h"
 #include "HostQueue.h"
+#include "HttpPeer.h"
 #include "LocalSide.h"
 #include "NameLookup.h"
 #include "ProbeVerdict.h"
@@ -29,8 +30,6 @@ constexpr int kUnansweredLimit = 4;
 // Hosts that must fail on this machine's side, and be more than half of the hosts tried, before
 // the check stops: the fault is then this machine's, and every further verdict would be too.
 constexpr int kHostsFailedHereToStop = 3;
-// Far more than any stream server sends before its body; an endless header stops here.
-constexpr qint64 kMaxHeaderBytes = 256 * 1024;
 // Descriptors one probe may hold at once: its connection, the resolver's pair and a connection
 // kept for reuse.
 constexpr int kDescriptorsPerJob = 4;
@@ -78,7 +77,7 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* user)
     auto* t = static_cast<Transfer*>(user);
     const size_t length = size * count;
     t->headerBytes += qint64(length);
-    if (t->headerBytes > kMaxHeaderBytes) return 0;
+    if (t->headerBytes > HttpPeer::maxHeadBytes) return 0;
     // The blank line ends an answer's headers; only a final one (not 1xx) leads to a body.
     if (length <= 2 && (length == 0 || data[0] == '\r' || data[0] == '\n')) {
         long status = 0;
@@ -194,7 +193,7 @@ TransferOutcome outcomeOf(const Transfer& t, CURLcode code)
     o.bodyBytes = t.bodyBytes;
     o.head = t.head;
     o.stoppedEarly = t.stoppedEarly;
-    o.headerTooLarge = t.headerBytes > kMaxHeaderBytes;
+    o.headerTooLarge = t.headerBytes > HttpPeer::maxHeadBytes;
     o.redirectedIntoLocalNetwork = t.guard.refused();
     o.headersComplete = t.headersComplete;
     o.localFault = localFaultOf(t, o);

@@ -2,6 +2,7 @@
 
 #include "CurlGlobal.h"
 #include "FetchLog.h"
+#include "HttpPeer.h"
 #include "UrlCredentials.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Far more than any server sends before its body; an endless head stops here.
-constexpr qint64 kMaxHeadBytes = 256 * 1024;
 // How often a wait looks at the clock and at Cancel besides libcurl's own wake-ups.
 constexpr int kPollMs = 200;
 constexpr qsizetype kReceiveBytes = 256 * 1024;
@@ -79,8 +78,7 @@ bool HttpStream::open(OpenMode mode)
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_error);
     // Larger pieces from the socket: fewer steps between the reader and libcurl.
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, long(kReceiveBytes));
-    // Some providers answer players only.
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "VLC/3.0.18 LibVLC/3.0.18");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, HttpPeer::userAgent);
     m_guard.begin(e, RedirectGuard::originOf(url, m_bounds.testResolve), m_bounds.testResolve);
     if (curl_multi_add_handle(m_multi, e) != CURLM_OK) {
         const std::lock_guard lock(m_mutex);
@@ -149,30 +147,10 @@ QString HttpStream::failure() const
     return m_failure;
 }
 
-long HttpStream::status() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_status;
-}
-
 QString HttpStream::finalUrl() const
 {
     const std::lock_guard lock(m_mutex);
     return m_finalUrl.isEmpty() ? m_url : m_finalUrl;
-}
-
-QByteArray HttpStream::charset() const
-{
-    QByteArray type;
-    {
-        const std::lock_guard lock(m_mutex);
-        type = m_finalType.toLower();
-    }
-    const qsizetype at = type.indexOf("charset=");
-    if (at < 0) return {};
-    QByteArray value = type.mid(at + 8);
-    value.truncate(value.indexOf(';') < 0 ? value.size() : value.indexOf(';'));
-    return value.trimmed().replace('"', "");
 }
 
 QByteArray HttpStream::peekBody(qsizetype n)
@@ -275,7 +253,7 @@ void HttpStream::transferEnded(CURLcode code)
             "HttpStream", "A public host redirected it into the local network, which is not followed."));
     else if (m_headTooLarge)
         fail(QCoreApplication::translate("HttpStream", "The server's answer has a head of more than %1 KiB.")
-                 .arg(kMaxHeadBytes / 1024));
+                 .arg(HttpPeer::maxHeadBytes / 1024));
     else if (code == CURLE_OPERATION_TIMEDOUT && !m_requested)
         fail(QCoreApplication::translate("HttpStream", "No connection within %1.")
                  .arg(duration(m_bounds.connectTimeoutMs)));
@@ -320,7 +298,7 @@ size_t HttpStream::receiveHeader(char* data, size_t size, size_t count, void* us
     const size_t length = size * count;
     s->m_lastByte = Clock::now();
     s->m_headBytes += qint64(length);
-    if (s->m_headBytes > kMaxHeadBytes) {
+    if (s->m_headBytes > HttpPeer::maxHeadBytes) {
         s->m_headTooLarge = true;
         return 0;
     }
@@ -328,10 +306,7 @@ size_t HttpStream::receiveHeader(char* data, size_t size, size_t count, void* us
     const QByteArray lower = line.toLower();
     if (line.startsWith("HTTP/")) {
         s->m_statusLine = line.mid(line.indexOf(' ') + 1).trimmed();
-        s->m_contentType.clear();
         s->m_redirects = false;
-    } else if (lower.startsWith("content-type:")) {
-        s->m_contentType = line.mid(13).trimmed();
     } else if (lower.startsWith("location:")) {
         s->m_redirects = true;
     } else if (line.isEmpty()) {
@@ -348,7 +323,6 @@ size_t HttpStream::receiveHeader(char* data, size_t size, size_t count, void* us
                 s->m_status = status;
                 s->m_headDone = true;
                 s->m_finalUrl = url ? QString::fromUtf8(url) : QString();
-                s->m_finalType = s->m_contentType;
                 s->m_finalStatus = s->m_statusLine.isEmpty() ? QByteArray::number(status) : s->m_statusLine;
             }
             s->m_arrived.notify_all();

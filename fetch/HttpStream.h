@@ -40,7 +40,6 @@ public:
 
     // Ends the transfer from any thread: the read waiting returns at once, failed.
     void cancel();
-    bool cancelled() const { return m_cancelled; }
 
     // Up to n bytes of the body ahead of the reader, without taking them: fewer only when the
     // body is shorter or failed.
@@ -48,11 +47,8 @@ public:
 
     // Why the transfer failed; empty while it has not.
     QString failure() const;
-    long status() const;
     // The URL of the answer, after redirects.
     QString finalUrl() const;
-    // The charset the answer's Content-Type names, lowercased; empty when none.
-    QByteArray charset() const;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -88,7 +84,6 @@ private:
     qint64 m_headBytes = 0;
     bool m_headTooLarge = false;
     QByteArray m_statusLine; // of the latest answer, without its break
-    QByteArray m_contentType;
     Clock::time_point m_lastByte;
 
     // Shared, under m_mutex.
@@ -104,7 +99,6 @@ private:
     long m_status = 0;
     QByteArray m_finalStatus; // "404 Not Found"
     QString m_finalUrl;
-    QByteArray m_finalType;
     QString m_failure;
 
     std::atomic<bool> m_cancelled{false};

@@ -331,10 +331,14 @@ std::vector<int> rowsContaining(const ServiceList& list, const QString& text, co
     };
     const auto matches = [&list, &text, &fieldContains, group](int r, std::string& scratch) {
         const ServiceTexts s = list.texts(r);
-        if (group && (s.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(s, scratch)) != *group)
-            return false;
+        const auto groupOfRow = [&] {
+            return s.extras.isEmpty() ? QByteArrayView() : PlaylistExtras::groupOf(s, scratch);
+        };
+        // Looked up once: for the group asked for, else only when name and URL do not match.
+        const QByteArrayView rowGroup = group ? groupOfRow() : QByteArrayView();
+        if (group && rowGroup != *group) return false;
         return text.isEmpty() || fieldContains(s.name) || fieldContains(s.url) ||
-               (!s.extras.isEmpty() && fieldContains(PlaylistExtras::groupOf(s, scratch)));
+               fieldContains(group ? rowGroup : groupOfRow());
     };
     const ConsideredRows rows(list, within, first, last);
     const size_t parts = partsFor(rows.size());

@@ -3,6 +3,7 @@
 #include "CountText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace ShownCount {
 
@@ -31,6 +32,12 @@ QString links(qsizetype n)
 QString seconds(qsizetype n)
 {
     return shown(QT_TRANSLATE_N_NOOP("ShownCount", "%n second(s)"), n, "second", "seconds");
+}
+
+QString thousands(qint64 n)
+{
+    static const QLocale english(QLocale::English);
+    return english.toString(n);
 }
 
 } // namespace ShownCount

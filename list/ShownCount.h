@@ -9,5 +9,7 @@ namespace ShownCount {
 QString services(qsizetype n);
 QString links(qsizetype n);
 QString seconds(qsizetype n);
+// The number with English thousands separators, "1,874", as the counts of lists are shown.
+QString thousands(qint64 n);
 
 } // namespace ShownCount

@@ -70,6 +70,11 @@ bool holdsAny(const QString& url)
     return !secretSpans(url).isEmpty();
 }
 
+bool holdsMasked(const QString& url)
+{
+    return url.contains(kMask) && holdsAny(url);
+}
+
 QString scrubbed(const QString& text, const QString& url)
 {
     QStringList secrets;

@@ -12,6 +12,8 @@ namespace UrlCredentials {
 QString masked(const QString& url);
 // Whether the URL holds any credential.
 bool holdsAny(const QString& url);
+// Whether it holds a credential that masked() has replaced.
+bool holdsMasked(const QString& url);
 // The text with every credential of the URL replaced by "…", as written and percent-decoded:
 // for messages made by others (libcurl's) that might quote the URL.
 QString scrubbed(const QString& text, const QString& url);

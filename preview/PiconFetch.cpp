@@ -1,6 +1,7 @@
 #include "PiconFetch.h"
 
 #include "CurlGlobal.h"
+#include "HttpPeer.h"
 
 #include <curl/curl.h>
 
@@ -38,7 +39,7 @@ size_t PiconFetch::onHeader(char*, size_t size, size_t count, void* self)
 {
     auto* fetch = static_cast<PiconFetch*>(self);
     fetch->m_headerBytes += qint64(size * count);
-    return fetch->m_headerBytes > kMaxHeaderBytes ? 0 : size * count;
+    return fetch->m_headerBytes > HttpPeer::maxHeadBytes ? 0 : size * count;
 }
 
 void PiconFetch::run()
@@ -74,8 +75,8 @@ void PiconFetch::run()
         m_failure = QStringLiteral("cancelled");
     else if (m_bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
         m_failure = QStringLiteral("body larger than %1 bytes").arg(m_maxBodyBytes);
-    else if (m_headerBytes > kMaxHeaderBytes)
-        m_failure = QStringLiteral("header larger than %1 bytes").arg(kMaxHeaderBytes);
+    else if (m_headerBytes > HttpPeer::maxHeadBytes)
+        m_failure = QStringLiteral("header larger than %1 bytes").arg(HttpPeer::maxHeadBytes);
     else if (result != CURLE_OK)
         m_failure = QString::fromUtf8(error[0] ? error : curl_easy_strerror(result));
     else if (status < 200 || status >= 300)

@@ -22,9 +22,6 @@ public:
     // Why no picon came, in a few words; empty on success.
     const QString& failure() const { return m_failure; }
 
-    // Far more than any server needs to send for a picture; an endless header stops here.
-    static constexpr qint64 kMaxHeaderBytes = 256 * 1024;
-
 private:
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);

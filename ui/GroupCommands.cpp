@@ -14,22 +14,22 @@
 #include "ServiceList.h"
 #include "ServiceQueries.h"
 #include "Session.h"
+#include "ShownCount.h"
 #include "StoredUtf8.h"
 #include "WindowMode.h"
 
 #include <QAction>
-#include <QLocale>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <numeric>
 
 namespace {
 
+// An order of every row once, as the steps hold: sorted only when it leaves each row in place.
 bool isIdentity(const std::vector<int>& order)
 {
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] != int(i)) return false;
-    return true;
+    return std::is_sorted(order.begin(), order.end());
 }
 
 // The rows put in the group: their services as they are and as they will be.
@@ -138,7 +138,7 @@ void GroupCommands::keepTicked()
                 m_session.prompts.information(tr("Every service is in a ticked group"));
                 return;
             }
-            const QString count = QLocale(QLocale::English).toString(qulonglong(rows->size()));
+            const QString count = ShownCount::thousands(qint64(rows->size()));
             if (!m_session.prompts.confirm(
                     tr("Delete the %1 services outside the ticked groups ?").arg(count)))
                 return;
@@ -193,39 +193,36 @@ void GroupCommands::moveChosenDown()
 void GroupCommands::moveChosen(int by)
 {
     if (!browsing() || !m_pane.hasChosen()) return;
-    const QByteArray group = m_pane.chosen();
-    const ServiceList& list = m_session.services();
-    ListHistory& history = m_session.history;
-    pushMade(
-        tr("Moving the group"),
-        [&list, &history, group, by, known = knownGroups()](const std::atomic<bool>& cancelled) -> ListStep* {
-            const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
-            const GroupIndex& index = *groups;
-            const int from = index.find(group);
-            const int count = int(index.names.size());
-            if (from < 0 || from + by < 0 || from + by >= count) return nullptr;
-            const std::vector<int> order = GroupOrders::byGroupOrder(
-                index, GroupOrders::movedGroup(count, from, by < 0 ? from + by : from + 2));
-            if (isIdentity(order)) return nullptr;
-            return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
-        });
+    pushGroupMove(m_pane.chosen(), [by](const GroupIndex& index, int from) {
+        const int to = from + by;
+        if (to < 0 || to >= int(index.names.size())) return -1;
+        return by < 0 ? to : from + 2;
+    });
 }
 
 void GroupCommands::move(const QByteArray& group, const QByteArray& before, bool atEnd)
 {
     if (!browsing()) return;
+    pushGroupMove(group, [before, atEnd](const GroupIndex& index, int) {
+        return atEnd ? int(index.names.size()) : index.find(before);
+    });
+}
+
+void GroupCommands::pushGroupMove(const QByteArray& group,
+                                  std::function<int(const GroupIndex&, int)> placeBefore)
+{
     const ServiceList& list = m_session.services();
     ListHistory& history = m_session.history;
     pushMade(tr("Moving the group"),
-             [&list, &history, group, before, atEnd,
+             [&list, &history, group, placeBefore = std::move(placeBefore),
               known = knownGroups()](const std::atomic<bool>& cancelled) -> ListStep* {
                  const std::shared_ptr<const GroupIndex> groups = groupsOf(list, known, cancelled);
                  const GroupIndex& index = *groups;
                  const int from = index.find(group);
-                 const int to = atEnd ? int(index.names.size()) : index.find(before);
-                 if (from < 0 || to < 0) return nullptr;
+                 const int before = from < 0 ? -1 : placeBefore(index, from);
+                 if (before < 0) return nullptr;
                  const std::vector<int> order = GroupOrders::byGroupOrder(
-                     index, GroupOrders::movedGroup(int(index.names.size()), from, to));
+                     index, GroupOrders::movedGroup(int(index.names.size()), from, before));
                  if (isIdentity(order)) return nullptr;
                  return new OrderStep(history, tr("Move group"), order, {}, OrderStep::Kind::Sort);
              });

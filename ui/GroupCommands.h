@@ -42,6 +42,9 @@ private:
     // pushes it; no step (null) changes nothing.
     void pushMade(const QString& label, MakeStep make);
     void moveChosen(int by);
+    // Moves the group before the group placeBefore(index, its place) names (the count: to the
+    // end; -1: nowhere), as one step.
+    void pushGroupMove(const QByteArray& group, std::function<int(const GroupIndex&, int)> placeBefore);
     // The pane's count when it holds for the list as it is, else null: a command then counts.
     std::shared_ptr<const GroupIndex> knownGroups() const;
     bool browsing() const;

@@ -1,8 +1,8 @@
 #include "GroupsModel.h"
 
+#include "ShownCount.h"
 #include "StoredUtf8.h"
 
-#include <QLocale>
 #include <QMimeData>
 
 namespace {
@@ -91,7 +91,7 @@ QVariant GroupsModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole || role == Qt::EditRole) return shownName(name);
         if (role == Qt::CheckStateRole) return m_ticked.contains(name) ? Qt::Checked : Qt::Unchecked;
     } else if (role == Qt::DisplayRole) {
-        return QLocale(QLocale::English).toString(m_index->counts[g]);
+        return ShownCount::thousands(m_index->counts[g]);
     } else if (role == Qt::TextAlignmentRole) {
         return int(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -4,29 +4,24 @@
 #include "GroupFill.h"
 #include "GroupsModel.h"
 #include "ServiceFilter.h"
+#include "ShownCount.h"
 #include "VeltaFile.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
-QString thousands(qint64 n)
-{
-    return QLocale(QLocale::English).toString(n);
-}
-
 // "fits the Velta" or "1,834 over the TM260".
 QString against(qint64 ticked, int limit, const QString& receiver)
 {
     if (ticked <= limit) return GroupsPane::tr("fits the %1").arg(receiver);
-    return GroupsPane::tr("%1 over the %2").arg(thousands(ticked - limit), receiver);
+    return GroupsPane::tr("%1 over the %2").arg(ShownCount::thousands(ticked - limit), receiver);
 }
 
 // The name's editor takes the pane's keys too: Enter ends the rename, not the window's Edit.
@@ -149,7 +144,7 @@ QString GroupsPane::budgetText(qint64 ticked, bool adminMode)
     const int velta = adminMode ? VeltaFile::ExportLimitAdmin : VeltaFile::ExportLimitNormal;
     const int tm = adminMode ? CfgFile::ExportLimitAdmin : CfgFile::ExportLimitNormal;
     return tr("%1 ticked: %2, %3")
-        .arg(thousands(ticked), against(ticked, velta, QStringLiteral("Velta")),
+        .arg(ShownCount::thousands(ticked), against(ticked, velta, QStringLiteral("Velta")),
              against(ticked, tm, QStringLiteral("TM260")));
 }
 

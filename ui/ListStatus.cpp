@@ -2,9 +2,9 @@
 
 #include "ListDocument.h"
 #include "ServiceList.h"
+#include "ShownCount.h"
 
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QTableView>
 #include <QTimer>
 
@@ -39,9 +39,9 @@ void ListStatus::refresh()
     qint64 selected = 0;
     for (const QItemSelectionRange& range : m_grid.selectionModel()->selection())
         if (range.left() == 0) selected += range.height();
-    const QLocale english(QLocale::English);
-    QString text = tr("%1 services, %2 selected")
-                       .arg(english.toString(m_document.services().RowCount()), english.toString(selected));
+    QString text =
+        tr("%1 services, %2 selected")
+            .arg(ShownCount::thousands(m_document.services().RowCount()), ShownCount::thousands(selected));
     if (m_document.ListModified()) text += tr(", unsaved");
     setText(text);
 }

@@ -48,7 +48,9 @@ void RecentUrls::remember(const QString& url)
     m_shown.prepend(shown);
     while (m_shown.size() > kMost) {
         const QString dropped = m_shown.takeLast();
-        if (m_whole.remove(dropped) > 0) secretOf(dropped).remove();
+        // Its secret goes too, even when the store has not given it back (yet).
+        if (m_whole.remove(dropped) > 0 || (m_store && UrlCredentials::holdsAny(dropped)))
+            secretOf(dropped).remove();
     }
     if (shown != url) {
         m_whole.insert(shown, url);

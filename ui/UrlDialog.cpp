@@ -55,7 +55,7 @@ void UrlDialog::textChanged(const QString& text)
     const QString url = m_recent.whole(text.trimmed());
     m_ok->setEnabled(UrlRead::isHttpUrl(url));
     // A remembered URL whose credentials no store gave back.
-    const bool masked = url.contains(u'…') && UrlCredentials::holdsAny(url);
+    const bool masked = UrlCredentials::holdsMasked(url);
     m_hint->setText(masked ? tr("Type the password in place of \"…\": no credential store kept it.")
                            : QString());
     m_hint->setVisible(masked);
