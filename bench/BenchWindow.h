@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 // The boxes as a user meets them: when the first information box (an Open's report) would
 // appear, counted from clock's start; reportedAt back at -1 times the next one.
@@ -24,6 +26,13 @@ public:
     QElapsedTimer clock;
     qint64 reportedAt = -1;
 };
+
+// The middle of the times (the upper of the two middle ones); -1 for none.
+inline double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? -1 : times[times.size() / 2];
+}
 
 // The main window shown and active, its file dialog scripted, as a user has it.
 inline void showWindow(TForm_Main& window, ScriptedFileChooser& chooser)

@@ -107,12 +107,6 @@ double cliRead(const QString& cli, const QString& path)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
 // One kind of Open over the runs.
 struct Series
 {

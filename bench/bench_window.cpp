@@ -100,12 +100,6 @@ Done doneAfter(TForm_Main& window, QTableView& grid, double windowBack)
     return done;
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // One command as the user gives it, and what puts the window back as it was afterwards
 // (not timed); before, when given, runs just ahead of the input, untimed too.
 struct Command

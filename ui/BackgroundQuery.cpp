@@ -33,15 +33,21 @@ void BackgroundQuery::run(QWidget* window, const ServiceList& list, const QStrin
     query->showProgress(label);
 }
 
+QProgressDialog* BackgroundQuery::progressBox(QWidget* window, const QString& label, const QString& name)
+{
+    auto* box = new QProgressDialog(label, tr("Cancel"), 0, 0, window);
+    box->setObjectName(name);
+    box->setWindowModality(Qt::WindowModal);
+    box->setMinimumDuration(0);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    disconnect(box, &QProgressDialog::canceled, box, &QProgressDialog::cancel);
+    return box;
+}
+
 void BackgroundQuery::showProgress(const QString& label)
 {
-    m_progress = new QProgressDialog(label, tr("Cancel"), 0, 0, qobject_cast<QWidget*>(parent()));
-    m_progress->setObjectName(QStringLiteral("queryProgress"));
-    m_progress->setWindowModality(Qt::WindowModal);
-    m_progress->setMinimumDuration(0);
-    m_progress->setAutoClose(false);
-    m_progress->setAutoReset(false);
-    disconnect(m_progress, &QProgressDialog::canceled, m_progress, &QProgressDialog::cancel);
+    m_progress = progressBox(qobject_cast<QWidget*>(parent()), label, QStringLiteral("queryProgress"));
     connect(m_progress, &QProgressDialog::canceled, this, &BackgroundQuery::cancel);
     m_progress->show();
 }

@@ -31,6 +31,10 @@ public:
                     std::function<void()> take);
     ~BackgroundQuery() override;
 
+    // A window-modal progress box with Cancel that stays up until its owner closes it; Cancel
+    // only emits canceled, for the owner to stop its work first.
+    static QProgressDialog* progressBox(QWidget* window, const QString& label, const QString& name);
+
 private:
     BackgroundQuery(QWidget* window, const ServiceList& list, Work work, std::function<void()> take);
     void showProgress(const QString& label);

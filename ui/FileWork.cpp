@@ -1,5 +1,6 @@
 #include "FileWork.h"
 
+#include "BackgroundQuery.h"
 #include "Global.h"
 #include "GridRows.h"
 #include "Session.h"
@@ -145,17 +146,11 @@ bool FileWork::advanced(qint64 done, qint64 total)
 
 void FileWork::showProgress()
 {
-    m_progress = new QProgressDialog(m_label, tr("Cancel"), 0, 0, &m_session.window);
-    m_progress->setObjectName(QStringLiteral("fileProgress"));
-    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress = BackgroundQuery::progressBox(&m_session.window, m_label, QStringLiteral("fileProgress"));
     if (someWindowStaysOnTop()) m_progress->setWindowFlag(Qt::WindowStaysOnTopHint);
     // Its own bar, set directly: the box's setValue would run the event loop inside the tick.
     m_bar = new QProgressBar(m_progress);
     m_progress->setBar(m_bar);
-    m_progress->setAutoClose(false);
-    m_progress->setAutoReset(false);
-    m_progress->setMinimumDuration(0);
-    disconnect(m_progress, &QProgressDialog::canceled, m_progress, &QProgressDialog::cancel);
     connect(m_progress, &QProgressDialog::canceled, this, &FileWork::cancel);
     showDone();
     m_progress->show();

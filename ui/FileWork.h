@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundQuery.h"
 #include "DeferredPrompts.h"
 #include "ListDocument.h"
 #include "WindowMode.h"
@@ -29,7 +30,7 @@ class FileWork : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int defaultWaitMs = 50; // well within the 100 ms a window may stall
+    static constexpr int defaultWaitMs = BackgroundQuery::waitMs;
     static constexpr int progressDelayMs = 300;
     // How long the window waits before the work goes on without it. A test that looks at the
     // list or the file right after a command waits as long as the work takes.

@@ -154,7 +154,8 @@ TEST_F(UrlReadTest, AnAddressTheUserTypedIsFollowedAsTyped)
 {
     server.setList(playlist(2));
     Reading r;
-    read(r, server.url(QStringLiteral("/to?http://localhost:%1/list/plain/list.m3u").arg(server.port())));
+    // Written as an address: libcurl may try ::1 first for "localhost", a packet past 127.0.0.1.
+    read(r, server.url(QStringLiteral("/to?http://127.0.0.1:%1/list/plain/list.m3u").arg(server.port())));
     EXPECT_EQ(r.result, ReadResult::Completed);
     EXPECT_EQ(r.rows(), 2);
 }
