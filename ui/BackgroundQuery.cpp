@@ -1,5 +1,7 @@
 #include "BackgroundQuery.h"
 
+#include "ListHistory.h"
+#include "ListSteps.h"
 #include "ServiceList.h"
 #include "WorkerThread.h"
 
@@ -43,6 +45,17 @@ QProgressDialog* BackgroundQuery::progressBox(QWidget* window, const QString& la
     box->setAutoReset(false);
     disconnect(box, &QProgressDialog::canceled, box, &QProgressDialog::cancel);
     return box;
+}
+
+void BackgroundQuery::pushMade(QWidget* window, ListHistory& history, const QString& label, MakeStep make)
+{
+    auto step = std::make_shared<std::unique_ptr<ListStep>>();
+    run(
+        window, history.list(), label,
+        [step, make = std::move(make)](const std::atomic<bool>& cancelled) { step->reset(make(cancelled)); },
+        [&history, step] {
+            if (*step) history.push(step->release());
+        });
 }
 
 void BackgroundQuery::showProgress(const QString& label)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class ListHistory;
+class ListStep;
 class QProgressDialog;
 class QWidget;
 class ServiceList;
@@ -29,6 +31,10 @@ public:
     // uncancelled and the list is as it was when work started.
     static void run(QWidget* window, const ServiceList& list, const QString& label, Work work,
                     std::function<void()> take);
+    // A step made over the history's list on a worker, as run's work, then pushed: none when
+    // make gives none.
+    using MakeStep = std::function<ListStep*(const std::atomic<bool>& cancelled)>;
+    static void pushMade(QWidget* window, ListHistory& history, const QString& label, MakeStep make);
     ~BackgroundQuery() override;
 
     // A window-modal progress box with Cancel that stays up until its owner closes it; Cancel

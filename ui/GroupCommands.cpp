@@ -102,15 +102,9 @@ void GroupCommands::togglePane()
     if (!m_pane.isHidden()) m_pane.view()->setFocus();
 }
 
-void GroupCommands::pushMade(const QString& label, MakeStep make)
+void GroupCommands::pushMade(const QString& label, BackgroundQuery::MakeStep make)
 {
-    auto step = std::make_shared<std::unique_ptr<ListStep>>();
-    BackgroundQuery::run(
-        &m_session.window, m_session.services(), label,
-        [step, make = std::move(make)](const std::atomic<bool>& cancelled) { step->reset(make(cancelled)); },
-        [this, step] {
-            if (*step) m_session.history.push(step->release());
-        });
+    BackgroundQuery::pushMade(&m_session.window, m_session.history, label, std::move(make));
 }
 
 void GroupCommands::keepTicked()

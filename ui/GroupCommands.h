@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundQuery.h"
+
 #include <QObject>
 #include <atomic>
 #include <functional>
@@ -37,10 +39,7 @@ public slots:
     void sortByGroup();
 
 private:
-    using MakeStep = std::function<ListStep*(const std::atomic<bool>& cancelled)>;
-    // Makes the step over the unchanged list, off the window's thread when it takes long, and
-    // pushes it; no step (null) changes nothing.
-    void pushMade(const QString& label, MakeStep make);
+    void pushMade(const QString& label, BackgroundQuery::MakeStep make);
     void moveChosen(int by);
     // Moves the group before the group placeBefore(index, its place) names (the count: to the
     // end; -1: nowhere), as one step.

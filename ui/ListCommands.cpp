@@ -176,23 +176,20 @@ void ListCommands::latinNames()
     if (!browsing()) return;
     auto rows = std::make_shared<std::vector<int>>(m_session.selection.selectedRows());
     if (rows->empty()) return;
-    auto names = std::make_shared<std::vector<QString>>();
-    const ServiceList& list = m_session.services();
-    BackgroundQuery::run(
-        &m_session.window, list, tr("Writing names in Latin letters"),
-        [&list, rows, names](const std::atomic<bool>& cancelled) {
-            LatinNames latin;
-            names->reserve(rows->size());
-            for (int row : *rows) {
-                if (cancelled) return;
-                names->push_back(latin.of(list.at(row).name));
-            }
-        },
-        [this, rows, names] {
-            ListHistory& history = m_session.history;
-            if (ChangeStep* step = ChangeStep::renaming(history, tr("Latin names"), *rows, *names))
-                history.push(step);
-        });
+    ListHistory& history = m_session.history;
+    // The step too is made on the worker: it reads every row renamed.
+    BackgroundQuery::pushMade(&m_session.window, history, tr("Writing names in Latin letters"),
+                              [&history, rows](const std::atomic<bool>& cancelled) -> ListStep* {
+                                  const ServiceList& list = history.list();
+                                  LatinNames latin;
+                                  std::vector<QString> names;
+                                  names.reserve(rows->size());
+                                  for (int row : *rows) {
+                                      if (cancelled) return nullptr;
+                                      names.push_back(latin.of(list.at(row).name));
+                                  }
+                                  return ChangeStep::renaming(history, tr("Latin names"), *rows, names);
+                              });
 }
 
 void ListCommands::openFilter()
