@@ -50,17 +50,9 @@ LineStream::~LineStream() = default;
 
 void LineStream::readMark(Unmarked unmarked)
 {
-    const QByteArrayView head(m_buf.constData(), m_end);
-    qsizetype markSize = 0;
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        m_encoding = TextLines::Encoding::Utf8;
-        markSize = 3;
-    } else if (head.startsWith("\xFF\xFE")) {
-        m_encoding = TextLines::Encoding::Utf16LE;
-        markSize = 2;
-    } else if (head.startsWith("\xFE\xFF")) {
-        m_encoding = TextLines::Encoding::Utf16BE;
-        markSize = 2;
+    const auto [marked, markSize] = TextLines::markedEncoding(QByteArrayView(m_buf.constData(), m_end));
+    if (marked != TextLines::Encoding::Unset) {
+        m_encoding = marked;
     } else if (unmarked == Unmarked::Utf8) {
         m_encoding = TextLines::Encoding::Utf8NoMark;
     } else {

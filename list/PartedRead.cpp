@@ -21,13 +21,15 @@ QByteArray markOf(PartSource& source)
 
 bool isUtf16(QByteArrayView mark)
 {
-    return mark.startsWith("\xFF\xFE") || mark.startsWith("\xFE\xFF");
+    const TextLines::Encoding marked = TextLines::markedEncoding(mark).first;
+    return marked == TextLines::Encoding::Utf16LE || marked == TextLines::Encoding::Utf16BE;
 }
 
 // Whether a text with this mark is UTF-8 before it is read.
 bool settlesUtf8(QByteArrayView mark, bool unmarkedUtf8)
 {
-    return mark.startsWith("\xEF\xBB\xBF") || (unmarkedUtf8 && !isUtf16(mark));
+    return TextLines::markedEncoding(mark).first == TextLines::Encoding::Utf8 ||
+           (unmarkedUtf8 && !isUtf16(mark));
 }
 
 // Whether the stream holds `enough` bytes and is UTF-8 by its mark or, unmarked, by its format;
@@ -97,7 +99,7 @@ PartedRead::PartedRead(QIODevice& device, const ListFormat& format, qint64 partB
     else
         m_source =
             std::make_unique<FilePartSource>(qobject_cast<QFileDevice*>(&device)->handle(), device.size());
-    if (markOf(*m_source).startsWith("\xEF\xBB\xBF")) {
+    if (TextLines::markedEncoding(markOf(*m_source)).first == TextLines::Encoding::Utf8) {
         m_start = 3;
         m_mode = PartLines::Mode::Utf8;
         m_encoding = TextLines::Encoding::Utf8;

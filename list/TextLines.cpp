@@ -6,6 +6,14 @@
 
 #include <QStringEncoder>
 
+std::pair<TextLines::Encoding, qsizetype> TextLines::markedEncoding(QByteArrayView head)
+{
+    if (head.startsWith("\xEF\xBB\xBF")) return {Encoding::Utf8, 3};
+    if (head.startsWith("\xFF\xFE")) return {Encoding::Utf16LE, 2};
+    if (head.startsWith("\xFE\xFF")) return {Encoding::Utf16BE, 2};
+    return {Encoding::Unset, 0};
+}
+
 void TextLines::load(const QByteArray& bytes)
 {
     LineStream stream(bytes, LineStream::Blank::Keep);

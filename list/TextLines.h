@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // The process-wide list of text lines (LineList): a text file read for an import, or the
 // lines of a .cfg file being built. Remembers the encoding of the last file read into it.
@@ -15,6 +17,10 @@ public:
     // Ansi is Windows-1252, the ANSI code page on every platform. Utf8NoMark is UTF-8 read
     // from a file without a mark, and written back without one.
     enum class Encoding { Unset, Ansi, Utf8, Utf8NoMark, Utf16LE, Utf16BE };
+
+    // The encoding a byte-order mark at the head of a text names, and the mark's size; Unset
+    // and 0 for a text without one.
+    static std::pair<Encoding, qsizetype> markedEncoding(QByteArrayView head);
 
     // Replaces the lines with the decoded text of a file and remembers its encoding.
     void load(const QByteArray& bytes);
