@@ -15,18 +15,17 @@
 std::unique_ptr<TForm_Main> startKivora(Global& global, Prompts& prompts, const QStringList& arguments,
                                         TForm_Splash& splash)
 {
-    // A later copy hands its file over before it shows anything, splash included.
-    {
-        SingleInstance probe;
-        if (!probe.acquire()) {
-            FileHandover::giveToRunningCopy(probe, prompts, TForm_Main::commandLineList(arguments));
-            return nullptr;
-        }
+    // A later copy hands its file over before it shows anything, splash included; the name
+    // taken stays with the window.
+    auto instance = std::make_unique<SingleInstance>();
+    if (!instance->acquire()) {
+        FileHandover::giveToRunningCopy(*instance, prompts, TForm_Main::commandLineList(arguments));
+        return nullptr;
     }
     // Every window of the program carries it, for the taskbar and the window switcher.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/window-icon.png")));
     splash.Splash(global);
-    auto main = std::make_unique<TForm_Main>(global, prompts, arguments);
+    auto main = std::make_unique<TForm_Main>(global, prompts, arguments, std::move(instance));
     attachInfoCommand(*main);
     splash.hide();
     return main;

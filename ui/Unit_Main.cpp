@@ -56,8 +56,15 @@ constexpr QSize kDefaultSize(729, 507);
 
 } // namespace
 
-TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments, QWidget* parent)
-    : QWidget(parent), m_global(global), m_prompts(prompts), m_arguments(arguments)
+TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments)
+    : TForm_Main(global, prompts, arguments, nullptr)
+{
+}
+
+TForm_Main::TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments,
+                       std::unique_ptr<SingleInstance> instance)
+    : QWidget(nullptr), m_global(global), m_prompts(prompts), m_arguments(arguments),
+      m_instance(std::move(instance))
 {
     setObjectName(QStringLiteral("Form_Main"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -263,14 +270,16 @@ QString TForm_Main::commandLineList(const QStringList& arguments)
 
 void TForm_Main::VerifyParameters()
 {
-    m_instance = std::make_unique<SingleInstance>();
     const QString path = commandLineList(m_arguments);
-    if (!m_instance->acquire()) {
-        // Another copy took the name after the start looked for one.
-        FileHandover::giveToRunningCopy(*m_instance, m_prompts, path);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-        return;
+    // A window made without the start takes the name itself, and hands over to a copy that has it.
+    if (!m_instance) {
+        m_instance = std::make_unique<SingleInstance>();
+        if (!m_instance->acquire()) {
+            FileHandover::giveToRunningCopy(*m_instance, m_prompts, path);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+            return;
+        }
     }
     new FileHandover(*this, *m_status, *m_mode, m_commands->files(), *m_instance);
     if (path.isEmpty()) return;

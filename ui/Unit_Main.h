@@ -39,7 +39,10 @@ class TForm_Main : public QWidget
     Q_OBJECT
 public:
     // Creation runs FormCreate to its end, command-line file included.
-    TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments, QWidget* parent = nullptr);
+    TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments);
+    // With the program's single-instance name, which the start has taken already.
+    TForm_Main(Global& global, Prompts& prompts, const QStringList& arguments,
+               std::unique_ptr<class SingleInstance> instance);
     ~TForm_Main() override;
 
     static QString baseTitle() { return QStringLiteral("Kivora 2.2 Pellune"); }
